@@ -1,0 +1,18 @@
+// Reading whole data files by their Shift-JIS path.
+#pragma once
+
+#include <string>
+
+#include "common/text.h"
+
+namespace senrok {
+
+class FileSource {
+ public:
+  virtual ~FileSource() = default;
+  // The file's bytes. Throws SenrokError: kFileNotFound, kPathNotFound,
+  // kBadFileName for a name the file system cannot take, and others.
+  virtual std::string readFile(const Text& path) = 0;
+};
+
+}  // namespace senrok

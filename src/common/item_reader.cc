@@ -1,0 +1,134 @@
+#include "common/item_reader.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "common/error.h"
+
+namespace senrok {
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal text: [+-] (digits [. [digits]] | . digits) [(E|D) [+-] digits].
+bool isDecimalText(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t exponentDigits = 0;
+    while (i < s.size() && isDigit(s[i])) ++i, ++exponentDigits;
+    if (exponentDigits == 0) return false;
+  }
+  return i == s.size();
+}
+
+// The C library's reading of decimal text, with D taken as E.
+std::string cNumberText(std::string_view s) {
+  std::string text(s);
+  for (char& c : text) {
+    if (c == 'D' || c == 'd') c = 'E';
+  }
+  return text;
+}
+
+}  // namespace
+
+ItemReader::ItemReader(std::string_view data)
+    : data_(data.substr(0, data.find(kCtrlZ))) {}
+
+void ItemReader::skipBlanks() {
+  while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+}
+
+void ItemReader::startItem() {
+  skipBlanks();
+  if (pos_ >= data_.size()) throw SenrokError(kInputPastEnd);
+}
+
+bool ItemReader::atLineEnd() const {
+  return data_[pos_] == '\r' || data_[pos_] == '\n';
+}
+
+void ItemReader::finishItem() {
+  skipBlanks();
+  if (pos_ >= data_.size()) return;
+  if (data_[pos_] == ',') {
+    ++pos_;
+  } else if (data_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+  } else if (data_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
+Text ItemReader::readText() {
+  startItem();
+  Text item;
+  if (data_[pos_] == '"') {
+    size_t close = data_.find('"', pos_ + 1);
+    size_t end = close == std::string_view::npos ? data_.size() : close;
+    item = Text(data_.substr(pos_ + 1, end - pos_ - 1));
+    pos_ = close == std::string_view::npos ? data_.size() : close + 1;
+  } else {
+    size_t start = pos_;
+    while (pos_ < data_.size() && data_[pos_] != ',' && !atLineEnd()) ++pos_;
+    std::string_view raw = data_.substr(start, pos_ - start);
+    size_t last = raw.find_last_not_of(' ');
+    item = Text(last == std::string_view::npos ? std::string_view() : raw.substr(0, last + 1));
+  }
+  finishItem();
+  return item;
+}
+
+std::string_view ItemReader::readNumberText() {
+  startItem();
+  size_t start = pos_;
+  while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != ' ' && !atLineEnd()) {
+    ++pos_;
+  }
+  std::string_view text = data_.substr(start, pos_ - start);
+  finishItem();
+  if (!isDecimalText(text)) throw SenrokError(kTypeMismatch);
+  return text;
+}
+
+float ItemReader::readReal() {
+  std::string text = cNumberText(readNumberText());
+  float value = std::strtof(text.c_str(), nullptr);
+  if (std::isinf(value)) throw SenrokError(kOverflow);
+  return value;
+}
+
+int16_t ItemReader::readWhole() {
+  std::string text = cNumberText(readNumberText());
+  double value = std::nearbyint(std::strtod(text.c_str(), nullptr));
+  if (!(value >= -32768.0 && value <= 32767.0)) throw SenrokError(kOverflow);
+  return static_cast<int16_t>(value);
+}
+
+std::optional<Text> typedLineItem(std::string_view line) {
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted) return std::nullopt;
+  }
+  if (line.find_first_not_of(' ') == std::string_view::npos) return Text();
+  // The line holds no line end of its own; the reader sees one item.
+  ItemReader reader(line);
+  return reader.readText();
+}
+
+}  // namespace senrok

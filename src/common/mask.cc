@@ -1,0 +1,160 @@
+#include "common/mask.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/error.h"
+
+namespace senrok {
+namespace {
+
+struct Field {
+  bool isText = false;
+  int positions = 0;  // before the point, a comma counting as one
+  int decimals = 0;
+  bool point = false;
+  bool commas = false;
+  bool signAfter = false;
+};
+
+// A mask cut into literals and fields: literal[0], field[0], literal[1], ...
+struct ParsedMask {
+  std::vector<std::string> literal{std::string()};
+  std::vector<Field> field;
+};
+
+ParsedMask parse(std::string_view mask) {
+  ParsedMask out;
+  size_t i = 0;
+  auto startsNumber = [&](size_t at) {
+    return at < mask.size() &&
+           (mask[at] == '#' || (mask[at] == '.' && at + 1 < mask.size() && mask[at + 1] == '#'));
+  };
+  while (i < mask.size()) {
+    unsigned char c = static_cast<unsigned char>(mask[i]);
+    if (isLeadByte(c)) {
+      out.literal.back().append(mask.substr(i, 2));
+      i += 2;
+    } else if (c == '_' && i + 1 < mask.size()) {
+      size_t width = isLeadByte(static_cast<unsigned char>(mask[i + 1])) ? 2 : 1;
+      out.literal.back().append(mask.substr(i + 1, width));
+      i += 1 + width;
+    } else if (c == '@') {
+      out.field.push_back(Field{.isText = true});
+      out.literal.emplace_back();
+      ++i;
+    } else if (startsNumber(i)) {
+      Field f;
+      while (i < mask.size()) {
+        if (mask[i] == '#') {
+          ++f.positions;
+        } else if (mask[i] == ',' && f.positions > 0 && i + 1 < mask.size() &&
+                   (mask[i + 1] == '#' || mask[i + 1] == '.')) {
+          ++f.positions;
+          f.commas = true;
+        } else {
+          break;
+        }
+        ++i;
+      }
+      if (startsNumber(i) && mask[i] == '.') {
+        f.point = true;
+        ++i;
+        while (i < mask.size() && mask[i] == '#') ++f.decimals, ++i;
+      }
+      if (i < mask.size() && mask[i] == '-') {
+        f.signAfter = true;
+        ++i;
+      }
+      out.field.push_back(f);
+      out.literal.emplace_back();
+    } else {
+      out.literal.back().push_back(static_cast<char>(c));
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The value's exact decimal expansion, rounded half away from zero at
+// `decimals` places: integer digits (no leading zeros, maybe empty) and
+// exactly `decimals` fraction digits.
+void roundExactly(double magnitude, int decimals, std::string& whole, std::string& fraction) {
+  // A float or 16-bit integer has at most 149 decimal places, so this
+  // expansion is exact and printf does no rounding of its own.
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.160f", magnitude);
+  std::string text(buffer);
+  size_t point = text.find('.');
+  // Places beyond the exact expansion are zeros.
+  if (text.size() < point + 2 + decimals) text.resize(point + 2 + decimals, '0');
+  std::string digits = text.substr(0, point) + text.substr(point + 1, decimals);
+  bool up = text[point + 1 + decimals] >= '5';
+  if (up) {
+    int k = static_cast<int>(digits.size()) - 1;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k >= 0) {
+      ++digits[k];
+    } else {
+      digits.insert(digits.begin(), '1');
+    }
+  }
+  whole = digits.substr(0, digits.size() - decimals);
+  fraction = digits.substr(digits.size() - decimals);
+  size_t firstNonZero = whole.find_first_not_of('0');
+  whole = firstNonZero == std::string::npos ? std::string() : whole.substr(firstNonZero);
+}
+
+std::string groupByThree(const std::string& digits) {
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[i]);
+  }
+  return out;
+}
+
+std::string writeNumber(const Field& f, double value) {
+  if (!std::isfinite(value)) return "%" + std::string(std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf");
+  bool negative = value < 0;
+  std::string whole, fraction;
+  roundExactly(negative ? -value : value, f.decimals, whole, fraction);
+  if (f.commas) whole = groupByThree(whole);
+  std::string sign = negative && !f.signAfter ? "-" : "";
+  // The integer part 0 is written as "0" only where a position is left.
+  if (whole.empty() && static_cast<int>(sign.size()) < f.positions) whole = "0";
+  std::string body = sign + whole;
+  std::string out;
+  if (static_cast<int>(body.size()) > f.positions) {
+    out = "%" + body;
+  } else {
+    out = std::string(f.positions - body.size(), ' ') + body;
+  }
+  if (f.point) out += "." + fraction;
+  if (f.signAfter) out += negative ? "-" : " ";
+  return out;
+}
+
+}  // namespace
+
+Text writeMask(std::string_view mask, std::initializer_list<MaskValue> values) {
+  ParsedMask m = parse(mask);
+  Text out = m.literal[0];
+  if (m.field.empty()) return out;
+  size_t next = 0;
+  for (const MaskValue& v : values) {
+    if (next == m.field.size()) {  // the mask is used up: start again
+      out += m.literal[0];
+      next = 0;
+    }
+    const Field& f = m.field[next];
+    if (f.isText != v.isText()) throw SenrokError(kTypeMismatch);
+    out += f.isText ? v.text() : writeNumber(f, v.number());
+    out += m.literal[++next];
+  }
+  return out;
+}
+
+}  // namespace senrok

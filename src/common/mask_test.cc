@@ -1,0 +1,75 @@
+#include "common/mask.h"
+
+#include <gtest/gtest.h>
+
+#include "common/error.h"
+
+namespace senrok {
+namespace {
+
+struct MaskCase {
+  const char* mask;
+  float value;
+  const char* expected;
+};
+
+TEST(MaskTest, NumbersInTheMasksInUse) {
+  const MaskCase cases[] = {
+      {"####.#km  ", 3.25f, "   3.3km  "},   // halves away from zero
+      {"####.#km  ", 5.0f, "   5.0km  "},
+      {"####.#km  ", 0.0f, "   0.0km  "},
+      {"####.#km  ", 0.05f, "   0.1km  "},   // 0.0500000007... rounds up
+      {"####.#km  ", 0.35f, "   0.3km  "},   // 0.3499999940... stays
+      {"####.#km  ", 552.6f, " 552.6km  "},
+      {"####.#km  ", 1234.5f, "1234.5km  "},
+      {"####.#km  ", 9999.96f, "%10000.0km  "},
+      {"####.#km  ", 10000.0f, "%10000.0km  "},
+      {"##,###", 1234, " 1,234"},
+      {"##,###", 890, "   890"},
+      {"##,###", 12340, "12,340"},
+      {"##,###", 180, "   180"},
+      {"##,###", 123456, "%123,456"},
+      {"###", 176, "176"},
+      {"###", 5, "  5"},
+      {"###", 1000, "%1000"},
+      {"###", -5, " -5"},
+      {"###", 2.5f, "  3"},     // the mask rounds halves away from zero
+      {"#.#", -0.5f, "-.5"},    // no position left for the 0
+      {"##.#", -0.5f, "-0.5"},
+      {".##", 0.5f, ".50"},
+      {"##-", -5, " 5-"},
+      {"##-", 5, " 5 "},
+      {"##,", 12, "12,"},       // a comma after the field is literal
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_EQ(writeMask(c.mask, {c.value}), c.expected) << c.mask << " " << c.value;
+  }
+}
+
+TEST(MaskTest, SeveralValuesAndTexts) {
+  EXPECT_EQ(writeMask(kTimeMask, {5, 7}), " 5: 7");
+  EXPECT_EQ(writeMask(kTimeMask, {100, 0}), "%100: 0");
+  Text name = "\x8d\x62";  // 甲
+  EXPECT_EQ(writeMask(kBlockMask, {7, name}), "( 7:\x8d\x62)");
+  EXPECT_EQ(writeMask(kBlockMask, {0, Text()}), "( 0:)");
+  EXPECT_EQ(writeMask(kStationRowMask, {1, 2, 366.0f}), " 1- 2: 366.0km ");
+  EXPECT_EQ(writeMask(kStationRowMask, {12, 30, 0.4f}), "12-30:   0.4km ");
+}
+
+TEST(MaskTest, MaskStartsAgainAndUnreachedFieldsAreNotWritten) {
+  EXPECT_EQ(writeMask("<##>", {1, 2}), "< 1>< 2>");
+  EXPECT_EQ(writeMask("a## b## c", {1}), "a 1 b");
+  EXPECT_EQ(writeMask("no field", {1}), "no field");
+  // A two-byte character is literal even when its second byte is "@" or "#".
+  EXPECT_EQ(writeMask("\x81\x40##", {3}), "\x81\x40 3");
+  EXPECT_EQ(writeMask("\x82\x40@", {Text("x")}), "\x82\x40x");
+}
+
+TEST(MaskTest, TypeMismatch) {
+  EXPECT_THROW(writeMask("@", {1}), SenrokError);
+  Text t = "x";
+  EXPECT_THROW(writeMask("##", {t}), SenrokError);
+}
+
+}  // namespace
+}  // namespace senrok

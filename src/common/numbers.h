@@ -1,0 +1,23 @@
+// Number rules shared by the whole system: every real is single precision,
+// every integer 16 bits, and a real becomes an integer at the nearest whole
+// number with halves going to the even one.
+#pragma once
+
+#include <cstdint>
+
+#include "common/text.h"
+
+namespace senrok {
+
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4); a result outside
+// -32768..32767 throws SenrokError(kOverflow).
+int16_t realToInt(float value);
+
+// The whole part of a non-negative real, as a 16-bit integer.
+int16_t floorToInt(float value);
+
+// An integer written without a mask: a sign position (blank or "-"), the
+// digits and one trailing blank, so 5 gives " 5 ".
+Text plainNumber(int value);
+
+}  // namespace senrok

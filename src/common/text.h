@@ -1,0 +1,34 @@
+// Text: Shift-JIS bytes. Every operation counts bytes, not characters, and
+// compares exactly, because station names are matched byte for byte.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace senrok {
+
+using Text = std::string;
+
+// True for a byte that opens a two-byte Shift-JIS character.
+inline bool isLeadByte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// The ASCII letters a to z in capitals; the second byte of a two-byte
+// character is left alone even when it happens to be a lower-case letter.
+Text toCapitals(std::string_view text);
+
+inline bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+inline bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// Bytes from 1-based position `from` to the end (empty past the end).
+inline Text tailFrom(std::string_view text, size_t from) {
+  return from > text.size() ? Text() : Text(text.substr(from - 1));
+}
+
+}  // namespace senrok

@@ -1,0 +1,132 @@
+#include "platform/disk_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "common/error.h"
+#include "common/sjis.h"
+
+namespace senrok {
+namespace {
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool equalIgnoringAsciiCase(const std::string& a, const char* b) {
+  size_t n = std::strlen(b);
+  if (a.size() != n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The entry of `dir` equal to `name` but for ASCII case, if any.
+std::optional<std::string> findEntry(const std::string& dir, const std::string& name) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> found;
+  while (dirent* e = ::readdir(d)) {
+    if (equalIgnoringAsciiCase(name, e->d_name)) {
+      found = e->d_name;
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+}  // namespace
+
+std::string resolveIgnoringCase(const std::string& utf8Path) {
+  if (utf8Path.empty() || exists(utf8Path)) return utf8Path;
+  std::string resolved;
+  size_t pos = 0;
+  if (utf8Path[0] == '/') {
+    resolved = "/";
+    pos = 1;
+  }
+  while (pos <= utf8Path.size()) {
+    size_t slash = utf8Path.find('/', pos);
+    std::string part = utf8Path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+    std::string candidate = resolved + part;
+    if (!part.empty() && part != "." && part != ".." && !exists(candidate)) {
+      std::optional<std::string> entry = findEntry(resolved, part);
+      if (!entry) return utf8Path;
+      candidate = resolved + *entry;
+    }
+    if (slash == std::string::npos) return candidate;
+    resolved = candidate + "/";
+    pos = slash + 1;
+  }
+  return utf8Path;
+}
+
+int errorNumberForErrno(int err, const std::string& utf8Path) {
+  switch (err) {
+    case ENOENT: {
+      size_t slash = utf8Path.rfind('/');
+      if (slash == std::string::npos) return kFileNotFound;
+      std::string dir = slash == 0 ? "/" : utf8Path.substr(0, slash);
+      struct stat st;
+      return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? kFileNotFound : kPathNotFound;
+    }
+    case ENOTDIR: return kPathNotFound;
+    case EISDIR: return kPathFileAccessError;
+    case EACCES:
+    case EPERM: return kPermissionDenied;
+    case ENAMETOOLONG:
+    case EILSEQ: return kBadFileName;
+    case ENOSPC: return kDiskFull;
+    case ENOMEM: return kOutOfStringSpace;
+    default: return kDeviceIoError;
+  }
+}
+
+std::string DiskFiles::readFile(const Text& path) {
+  std::optional<std::string> utf8 = sjisToUtf8Strict(path);
+  if (!utf8 || utf8->empty() || utf8->find('\0') != std::string::npos) {
+    throw SenrokError(kBadFileName);
+  }
+  std::string real = resolveIgnoringCase(*utf8);
+  int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw SenrokError(errorNumberForErrno(errno, real));
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw SenrokError(kPathFileAccessError);
+  }
+  std::string bytes;
+  try {
+    char buffer[65536];
+    while (true) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        int err = errno;
+        ::close(fd);
+        throw SenrokError(errorNumberForErrno(err, real));
+      }
+      if (n == 0) break;
+      bytes.append(buffer, static_cast<size_t>(n));
+    }
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    throw SenrokError(kOutOfStringSpace);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+}  // namespace senrok

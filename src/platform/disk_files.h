@@ -1,0 +1,26 @@
+// Data files on the disk. Names cross to the operating system as UTF-8, and
+// a name is found regardless of letter case when no exact match exists, as
+// the original file system did not tell case apart.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/file_source.h"
+
+namespace senrok {
+
+class DiskFiles : public FileSource {
+ public:
+  std::string readFile(const Text& path) override;
+};
+
+// The existing path that `utf8Path` names, taking each component that has
+// no exact match from a directory entry equal to it but for ASCII case; the
+// path itself when nothing better is found.
+std::string resolveIgnoringCase(const std::string& utf8Path);
+
+// The error number for an errno of open or read.
+int errorNumberForErrno(int err, const std::string& utf8Path);
+
+}  // namespace senrok

@@ -1,0 +1,34 @@
+// A console with nobody at it: the screen side of the batch interface, where
+// no key is ever pressed and the buzzer makes no wait.
+#pragma once
+
+#include "common/keyboard.h"
+#include "common/screen.h"
+#include "common/timer.h"
+
+namespace senrok {
+
+class NullScreen : public Screen {
+ public:
+  void write(const Text&) override {}
+  void newline() override {}
+  void setColour(int) override {}
+  void moveTo(int, int) override {}
+  void clear() override {}
+  void beep() override {}
+};
+
+class NullKeyboard : public Keyboard {
+ public:
+  Text waitKey() override { return Text(); }
+  Text pollKey() override { return Text(); }
+  Text readLine() override { return Text(); }
+};
+
+class NullBuzzer : public Buzzer {
+ public:
+  void tone(int16_t) override {}
+  void silence() override {}
+};
+
+}  // namespace senrok

@@ -1,0 +1,25 @@
+// The lines that describe a reported journey: a ride line for each leg and
+// the totals line with distance, time and (when fares are on) the fare.
+#pragma once
+
+#include "common/sink.h"
+#include "data/railway_tables.h"
+
+namespace senrok {
+
+// The line name, "経由の" and the kind name unless the line is of the kind
+// 新幹線, the trains over the stretch with "号", and "にて".
+Text rideDescription(const RailwayTables& tables, int line, int a, int b, bool shinkansen);
+
+// "<boarding>－<alighting>間は、" and the ride description, on both sides.
+void printRideLine(Sink& sink, const RailwayTables& tables, int line, int a, int b);
+
+// "距離は" with the distance, "所要時間は約" with hours and minutes, then
+// the fare line when fares are enabled.
+void printTotals(Sink& sink, const RailwayTables& tables, float km, float hours);
+
+// "運賃は", the fare and "円" in red on the screen; no line when the
+// distance lies beyond the fare table.
+void printFare(Sink& sink, const RailwayTables& tables, float km);
+
+}  // namespace senrok

@@ -1,0 +1,33 @@
+// Answers one query: a departure and an arrival station name.
+#pragma once
+
+#include <memory>
+
+#include "common/sink.h"
+#include "common/timer.h"
+#include "data/railway_tables.h"
+#include "search/journey_finder.h"
+
+namespace senrok {
+
+class JourneySearch {
+ public:
+  // `tables` must outlive the search and stay unchanged.
+  explicit JourneySearch(const RailwayTables& tables);
+  // With another way of finding the same journeys (tests compare them).
+  JourneySearch(const RailwayTables& tables, std::unique_ptr<JourneyFinder> finder);
+  ~JourneySearch();
+  JourneySearch(const JourneySearch&) = delete;
+  JourneySearch& operator=(const JourneySearch&) = delete;
+
+  // Refuses equal names (screen only), else writes the heading, the through,
+  // one-change and (when nothing simpler was found) two-change journeys, or
+  // that nothing was found, and an empty line on each side of the sink.
+  void searchJourney(const Text& departure, const Text& arrival, Sink& sink, Buzzer& buzzer);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace senrok

@@ -1,0 +1,13 @@
+// The batch interface for scripts and tests: one query, the sweep or the
+// listing, written to standard output as the output destination receives it.
+#pragma once
+
+#include "shell/command_line.h"
+
+namespace senrok {
+
+// Returns the exit status: 0 answered, 1 loading failed, 2 usage error or
+// refused query.
+int runBatch(const CommandLine& commandLine);
+
+}  // namespace senrok

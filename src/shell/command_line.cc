@@ -1,0 +1,90 @@
+#include "shell/command_line.h"
+
+#include <optional>
+
+#include "common/sjis.h"
+
+namespace senrok {
+namespace {
+
+void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
+  if (cl.action != BatchAction::none && cl.error.empty()) {
+    cl.error = "only one of --query, --sweep, --list, --help, --version may be given (" + name + ")";
+  }
+  cl.action = action;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  std::string rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--query") {
+      setAction(cl, BatchAction::query, a);
+      if (i + 2 >= args.size()) {
+        cl.error = "--query needs a departure and an arrival station";
+        break;
+      }
+      cl.departureUtf8 = args[i + 1];
+      cl.arrivalUtf8 = args[i + 2];
+      i += 2;
+    } else if (a == "--sweep") {
+      setAction(cl, BatchAction::sweep, a);
+    } else if (a == "--list") {
+      setAction(cl, BatchAction::list, a);
+    } else if (a == "--help") {
+      setAction(cl, BatchAction::help, a);
+    } else if (a == "--version") {
+      setAction(cl, BatchAction::version, a);
+    } else if (a == "--sjis") {
+      cl.sjisOutput = true;
+    } else if (a.rfind("--", 0) == 0) {
+      if (cl.error.empty()) cl.error = "unknown option " + a;
+    } else {
+      if (!rest.empty()) rest += ' ';
+      rest += a;
+    }
+  }
+  std::optional<Text> tail = utf8ToSjis(rest);
+  if (!tail) {
+    if (cl.error.empty()) cl.error = "the switches hold a character without a Shift-JIS form";
+    tail = Text();
+  }
+  size_t first = tail->find_first_not_of(' ');
+  cl.tail = toCapitals(first == Text::npos ? Text() : tail->substr(first));
+  cl.fareEnabled = contains(cl.tail, "/U");
+  cl.blackBackground = contains(cl.tail, "/K");
+  return cl;
+}
+
+std::string usageText() {
+  return
+      "usage: senrok [switches]                  the interactive route finder\n"
+      "       senrok [switches] --query DEP ARR  answer one pair of stations\n"
+      "       senrok [switches] --sweep          answer all pairs of the 30 major cities\n"
+      "       senrok [switches] --list           list every line of the network\n"
+      "       senrok --help | --version\n"
+      "\n"
+      "batch options:\n"
+      "  --sjis   write the bytes of a result file (Shift-JIS, CR LF) instead of\n"
+      "           UTF-8 with LF line ends\n"
+      "\n"
+      "switches (in either letter case, anywhere on the line):\n"
+      "  /U       fares: read UNCHIN.DAT and print a fare under every journey\n"
+      "  /K       black background instead of dark blue\n"
+      "  /Dname   read the route data from name instead of SENROK.DAT; everything\n"
+      "           after /D up to the end of the line is the name, so give it last\n"
+      "\n"
+      "environment:\n"
+      "  DAT              directory of SENROK.DAT and UNCHIN.DAT (default: here)\n"
+      "  SENROK_PRINTER   print command for the printer destination (default: lp)\n"
+      "  SENROK_TICK_US   microseconds per buzzer unit (default 300, 0 for none)\n"
+      "  SENROK_HANDOVER  when set and not 0, run VELTAMOR from PATH at the end\n"
+      "\n"
+      "exit status: 0 answered, 1 the data could not be loaded, 2 usage error or\n"
+      "refused query\n";
+}
+
+}  // namespace senrok

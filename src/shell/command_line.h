@@ -1,0 +1,33 @@
+// The command line: batch options (arguments that begin with "--") and the
+// command-line tail of switches that the original program read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+
+namespace senrok {
+
+enum class BatchAction { none, query, sweep, list, help, version };
+
+struct CommandLine {
+  // The tail: the remaining arguments joined by single blanks, in Shift-JIS,
+  // leading blanks removed and ASCII letters in capitals.
+  Text tail;
+  bool fareEnabled = false;    // "/U"
+  bool blackBackground = false;  // "/K"
+
+  BatchAction action = BatchAction::none;
+  std::string departureUtf8, arrivalUtf8;  // with --query
+  bool sjisOutput = false;                 // --sjis
+  std::string error;  // a usage error, in English; empty when none
+};
+
+// Takes the batch options out and forms the tail from the rest.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// Usage text for --help.
+std::string usageText();
+
+}  // namespace senrok

@@ -1,0 +1,17 @@
+#include "shell/load_error_message.h"
+
+#include "common/mask.h"
+#include "common/sjis.h"
+
+namespace senrok {
+
+Text loadErrorMessage(const LoadError& error) {
+  if (error.region() == ErrorRegion::fareTable) return sj("UNCHIN.DATファイルがありません。");
+  if (error.number() == kFileNotFound || error.number() == kPathNotFound) {
+    return sj("データファイルがありません。");
+  }
+  if (error.number() == kOutOfStringSpace) return sj("文字列領域が不足しました。");
+  return sj("ファイルエラーです。") + writeMask(kBlockMask, {error.block(), error.firstTrainName()});
+}
+
+}  // namespace senrok

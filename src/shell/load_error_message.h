@@ -1,0 +1,16 @@
+// The messages by which a failed load is reported.
+#pragma once
+
+#include "common/error.h"
+#include "common/text.h"
+
+namespace senrok {
+
+// The Shift-JIS message of a fare-table or route-data error (the caller ends
+// it with a line end): "UNCHIN.DATファイルがありません。",
+// "データファイルがありません。", "文字列領域が不足しました。", or
+// "ファイルエラーです。" with the block and train name through "(##:@)".
+// Errors of region none have no such message: see standardErrorMessage.
+Text loadErrorMessage(const LoadError& error);
+
+}  // namespace senrok

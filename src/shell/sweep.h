@@ -1,0 +1,18 @@
+// The major-city sweep: every pair of the 30 major cities, first city
+// earlier in the list, in list order.
+#pragma once
+
+#include "common/keyboard.h"
+#include "common/sink.h"
+#include "common/timer.h"
+#include "data/railway_tables.h"
+#include "search/journey_search.h"
+
+namespace senrok {
+
+// After each pair one key is taken without waiting: the escape key ends the
+// sweep after a tone of length 10, S holds it until the next key.
+void sweepMajorCities(const RailwayTables& tables, JourneySearch& search, Sink& sink,
+                      Keyboard& keyboard, Buzzer& buzzer);
+
+}  // namespace senrok
