@@ -1,0 +1,94 @@
+#include "report/ride_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "support/network.h"
+#include "support/recording_sink.h"
+
+namespace senrok {
+namespace {
+
+struct Printed {
+  std::string screen, destination;
+};
+
+template <typename F>
+Printed print(F&& f) {
+  RecordingScreen screen;
+  RecordingDestination destination;
+  Sink sink(screen, destination);
+  f(sink);
+  return {screen.log(), destination.text()};
+}
+
+TEST(RideLinesTest, TotalsLineHoursAndMinutes) {
+  RailwayTables t;
+  struct Case {
+    float hours;
+    const char* time;
+  };
+  const Case cases[] = {
+      {0.125f, " 0: 8"},   // 7.5 minutes: halves go to the even minute
+      {0.375f, " 0:22"},   // 22.5 minutes
+      {1.9999f, " 2: 0"},  // never 1 hour 60 minutes
+      {1.0f + 5.0f / 60, " 1: 5"},
+      {0.0f, " 0: 0"},
+      {123.5f, "%123:30"},
+  };
+  for (const Case& c : cases) {
+    Printed p = print([&](Sink& s) { printTotals(s, t, 5.0f, c.hours); });
+    EXPECT_EQ(p.destination, std::string("距離は   5.0km  所要時間は約") + c.time + "\n") << c.hours;
+    EXPECT_EQ(p.screen, std::string("<3>距離は   5.0km  所要時間は約") + c.time + "\n<7>");
+  }
+}
+
+TEST(RideLinesTest, FareBrackets) {
+  RailwayTables t;
+  t.fareEnabled = 1;
+  const int limits[] = {3, 6, 10};
+  const int fares[] = {140, 180, 190};
+  for (int r = 1; r <= 106; ++r) {
+    t.fareLimitKm[r] = static_cast<int16_t>(r <= 3 ? limits[r - 1] : 10 * r);
+    t.fareYen[r] = static_cast<int16_t>(r <= 3 ? fares[r - 1] : r == 106 ? 12340 : 8750);
+  }
+  struct Case {
+    float km;
+    const char* fare;  // nullptr: no fare line
+  };
+  const Case cases[] = {
+      {0.4f, "運賃は   140円"}, {5.8f, "運賃は   180円"},  {6.0f, "運賃は   180円"},
+      {6.1f, "運賃は   190円"}, {40.0f, "運賃は 8,750円"}, {1060.0f, "運賃は12,340円"},
+      {1060.1f, nullptr},  // beyond the last bracket
+  };
+  for (const Case& c : cases) {
+    Printed p = print([&](Sink& s) { printFare(s, t, c.km); });
+    EXPECT_EQ(p.destination, c.fare ? std::string(c.fare) + "\n" : "") << c.km;
+    if (c.fare) {
+      EXPECT_EQ(p.screen, "<2>" + std::string(c.fare) + "\n<7>");
+    }
+  }
+  // The totals line brings the fare line when fares are on, and only then.
+  EXPECT_EQ(print([&](Sink& s) { printTotals(s, t, 8.0f, 0.5f); }).destination,
+            "距離は   8.0km  所要時間は約 0:30\n運賃は   190円\n");
+  t.fareEnabled = 0;
+  EXPECT_EQ(print([&](Sink& s) { printTotals(s, t, 8.0f, 0.5f); }).destination,
+            "距離は   8.0km  所要時間は約 0:30\n");
+}
+
+TEST(RideLinesTest, RideLinesByKindAndTrains) {
+  auto t = loadNetwork(
+      "新線\nはやて\n1\n1\nA,,0\nB,,10\nE\n200\n"
+      "在来線\n快\n4\n2\nA,,0\nB,*,10\nC,,20\nE\n60,60\nEOF\n");
+  Printed p = print([&](Sink& s) {
+    printRideLine(s, *t, 1, 2, 1);  // alighting before boarding on the line
+    printRideLine(s, *t, 2, 1, 2);  // no train runs over the whole stretch
+    printRideLine(s, *t, 2, 3, 2);
+  });
+  EXPECT_EQ(p.destination,
+            "B－A間は、新線はやて号にて\n"
+            "A－B間は、在来線経由の快速にて\n"
+            "C－B間は、在来線経由の快速快号にて\n");
+}
+
+}  // namespace
+}  // namespace senrok

@@ -1,0 +1,250 @@
+#include "search/journey_search.h"
+
+#include <gtest/gtest.h>
+
+#include "support/answer.h"
+#include "support/network.h"
+
+namespace senrok {
+namespace {
+
+TEST(JourneySearchTest, ThroughTrainOnBothSides) {
+  auto t = loadNetwork(kTwoLineNetwork);
+  Answer a = ask(*t, "東京", "新大阪");
+  EXPECT_EQ(a.destination,
+            "東京－新大阪間\n"
+            "＝＝＝　乗換なし　＝＝＝\n"
+            "東海道新幹線ひかり号にて\n"
+            "距離は 552.6km  所要時間は約 3: 8\n"
+            "\n");
+  EXPECT_EQ(a.screen,
+            "<4>東京－新大阪間\n<bell><7>"
+            "<6>＝＝＝　乗換なし　＝＝＝\n<7>"
+            "東海道新幹線ひかり号にて\n"
+            "<3>距離は 552.6km  所要時間は約 3: 8\n<7>"
+            "\n");
+  EXPECT_EQ(a.bytes.substr(a.bytes.size() - 4), "\r\n\r\n");
+}
+
+TEST(JourneySearchTest, EqualNamesAreRefusedOnTheScreenOnly) {
+  auto t = loadNetwork(kTwoLineNetwork);
+  Answer a = ask(*t, "東京", "東京");
+  EXPECT_EQ(a.screen, "発駅と着駅が同じでは意味がない\n<bell>\n");
+  EXPECT_EQ(a.destination, "");
+}
+
+TEST(JourneySearchTest, NothingFoundCoversTheWaitingNotice) {
+  auto t = loadNetwork(kTwoLineNetwork);
+  Answer a = ask(*t, "東京", "品川");
+  EXPECT_EQ(a.screen,
+            "<4>東京－品川間\n<bell><7>"
+            "しばらくお待ちください<up>\n"
+            "見つからない          \n<bell>"
+            "\n");
+  EXPECT_EQ(a.destination, "東京－品川間\n見つからない\n\n");
+  EXPECT_EQ(a.tones, 0);
+}
+
+// A to Z by way of X or Y: via X is faster, via Y shorter.
+const char kTwoWays[] =
+    "一号線\n甲\n5\n1\nA,,0\nX,,10\nY,,20\nE\n60\n"
+    "二号線\n乙\n2\n1\nX,,0\nZ,,30\nE\n600\n"
+    "三号線\n丙\n5\n1\nY,,0\nZ,,5\nE\n60\n"
+    "EOF\n";
+
+TEST(JourneySearchTest, OneChangeFastestAndShortestPatterns) {
+  auto t = loadNetwork(kTwoWays);
+  Answer a = ask(*t, "A", "Z");
+  EXPECT_EQ(a.destination,
+            "A－Z間\n"
+            "＝＝＝　乗換１回・最短時間パターン　＝＝＝\n"
+            "乗換駅はXで　\n"
+            "A－X間は、一号線経由の普通甲号にて\n"
+            "X－Z間は、二号線経由の特急乙号にて\n"
+            "距離は  40.0km  所要時間は約 0:19\n"
+            "＝＝＝　乗換１回・最短距離パターン　＝＝＝\n"
+            "乗換駅はYで　\n"
+            "A－Y間は、一号線経由の普通甲号にて\n"
+            "Y－Z間は、三号線経由の普通丙号にて\n"
+            "距離は  25.0km  所要時間は約 0:31\n"
+            "\n");
+  EXPECT_EQ(a.screen,
+            "<4>A－Z間\n<bell><7>"
+            "<6>＝＝＝　乗換１回・最短時間パターン　＝＝＝\n<7>"
+            "乗換駅はXで　\n"
+            "A－X間は、一号線経由の普通甲号にて\n"
+            "X－Z間は、二号線経由の特急乙号にて\n"
+            "<3>距離は  40.0km  所要時間は約 0:19\n<7>"
+            "<6>＝＝＝　乗換１回・最短距離パターン　＝＝＝\n<7>"
+            "乗換駅はYで　\n"
+            "A－Y間は、一号線経由の普通甲号にて\n"
+            "Y－Z間は、三号線経由の普通丙号にて\n"
+            "<3>距離は  25.0km  所要時間は約 0:31\n<7>"
+            "\n");
+}
+
+// Counts the lines of `text` that equal `line`.
+int countLines(const std::string& text, const std::string& line) {
+  int n = 0;
+  size_t pos = 0;
+  while ((pos = text.find(line + "\n", pos)) != std::string::npos) {
+    if (pos == 0 || text[pos - 1] == '\n') ++n;
+    pos += line.size();
+  }
+  return n;
+}
+
+TEST(JourneySearchTest, OneJourneyBestInBothRespectsHasOneBlock) {
+  // The change allowance: 0.5 h + 0.1 h + 0.5 h.
+  auto t = loadNetwork("一\nT\n5\n1\nA,,0\nX,,30\nE\n60\n二\nT\n5\n1\nX,,0\nZ,,30\nE\n60\nEOF\n");
+  Answer a = ask(*t, "A", "Z");
+  EXPECT_EQ(countLines(a.destination, "＝＝＝　乗換１回　＝＝＝"), 1);
+  EXPECT_EQ(countLines(a.destination, "距離は  60.0km  所要時間は約 1: 6"), 1);
+  EXPECT_EQ(a.destination.find("パターン"), std::string::npos);
+}
+
+TEST(JourneySearchTest, ChangeJourneysMustBeatTheThroughTrains) {
+  // Through: 50 km in 0.5 h. Via X: 60 km in 1.1 h, neither faster nor
+  // shorter; nothing more is printed and no two-change search runs.
+  const char* equal =
+      "直通\nT\n5\n1\nA,,0\nZ,,50\nE\n100\n"
+      "一\nT\n5\n1\nA,,0\nX,,30\nE\n60\n二\nT\n5\n1\nX,,0\nZ,,30\nE\n60\nEOF\n";
+  Answer a = ask(*loadNetwork(equal), "A", "Z");
+  EXPECT_EQ(countLines(a.destination, "＝＝＝　乗換なし　＝＝＝"), 1);
+  EXPECT_EQ(a.destination.find("乗換１回"), std::string::npos);
+  EXPECT_EQ(a.destination.find("見つからない"), std::string::npos);
+  EXPECT_EQ(a.screen.find("しばらく"), std::string::npos);
+
+  // Via X 60 km against 60.01 km through: not shorter by more than 0.01 km.
+  // Against 60.02 km it is (both in single precision).
+  auto tolerance = [](const char* throughKm) {
+    std::string net = std::string("直通\nT\n5\n1\nA,,0\nZ,,") + throughKm +
+                      "\nE\n1\n一\nT\n5\n1\nA,,0\nX,,30\nE\n60\n二\nT\n5\n1\nX,,0\nZ,,30\nE\n60\nEOF\n";
+    return ask(*loadNetwork(net), "A", "Z").destination;
+  };
+  std::string within = tolerance("60.01");
+  EXPECT_EQ(within.find("最短距離"), std::string::npos);
+  EXPECT_EQ(countLines(within, "＝＝＝　乗換１回・最短時間パターン　＝＝＝"), 1);
+  EXPECT_EQ(countLines(tolerance("60.02"), "＝＝＝　乗換１回　＝＝＝"), 1);
+
+  // Only shorter (the through train is faster): only the distance block.
+  const char* shorter =
+      "直通\nT\n2\n1\nA,,0\nZ,,70\nE\n700\n"
+      "一\nT\n5\n1\nA,,0\nX,,30\nE\n60\n二\nT\n5\n1\nX,,0\nZ,,30\nE\n60\nEOF\n";
+  Answer s = ask(*loadNetwork(shorter), "A", "Z");
+  EXPECT_EQ(countLines(s.destination, "＝＝＝　乗換１回・最短距離パターン　＝＝＝"), 1);
+  EXPECT_EQ(s.destination.find("最短時間"), std::string::npos);
+}
+
+TEST(JourneySearchTest, TiesGoToTheEarliestCandidate) {
+  // Via X and via Y: the same time and distance; the first row wins both.
+  const char* same =
+      "一\nT\n5\n1\nA,,0\nX,,30\nY,,30\nE\n60\n"
+      "二\nT\n5\n1\nX,,0\nZ,,30\nE\n60\n"
+      "三\nT\n5\n1\nY,,0\nZ,,30\nE\n60\nEOF\n";
+  Answer a = ask(*loadNetwork(same), "A", "Z");
+  EXPECT_EQ(countLines(a.destination, "＝＝＝　乗換１回　＝＝＝"), 1);
+  EXPECT_EQ(countLines(a.destination, "乗換駅はXで　"), 1);
+  EXPECT_EQ(a.destination.find("乗換駅はYで"), std::string::npos);
+
+  // Via Y is faster and 0.005 km shorter: it is the fastest, but within
+  // 0.01 km it does not displace via X as the shortest.
+  const char* close =
+      "一\nT\n5\n1\nA,,0\nX,,30\nY,,30\nE\n60\n"
+      "二\nT\n5\n1\nX,,0\nZ,,30\nE\n60\n"
+      "三\nT\n5\n1\nY,,0.005\nZ,,30\nE\n120\nEOF\n";
+  Answer b = ask(*loadNetwork(close), "A", "Z");
+  size_t time = b.destination.find("＝＝＝　乗換１回・最短時間パターン　＝＝＝\n乗換駅はYで　");
+  size_t distance = b.destination.find("＝＝＝　乗換１回・最短距離パターン　＝＝＝\n乗換駅はXで　");
+  EXPECT_NE(time, std::string::npos) << b.destination;
+  EXPECT_NE(distance, std::string::npos);
+  EXPECT_LT(time, distance);
+}
+
+TEST(JourneySearchTest, OnlyTheFirstFiftyCandidatesCompete) {
+  // Via S1..S29 on line 二: 1000 km each. Via Sn on line 三: 600 - 10n km,
+  // so the best would be via S29 (row 58), but the rows end at 50 (S21).
+  std::string first = "一\nT\n5\n1\nA,,0\n";
+  std::string second = "二\nT\n5\n1\n";
+  std::string third = "三\nT\n5\n1\n";
+  for (int n = 1; n <= 29; ++n) {
+    std::string s = "S" + std::to_string(n);
+    first += s + ",," + std::to_string(10 * n) + "\n";
+    second += s + ",," + std::to_string(10 * n) + "\n";
+    third += s + ",," + std::to_string(20 * n) + "\n";
+  }
+  std::string net = first + "E\n60\n" + second + "Z,,1010\nE\n60\n" + third + "Z,,600\nE\n60\nEOF\n";
+  Answer a = ask(*loadNetwork(net), "A", "Z");
+  EXPECT_EQ(countLines(a.destination, "乗換駅はS21で　"), 1) << a.destination;
+  EXPECT_EQ(countLines(a.destination, "距離は 390.0km  所要時間は約 6:36"), 1);
+}
+
+// A-P on line 一, P-Q on 二, Q-Z on 三: only two changes join A and Z.
+const char kThreeLegs[] =
+    "一\nT\n5\n1\nA,,0\nP,,10\nE\n60\n"
+    "二\nU\n5\n1\nP,,0\nQ,,30\nE\n60\n"
+    "三\nV\n5\n1\nQ,,0\nZ,,20\nE\n60\nEOF\n";
+
+TEST(JourneySearchTest, TwoChangesWhenNothingSimplerExists) {
+  Answer a = ask(*loadNetwork(kThreeLegs), "A", "Z");
+  EXPECT_EQ(a.destination,
+            "A－Z間\n"
+            "＝＝＝　乗換２回　＝＝＝\n"
+            "乗換駅はPとQで　\n"
+            "A－P間は、一経由の普通T号にて\n"
+            "P－Q間は、二経由の普通U号にて\n"
+            "Q－Z間は、三経由の普通V号にて\n"
+            "距離は  60.0km  所要時間は約 1: 0\n"  // no change allowance
+            "\n");
+  EXPECT_EQ(a.screen.substr(0, a.screen.find("<6>")),
+            "<4>A－Z間\n<bell><7>しばらくお待ちください<up>\n");
+  EXPECT_EQ(a.tones, 1);
+}
+
+TEST(JourneySearchTest, TwoChangeEnumerationOrderAndItsCap) {
+  // Middle lines are tried in line order, first change positions before
+  // second; the first of equal times is reported, one tone per candidate.
+  const char* net =
+      "一\nT\n5\n1\nA,,0\nP,,10\nR,,10\nE\n60\n"
+      "二\nU\n5\n1\nP,,0\nQ,,30\nE\n60\n"
+      "三\nV\n5\n1\nQ,,0\nZ,,20\nE\n60\n"
+      "四\nW\n5\n1\nR,,0\nQ,,30\nP,,60\nE\n60\nEOF\n";
+  Answer a = ask(*loadNetwork(net), "A", "Z");
+  // P-二-Q, P-四-Q, R-四-Q: the first two tie in time, the second is longer.
+  EXPECT_EQ(a.tones, 3);
+  EXPECT_EQ(countLines(a.destination, "P－Q間は、二経由の普通U号にて"), 1);
+  EXPECT_EQ(countLines(a.destination, "＝＝＝　乗換２回　＝＝＝"), 1);
+}
+
+TEST(JourneySearchTest, EveryThroughLineIsReportedInLineOrder) {
+  const char* net =
+      "遅線\nT\n5\n1\nA,,0\nZ,,10\nE\n10\n"
+      "速線\nU\n2\n1\nZ,,0\nB,,5\nA,,20\nE\n100\nEOF\n";
+  Answer a = ask(*loadNetwork(net), "A", "Z");
+  EXPECT_EQ(a.destination,
+            "A－Z間\n"
+            "＝＝＝　乗換なし　＝＝＝\n遅線経由の普通T号にて\n距離は  10.0km  所要時間は約 1: 0\n"
+            "＝＝＝　乗換なし　＝＝＝\n速線経由の特急U号にて\n距離は  20.0km  所要時間は約 0:12\n"
+            "\n");
+}
+
+// The indexed search and the exhaustive scans agree on every fixture.
+TEST(JourneySearchTest, IndexedAndLiteralFindersAgree) {
+  const char* nets[] = {kTwoWays, kThreeLegs, kTwoLineNetwork};
+  const char* names[] = {"A", "X", "Y", "Z", "P", "Q", "東京", "京都", "大阪", "新大阪", "名古屋", "B"};
+  for (const char* net : nets) {
+    auto t = loadNetwork(net);
+    for (const char* from : names) {
+      for (const char* to : names) {
+        Answer fast = ask(*t, from, to);
+        Answer literal = ask(*t, from, to, Finder::literal);
+        EXPECT_EQ(fast.screen, literal.screen) << from << " " << to;
+        EXPECT_EQ(fast.bytes, literal.bytes) << from << " " << to;
+        EXPECT_EQ(fast.tones, literal.tones);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace senrok

@@ -1,0 +1,23 @@
+#include "support/answer.h"
+
+#include "common/sjis.h"
+#include "search/journey_search.h"
+#include "support/literal_finder.h"
+#include "support/recording_sink.h"
+
+namespace senrok {
+
+Answer ask(const RailwayTables& tables, std::string_view departureUtf8,
+           std::string_view arrivalUtf8, Finder finder) {
+  RecordingScreen screen;
+  RecordingDestination destination;
+  CountingBuzzer buzzer;
+  Sink sink(screen, destination);
+  JourneySearch search = finder == Finder::literal
+                             ? JourneySearch(tables, std::make_unique<LiteralFinder>(tables))
+                             : JourneySearch(tables);
+  search.searchJourney(sj(departureUtf8), sj(arrivalUtf8), sink, buzzer);
+  return Answer{screen.log(), destination.text(), destination.bytes(), buzzer.tones};
+}
+
+}  // namespace senrok
