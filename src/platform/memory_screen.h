@@ -1,0 +1,46 @@
+// The screen in memory, for tests: every cell, colour and the cursor can be
+// read back after a whole session.
+#pragma once
+
+#include <string>
+
+#include "platform/console_screen.h"
+#include "platform/screen_grid.h"
+#include "platform/utf8.h"
+
+namespace senrok {
+
+class MemoryScreen : public ConsoleScreen {
+ public:
+  void write(const Text& text) override { grid_.write(text); }
+  void newline() override { grid_.newline(); }
+  void setColour(int colour) override { grid_.setColour(colour); }
+  void moveTo(int row, int column) override { grid_.moveTo(row, column); }
+  void clear() override {
+    grid_.clear();
+    ++clears_;
+  }
+  void beep() override { ++beeps_; }
+  void setBackground(Background background) override { background_ = background; }
+  int cursorRow() const override { return grid_.cursorRow(); }
+  int cursorColumn() const override { return grid_.cursorColumn(); }
+
+  ScreenGrid& grid() { return grid_; }
+  const ScreenGrid& grid() const { return grid_; }
+  std::string row(int r) const { return grid_.rowText(r); }
+  // The character at a cell as UTF-8, and its colour.
+  std::string characterAt(int r, int c) const { return utf8Of(grid_.cell(r, c).code); }
+  int colourAt(int r, int c) const { return grid_.cell(r, c).colour; }
+  int colour() const { return grid_.colour(); }
+  int beeps() const { return beeps_; }
+  int clears() const { return clears_; }
+  Background background() const { return background_; }
+
+ private:
+  ScreenGrid grid_;
+  int beeps_ = 0;
+  int clears_ = 0;
+  Background background_ = Background::black;
+};
+
+}  // namespace senrok

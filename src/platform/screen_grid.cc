@@ -1,0 +1,103 @@
+#include "platform/screen_grid.h"
+
+#include <algorithm>
+
+#include "platform/utf8.h"
+
+namespace senrok {
+namespace {
+
+constexpr unsigned kAllRows = (1u << kScreenRows) - 1;
+
+}  // namespace
+
+void ScreenGrid::write(const Text& text) {
+  for (const ScreenCharacter& character : screenCharacters(text)) writeCharacter(character);
+}
+
+void ScreenGrid::writeCharacter(const ScreenCharacter& character) {
+  if (character.cursorUp) {
+    row_ = std::max(1, row_ - 1);
+    return;
+  }
+  // A full-width character is never split at the right edge.
+  if (column_ + character.columns - 1 > kScreenColumns) newline();
+  Cell cell{character.code, colour_, character.columns};
+  put(row_, column_, cell);
+  if (character.columns == 2) put(row_, column_ + 1, Cell{' ', colour_, 0});
+  column_ += character.columns;
+  if (column_ > kScreenColumns) newline();
+}
+
+void ScreenGrid::put(int row, int column, const Cell& cell) {
+  breakWideCharacterAt(row, column);
+  cells_[index(row, column)] = cell;
+  dirty_ |= 1u << (row - 1);
+}
+
+// Overwriting one half of a full-width character blanks its other half.
+void ScreenGrid::breakWideCharacterAt(int row, int column) {
+  Cell& here = cells_[index(row, column)];
+  if (here.columns == 0 && column > 1) {
+    Cell& left = cells_[index(row, column - 1)];
+    left.code = ' ';
+    left.columns = 1;
+  } else if (here.columns == 2 && column < kScreenColumns) {
+    Cell& right = cells_[index(row, column + 1)];
+    right.code = ' ';
+    right.columns = 1;
+  }
+  here.columns = 1;
+}
+
+void ScreenGrid::newline() {
+  column_ = 1;
+  if (row_ == kScreenRows) {
+    scrollUp();
+  } else {
+    ++row_;
+  }
+}
+
+void ScreenGrid::scrollUp() {
+  std::move(cells_.begin() + kScreenColumns, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - kScreenColumns, cells_.end(), Cell{' ', colour_, 1});
+  ++scrolls_;
+  dirty_ = kAllRows;
+}
+
+void ScreenGrid::moveTo(int row, int column) {
+  row_ = std::clamp(row, 1, kScreenRows);
+  column_ = std::clamp(column, 1, kScreenColumns);
+}
+
+void ScreenGrid::clear() {
+  cells_.fill(Cell{' ', colour_, 1});
+  row_ = column_ = 1;
+  dirty_ = kAllRows;
+}
+
+void ScreenGrid::erase(int fromRow, int fromColumn, int toRow, int toColumn) {
+  size_t from = index(std::clamp(fromRow, 1, kScreenRows), std::clamp(fromColumn, 1, kScreenColumns));
+  size_t to = index(std::clamp(toRow, 1, kScreenRows), std::clamp(toColumn, 1, kScreenColumns));
+  for (size_t i = from; i <= to && i < cells_.size(); ++i) {
+    int row = static_cast<int>(i) / kScreenColumns + 1;
+    int column = static_cast<int>(i) % kScreenColumns + 1;
+    put(row, column, Cell{' ', colour_, 1});
+  }
+}
+
+std::string ScreenGrid::rowText(int row) const {
+  std::string text;
+  size_t kept = 0;
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    const Cell& c = cell(row, column);
+    if (c.columns == 0) continue;
+    text += utf8Of(c.code);
+    if (c.code != ' ') kept = text.size();
+  }
+  text.resize(kept);
+  return text;
+}
+
+}  // namespace senrok

@@ -1,0 +1,71 @@
+// The 80 x 25 text screen as cells: what each shows, in which colour, and
+// the cursor. The terminal draws from it, and tests read it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "common/screen.h"
+#include "common/text.h"
+#include "platform/screen_characters.h"
+
+namespace senrok {
+
+struct Cell {
+  char32_t code = ' ';
+  int colour = kWhite;
+  // 2: the left half of a full-width character, 0: its right half.
+  int columns = 1;
+};
+
+class ScreenGrid {
+ public:
+  ScreenGrid() { clear(); }
+
+  // Shift-JIS text at the cursor in the current colour. A character that
+  // does not fit before the right edge starts the next row; after the last
+  // column the cursor goes to the start of the next row at once, scrolling
+  // at the bottom.
+  void write(const Text& text);
+  void writeCharacter(const ScreenCharacter& character);
+  void newline();
+  void moveTo(int row, int column);  // clamped to the screen
+  void clear();
+  void setColour(int colour) { colour_ = colour; }
+  // Blanks the cells from one position to another, both included, in
+  // reading order; the cursor stays.
+  void erase(int fromRow, int fromColumn, int toRow, int toColumn);
+
+  int colour() const { return colour_; }
+  int cursorRow() const { return row_; }
+  int cursorColumn() const { return column_; }
+  // How often the screen has scrolled, so a remembered row can follow it.
+  long scrolls() const { return scrolls_; }
+  const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+
+  // Rows whose cells changed since the last takeDirtyRows; bit r-1 for row r.
+  unsigned takeDirtyRows() {
+    unsigned dirty = dirty_;
+    dirty_ = 0;
+    return dirty;
+  }
+
+  // A row as UTF-8, trailing blanks removed; a full-width character once.
+  std::string rowText(int row) const;
+
+ private:
+  static size_t index(int row, int column) {
+    return static_cast<size_t>((row - 1) * kScreenColumns + (column - 1));
+  }
+  void put(int row, int column, const Cell& cell);
+  void breakWideCharacterAt(int row, int column);
+  void scrollUp();
+
+  std::array<Cell, kScreenRows * kScreenColumns> cells_;
+  int row_ = 1, column_ = 1;
+  int colour_ = kWhite;
+  long scrolls_ = 0;
+  unsigned dirty_ = 0;
+};
+
+}  // namespace senrok

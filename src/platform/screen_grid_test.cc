@@ -1,0 +1,89 @@
+#include "platform/screen_grid.h"
+
+#include <gtest/gtest.h>
+
+#include "common/sjis.h"
+
+namespace senrok {
+namespace {
+
+TEST(ScreenGridTest, FullWidthCharactersTakeTwoCellsAndAreNeverSplit) {
+  ScreenGrid grid;
+  grid.write(sj("東京"));
+  EXPECT_EQ(grid.cursorColumn(), 5);
+  EXPECT_EQ(grid.cell(1, 1).columns, 2);
+  EXPECT_EQ(grid.cell(1, 2).columns, 0);
+
+  // At column 80 a full-width character starts the next row instead.
+  grid.moveTo(2, 80);
+  grid.write(sj("駅"));
+  EXPECT_EQ(grid.cell(2, 80).code, U' ');
+  EXPECT_EQ(grid.rowText(3), "駅");
+  EXPECT_EQ(grid.cursorColumn(), 3);
+}
+
+TEST(ScreenGridTest, OverwritingHalfAFullWidthCharacterBlanksTheOtherHalf) {
+  ScreenGrid grid;
+  grid.write(sj("東京"));
+  grid.moveTo(1, 2);
+  grid.write("ab");
+  EXPECT_EQ(grid.rowText(1), " ab");
+  EXPECT_EQ(grid.cell(1, 4).columns, 1);
+}
+
+TEST(ScreenGridTest, CursorUpStopsAtTheTopRowAndKeepsTheColumn) {
+  ScreenGrid grid;
+  grid.moveTo(2, 10);
+  grid.write(Text(1, kCursorUp));
+  EXPECT_EQ(grid.cursorRow(), 1);
+  EXPECT_EQ(grid.cursorColumn(), 10);
+  grid.write("x" + Text(1, kCursorUp) + "y");
+  EXPECT_EQ(grid.cursorRow(), 1);
+  EXPECT_EQ(grid.rowText(1), "         xy");
+}
+
+TEST(ScreenGridTest, WritingPastTheBottomScrolls) {
+  ScreenGrid grid;
+  grid.write("top");
+  grid.moveTo(25, 1);
+  grid.setColour(kRed);
+  grid.write("bottom");
+  grid.newline();
+  EXPECT_EQ(grid.scrolls(), 1);
+  EXPECT_EQ(grid.rowText(24), "bottom");
+  EXPECT_EQ(grid.cell(24, 1).colour, kRed);
+  EXPECT_EQ(grid.rowText(1), "");
+  EXPECT_EQ(grid.cursorRow(), 25);
+
+  // The last column filled takes the cursor to the next row at once.
+  grid.moveTo(25, 80);
+  grid.write("z");
+  EXPECT_EQ(grid.scrolls(), 2);
+  EXPECT_EQ(grid.cursorRow(), 25);
+  EXPECT_EQ(grid.cursorColumn(), 1);
+}
+
+TEST(ScreenGridTest, InvalidShiftJisAndControlBytesShowAsReplacementCharacters) {
+  ScreenGrid grid;
+  grid.write("a\x81!b\x07" "c");  // a lead byte with no trail, a bell
+  EXPECT_EQ(grid.rowText(1), "a\xEF\xBF\xBD!b\xEF\xBF\xBD" "c");
+  grid.clear();
+  grid.write("\x86\xA2");  // the menu banner's ornament
+  EXPECT_EQ(grid.rowText(1), "\xE3\x80\x93");
+  EXPECT_EQ(grid.cursorColumn(), 3);
+}
+
+TEST(ScreenGridTest, ClearBlanksEverythingAndHomesTheCursor) {
+  ScreenGrid grid;
+  grid.moveTo(10, 10);
+  grid.write("x");
+  grid.takeDirtyRows();
+  grid.clear();
+  EXPECT_EQ(grid.rowText(10), "");
+  EXPECT_EQ(grid.cursorRow(), 1);
+  EXPECT_EQ(grid.cursorColumn(), 1);
+  EXPECT_EQ(grid.takeDirtyRows(), (1u << kScreenRows) - 1);
+}
+
+}  // namespace
+}  // namespace senrok

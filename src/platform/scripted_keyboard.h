@@ -1,0 +1,53 @@
+// A keyboard that plays a script, for tests: keys, typed lines, polls that
+// find nothing, and keys that arrive only once the program waits.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/keyboard.h"
+#include "platform/memory_screen.h"
+
+namespace senrok {
+
+class ScriptedKeyboard : public Keyboard {
+ public:
+  // Typed lines are echoed on `screen`, as a person's typing is.
+  explicit ScriptedKeyboard(MemoryScreen& screen) : screen_(screen) {}
+
+  // Each UTF-8 character of `keys` is one key press, waiting in the buffer.
+  ScriptedKeyboard& press(std::string_view keys);
+  ScriptedKeyboard& pressEscape();
+  // A line typed at a prompt and ended with Enter; "\b" is Backspace.
+  ScriptedKeyboard& typeLine(std::string_view utf8);
+  // Polls that find no key, before the entries that follow.
+  ScriptedKeyboard& idle(int polls = 1);
+  // The entries that follow are pressed only when the program waits for a
+  // key: polls before that find nothing.
+  ScriptedKeyboard& later();
+
+  Text waitKey() override;
+  Text pollKey() override;
+  Text readLine() override;
+
+  // Every key that waitKey returned, in UTF-8.
+  const std::vector<std::string>& waitedKeys() const { return waited_; }
+  // Entries not yet taken.
+  size_t remaining() const { return script_.size(); }
+
+ private:
+  enum class Kind { key, line, idle, later };
+  struct Entry {
+    Kind kind;
+    Text text;  // a key in Shift-JIS, or a line in UTF-8
+  };
+  [[noreturn]] void scriptEnded(const char* what) const;
+
+  MemoryScreen& screen_;
+  std::deque<Entry> script_;
+  std::vector<std::string> waited_;
+};
+
+}  // namespace senrok

@@ -1,0 +1,54 @@
+#include "platform/scripted_keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include "common/sjis.h"
+
+namespace senrok {
+namespace {
+
+TEST(ScriptedKeyboardTest, TypedLinesAreEchoedAndEndAtTheNextRowStart) {
+  MemoryScreen screen;
+  ScriptedKeyboard keyboard(screen);
+  keyboard.typeLine("東京");
+  screen.moveTo(3, 7);
+  EXPECT_EQ(keyboard.readLine(), sj("東京"));
+  EXPECT_EQ(screen.row(3), "      東京");
+  EXPECT_EQ(screen.cursorRow(), 4);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+TEST(ScriptedKeyboardTest, BackspaceTakesBackWholeCharactersAlsoAcrossAWrap) {
+  MemoryScreen screen;
+  ScriptedKeyboard keyboard(screen);
+  screen.moveTo(25, 76);
+  keyboard.typeLine("ab東京\b\b大");  // 京 does not fit on row 25: a new row scrolls
+  EXPECT_EQ(keyboard.readLine(), "ab" + sj("大"));
+  EXPECT_EQ(screen.row(24), std::string(75, ' ') + "ab" + "大");
+  EXPECT_EQ(screen.row(25), "");
+}
+
+TEST(ScriptedKeyboardTest, CharactersWithoutShiftJisAreRefusedWithABeep) {
+  MemoryScreen screen;
+  ScriptedKeyboard keyboard(screen);
+  keyboard.typeLine("a\xF0\x9F\x9A\x83" "b");  // U+1F683, a railway car
+  EXPECT_EQ(keyboard.readLine(), "ab");
+  EXPECT_EQ(screen.beeps(), 1);
+  EXPECT_EQ(screen.row(1), "ab");
+}
+
+TEST(ScriptedKeyboardTest, KeysAfterLaterWaitForTheProgramToWait) {
+  MemoryScreen screen;
+  ScriptedKeyboard keyboard(screen);
+  keyboard.press("a").idle().press("b").later().press("c");
+  EXPECT_EQ(keyboard.pollKey(), "a");
+  EXPECT_EQ(keyboard.pollKey(), "");
+  EXPECT_EQ(keyboard.pollKey(), "b");
+  EXPECT_EQ(keyboard.pollKey(), "");
+  EXPECT_EQ(keyboard.pollKey(), "");
+  EXPECT_EQ(keyboard.waitKey(), "c");
+  EXPECT_THROW(keyboard.waitKey(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace senrok
