@@ -1,0 +1,24 @@
+// The output destinations of the real program: the printer through a print
+// command, result files on the disk.
+#pragma once
+
+#include <string>
+
+#include "platform/destinations.h"
+
+namespace senrok {
+
+class DiskDestinations : public Destinations {
+ public:
+  // Result files are made in `directory` ("" for the current one).
+  DiskDestinations(std::string printCommand, std::string directory = "")
+      : printCommand_(std::move(printCommand)), directory_(std::move(directory)) {}
+
+  std::unique_ptr<OpenDestination> open(const Text& name) override;
+
+ private:
+  std::string printCommand_;
+  std::string directory_;
+};
+
+}  // namespace senrok

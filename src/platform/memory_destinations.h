@@ -1,0 +1,36 @@
+// Output destinations held in memory, for tests: what each name received in
+// the last cycle that opened it, and every opening in order.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/error.h"
+#include "platform/destinations.h"
+
+namespace senrok {
+
+class MemoryDestinations : public Destinations {
+ public:
+  // Opening `name` fails with SenrokError(number), as a name the file
+  // system refuses does.
+  void refuse(const Text& name, int number = kBadFileName) { refused_[name] = number; }
+
+  std::unique_ptr<OpenDestination> open(const Text& name) override;
+
+  // The bytes `name` holds (Shift-JIS, CR LF); empty when never opened.
+  std::string contents(const Text& name) const;
+  const std::vector<Text>& opened() const { return opened_; }
+  int closes() const { return closes_; }
+
+ private:
+  class Memory;
+  std::map<Text, std::string> contents_;
+  std::map<Text, int> refused_;
+  std::vector<Text> opened_;
+  int closes_ = 0;
+};
+
+}  // namespace senrok

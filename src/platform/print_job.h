@@ -1,0 +1,45 @@
+// The printer: the lines of one menu cycle are one print job, written to the
+// standard input of a print command in UTF-8 with LF line ends, as today's
+// spoolers expect.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/destinations.h"
+
+namespace senrok {
+
+// The print command: $SENROK_PRINTER when set and not empty, else "lp".
+std::string printCommand();
+
+class PrintJob : public OpenDestination {
+ public:
+  // `command` is run by /bin/sh when the first line is written, so a cycle
+  // that writes nothing prints no empty page.
+  explicit PrintJob(std::string command);
+  ~PrintJob() override;
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+  void write(const Text& text) override;
+  void endLine() override;
+  // Ends the job and waits for the command. A command that could not be
+  // started had its lines dropped, like a printer switched off; one that
+  // fails throws SenrokError(kDeviceIoError).
+  void close() override;
+
+ private:
+  void start();
+  void send(const std::string& utf8);
+  int finish();  // the command's wait status, or -1 when none ran
+
+  std::string command_;
+  Text line_;
+  bool started_ = false;
+  pid_t child_ = -1;
+  int pipe_ = -1;
+};
+
+}  // namespace senrok

@@ -1,0 +1,95 @@
+#include "platform/print_job.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "common/error.h"
+#include "common/sjis.h"
+
+namespace senrok {
+namespace {
+
+class PrintJobTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/senrok-print-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    printed_ = dir_ + "/printed";
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+  std::string printed() const {
+    std::ifstream in(printed_, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  bool printedExists() const {
+    struct stat st;
+    return ::stat(printed_.c_str(), &st) == 0;
+  }
+  static void writeLines(PrintJob& job) {
+    job.write(sj("東京－大阪間"));
+    job.endLine();
+    job.write("\x86\xA2");
+    job.endLine();
+  }
+
+  std::string dir_, printed_;
+};
+
+TEST_F(PrintJobTest, OneJobOfUtf8LinesWithLineFeeds) {
+  PrintJob job("cat > '" + printed_ + "'; echo request id is 1");
+  writeLines(job);
+  job.close();
+  EXPECT_EQ(printed(), "東京－大阪間\n〓\n");
+}
+
+TEST_F(PrintJobTest, ACycleThatWritesNothingStartsNoJob) {
+  PrintJob job("touch '" + printed_ + "'");
+  job.close();
+  EXPECT_FALSE(printedExists());
+}
+
+TEST_F(PrintJobTest, AFailingCommandIsADeviceError) {
+  PrintJob job("cat > /dev/null; exit 3");
+  writeLines(job);
+  try {
+    job.close();
+    FAIL() << "no error";
+  } catch (const SenrokError& e) {
+    EXPECT_EQ(e.number(), kDeviceIoError);
+  }
+}
+
+TEST_F(PrintJobTest, ACommandThatCannotStartDropsTheLines) {
+  PrintJob job("senrok-no-such-print-command");
+  for (int i = 0; i < 2000; ++i) writeLines(job);  // more than a pipe holds
+  EXPECT_NO_THROW(job.close());
+}
+
+TEST_F(PrintJobTest, AJobLeftOpenIsStillPrinted) {
+  {
+    PrintJob job("cat > '" + printed_ + "'");
+    writeLines(job);
+  }
+  EXPECT_EQ(printed(), "東京－大阪間\n〓\n");
+}
+
+TEST(PrintCommandTest, LpUnlessSenrokPrinterNamesAnother) {
+  ::unsetenv("SENROK_PRINTER");
+  EXPECT_EQ(printCommand(), "lp");
+  ::setenv("SENROK_PRINTER", "", 1);
+  EXPECT_EQ(printCommand(), "lp");
+  ::setenv("SENROK_PRINTER", "lpr -P office", 1);
+  EXPECT_EQ(printCommand(), "lpr -P office");
+  ::unsetenv("SENROK_PRINTER");
+}
+
+}  // namespace
+}  // namespace senrok

@@ -1,0 +1,35 @@
+// A result file: the lines of one menu cycle in Shift-JIS with CR LF, as the
+// original's files were.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "platform/destinations.h"
+
+namespace senrok {
+
+// The file a destination name stands for, in UTF-8: the blanks that pad the
+// 8-byte name part before ".DAT" are no part of it. Throws
+// SenrokError(kBadFileName) for a name without a UTF-8 form or without a
+// name part.
+std::string resultFilePath(const Text& name);
+
+class ResultFile : public OpenDestination {
+ public:
+  // Creates or empties the file; throws SenrokError by errno.
+  explicit ResultFile(const std::string& utf8Path);
+  ~ResultFile() override;
+  ResultFile(const ResultFile&) = delete;
+  ResultFile& operator=(const ResultFile&) = delete;
+
+  void write(const Text& text) override;
+  void endLine() override;
+  void close() override;
+
+ private:
+  std::string path_;
+  std::FILE* file_;
+};
+
+}  // namespace senrok

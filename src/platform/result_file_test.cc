@@ -1,0 +1,112 @@
+#include "platform/result_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "common/error.h"
+#include "common/sjis.h"
+#include "platform/disk_destinations.h"
+
+namespace senrok {
+namespace {
+
+class ResultFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/senrok-result-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+  std::string read(const std::string& name) const {
+    std::ifstream in(dir_ + "/" + name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  bool exists(const std::string& name) const {
+    struct stat st;
+    return ::stat((dir_ + "/" + name).c_str(), &st) == 0;
+  }
+
+  std::string dir_;
+};
+
+TEST(ResultFilePathTest, DropsTheBlanksThatPadTheNamePart) {
+  EXPECT_EQ(resultFilePath("kekka   .DAT"), "kekka.DAT");
+  EXPECT_EQ(resultFilePath("k      .DAT"), "k.DAT");
+  EXPECT_EQ(resultFilePath("a b     .DAT"), "a b.DAT");
+  EXPECT_EQ(resultFilePath(sj("東京駅") + "  .DAT"), "東京駅.DAT");
+}
+
+TEST(ResultFilePathTest, RefusesNamesThePlatformCannotTake) {
+  // A kanji name cut in the middle of a character, and a name of blanks.
+  auto number = [](const Text& name) {
+    try {
+      resultFilePath(name);
+    } catch (const SenrokError& e) {
+      return e.number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(number(sj("a東京大阪").substr(0, 8) + ".DAT"), kBadFileName);
+  EXPECT_EQ(number("        .DAT"), kBadFileName);
+}
+
+TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
+  DiskDestinations destinations("false", dir_);
+  auto first = destinations.open("kekka   .DAT");
+  first->write(sj("東京－大阪間"));
+  first->endLine();
+  first->write("x");
+  first->endLine();
+  first->close();
+  EXPECT_EQ(read("kekka.DAT"), sj("東京－大阪間") + "\r\nx\r\n");
+
+  auto second = destinations.open("kekka   .DAT");
+  second->write("y");
+  second->endLine();
+  second->close();
+  EXPECT_EQ(read("kekka.DAT"), "y\r\n");
+}
+
+TEST_F(ResultFileTest, KeepsBytesThatAreNotShiftJis) {
+  DiskDestinations destinations("false", dir_);
+  auto file = destinations.open("raw     .DAT");
+  file->write("\x81\xFF\x86\xA2");
+  file->close();
+  EXPECT_EQ(read("raw.DAT"), "\x81\xFF\x86\xA2");
+}
+
+TEST_F(ResultFileTest, AFileLeftOpenStillHoldsEveryLine) {
+  {
+    ResultFile file(dir_ + "/cut.DAT");
+    file.write("line");
+    file.endLine();
+  }
+  EXPECT_EQ(read("cut.DAT"), "line\r\n");
+}
+
+TEST_F(ResultFileTest, OpeningErrorsCarryThePlatformNumbers) {
+  DiskDestinations destinations("false", dir_);
+  auto numberFor = [&](const Text& name) {
+    try {
+      destinations.open(name);
+    } catch (const SenrokError& e) {
+      return e.number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(numberFor("no/such.DAT"), kPathNotFound);
+  ::mkdir((dir_ + "/taken.DAT").c_str(), 0700);
+  EXPECT_EQ(numberFor("taken   .DAT"), kPathFileAccessError);
+  EXPECT_FALSE(exists("no"));
+}
+
+}  // namespace
+}  // namespace senrok
