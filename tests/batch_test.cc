@@ -1,0 +1,143 @@
+// The batch interface, run as a user runs it: the real binary.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/network.h"
+
+namespace senrok {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class BatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("senrok-batch-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    write("SENROK.DAT", sjisFile(kTwoLineNetwork));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+
+  // Runs senrok with `args` (shell words) and DAT set to the test directory.
+  Outcome run(const std::string& args, const std::string& env = "") {
+    std::string cmd = "cd '" + dir_.string() + "' && env DAT='" + dir_.string() + "' " + env + " " +
+                      SENROK_BINARY + " " + args + " >out.txt 2>err.txt </dev/null";
+    int rc = std::system(cmd.c_str());
+    return Outcome{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir_ / "out.txt"), slurp(dir_ / "err.txt")};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(BatchTest, QueryAnswersInUtf8OrInTheBytesOfAResultFile) {
+  Outcome r = run("--query 東京 新大阪");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "東京－新大阪間\n"
+            "＝＝＝　乗換なし　＝＝＝\n"
+            "東海道新幹線ひかり号にて\n"
+            "距離は 552.6km  所要時間は約 3: 8\n"
+            "\n");
+  Outcome s = run("--sjis --query 東京 新大阪");
+  EXPECT_EQ(s.out, sjisFile(r.out));
+
+  Outcome none = run("--query 東京 品川");
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "東京－品川間\n見つからない\n\n");
+}
+
+TEST_F(BatchTest, NamesAreTakenExactlyAsGiven) {
+  // No trimming: " 東京" is no station.
+  EXPECT_EQ(run("--query ' 東京' 新大阪").out, " 東京－新大阪間\n見つからない\n\n");
+}
+
+TEST_F(BatchTest, RefusalsAndUsageErrors) {
+  Outcome same = run("--query 東京 東京");
+  EXPECT_EQ(same.status, 2);
+  EXPECT_EQ(same.out, "");
+  EXPECT_EQ(same.err, "発駅と着駅が同じでは意味がない\n");
+
+  for (const char* args : {"--query 東京", "--bogus", "--list --sweep", "--query 😀 東京"}) {
+    Outcome r = run(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_NE(r.err, "") << args;
+  }
+  Outcome help = run("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--query DEP ARR"), std::string::npos);
+  Outcome version = run("--version");
+  EXPECT_EQ(version.out.rfind("senrok ", 0), 0u);
+}
+
+TEST_F(BatchTest, LoadFailuresSayWhyAndExitOne) {
+  Outcome fares = run("/u --list");
+  EXPECT_EQ(fares.status, 1);
+  EXPECT_EQ(fares.err, "UNCHIN.DATファイルがありません。\n");
+
+  Outcome missing = run("--list /Dnothere.dat");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "データファイルがありません。\n");
+
+  write("BROKEN.DAT", sjisFile("線\n甲\n5\n1\nE\n60\n"));
+  Outcome broken = run("--list /dbroken.dat");  // found in any letter case
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.err, "ファイルエラーです。( 2:)\n");
+}
+
+TEST_F(BatchTest, FaresListingAndSweep) {
+  std::string fares;
+  for (int r = 1; r <= 106; ++r) fares += std::to_string(r * 10) + "," + std::to_string(1000 + r) + "\r\n";
+  write("unchin.dat", fares);
+  Outcome r = run("--query 京都 大阪 /U");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("距離は  42.8km  所要時間は約 0:26\n運賃は 1,005円\n"), std::string::npos) << r.out;
+
+  Outcome list = run("--list");
+  EXPECT_NE(list.out.find("[平均時速：176km/h]"), std::string::npos);
+
+  Outcome sweep = run("--sweep");
+  EXPECT_EQ(sweep.status, 0);
+  // 435 pairs, (1, 2) first and (29, 30) last.
+  EXPECT_EQ(sweep.out.rfind("東京－大阪間\n", 0), 0u);
+  EXPECT_NE(sweep.out.find("熊本－鹿児島間\n見つからない\n\n"), std::string::npos);
+  size_t pairs = 0;
+  for (size_t p = sweep.out.find("間\n"); p != std::string::npos; p = sweep.out.find("間\n", p + 1)) ++pairs;
+  EXPECT_EQ(pairs, 435u);
+}
+
+TEST_F(BatchTest, AWriteErrorOnStandardOutputIsReported) {
+  std::string cmd = std::string("cd '") + dir_.string() + "' && DAT=. " + SENROK_BINARY +
+                    " --sweep >/dev/full 2>err.txt";
+  int rc = std::system(cmd.c_str());
+  EXPECT_NE(WEXITSTATUS(rc), 0);
+  EXPECT_NE(slurp(dir_ / "err.txt").find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace senrok

@@ -1,0 +1,48 @@
+// Finding journeys obtains no storage: the indexes are built once, and a
+// query only reads them and fills fixed tables.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "common/sjis.h"
+#include "search/indexed_finder.h"
+#include "support/network.h"
+#include "support/network_generator.h"
+
+namespace {
+bool counting = false;
+int allocations = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace senrok {
+namespace {
+
+TEST(SearchAllocationTest, QueriesObtainNoStorage) {
+  auto tables = loadNetwork(worstCaseNetwork().routeData);
+  IndexedFinder finder(*tables);
+  SearchWork work;
+  Text pairs[][2] = {{sj("東京"), sj("大阪")}, {sj("名古屋"), sj("京都")}, {sj("無い"), sj("東京")}};
+  int visits = 0;
+  counting = true;
+  for (auto& pair : pairs) {
+    finder.forEachThroughLine(pair[0], pair[1], [&](int, int, int) { ++visits; });
+    finder.fillPositions(pair[0], pair[1], work);
+    finder.forEachOneChange(pair[0], pair[1], work, [&](int, int, int, int) { return ++visits < 50; });
+    finder.forEachTwoChange(work, [&](int, int, int, int, int, int, int) { return ++visits < 100; });
+  }
+  counting = false;
+  EXPECT_EQ(allocations, 0);
+  EXPECT_GT(visits, 0);
+}
+
+}  // namespace
+}  // namespace senrok

@@ -1,0 +1,63 @@
+// The indexed search gives, byte for byte on both sides of the sink, what
+// the exhaustive scans give, on many generated networks.
+#include <gtest/gtest.h>
+
+
+#include "support/answer.h"
+#include "support/network.h"
+#include "support/network_generator.h"
+
+namespace senrok {
+namespace {
+
+struct Reached {
+  int capped = 0, twoChanges = 0, nothing = 0;
+};
+
+void expectSameAnswers(const RailwayTables& tables, const std::vector<std::string>& names,
+                       size_t maxPairs, uint32_t seed, Reached& reached) {
+  std::mt19937 rng(seed);
+  size_t n = names.size();
+  for (size_t q = 0; q < maxPairs; ++q) {
+    const std::string& from = names[rng() % n];
+    const std::string& to = names[rng() % n];
+    Answer fast = ask(tables, from, to);
+    Answer literal = ask(tables, from, to, Finder::literal);
+    ASSERT_EQ(fast.screen, literal.screen) << "seed " << seed << ": " << from << " " << to;
+    ASSERT_EQ(fast.bytes, literal.bytes) << "seed " << seed << ": " << from << " " << to;
+    ASSERT_EQ(fast.tones, literal.tones) << "seed " << seed << ": " << from << " " << to;
+    reached.capped += fast.tones == 50;
+    reached.twoChanges += fast.screen.find("乗換２回") != std::string::npos;
+    reached.nothing += fast.destination.find("見つからない") != std::string::npos;
+  }
+}
+
+TEST(SearchPropertyTest, IndexedSearchMatchesTheExhaustiveScans) {
+  Reached reached;
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    GeneratedNetwork net = randomNetwork(seed);
+    auto tables = loadNetwork(net.routeData);
+    expectSameAnswers(*tables, net.queryNames, 12, seed, reached);
+    if (HasFatalFailure()) return;
+  }
+  // The generated queries reach the cap, the two-change search and empty
+  // answers, or this test would show little.
+  EXPECT_GT(reached.capped, 0);
+  EXPECT_GT(reached.twoChanges, 20);
+  EXPECT_GT(reached.nothing, 20);
+}
+
+TEST(SearchPropertyTest, WorstCaseNetworkAtFullCapacity) {
+  GeneratedNetwork net = worstCaseNetwork();
+  auto tables = loadNetwork(net.routeData);
+  ASSERT_EQ(tables->lineCount, 99);
+  Answer fast = ask(*tables, "東京", "大阪");
+  Answer literal = ask(*tables, "東京", "大阪", Finder::literal);
+  EXPECT_EQ(fast.bytes, literal.bytes);
+  EXPECT_EQ(fast.screen, literal.screen);
+  EXPECT_NE(fast.destination.find("＝＝＝　乗換２回　＝＝＝"), std::string::npos) << fast.destination;
+  EXPECT_NE(ask(*tables, "名古屋", "京都").destination.find("＝＝＝　乗換なし　＝＝＝"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace senrok

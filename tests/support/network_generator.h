@@ -1,0 +1,30 @@
+// Route data made up for property tests and benchmarks, in UTF-8 (load it
+// with loadNetwork, or write it with sjisFile).
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace senrok {
+
+struct GeneratedNetwork {
+  std::string routeData;               // UTF-8, LF line ends
+  std::vector<std::string> queryNames;  // names worth asking about
+};
+
+// A random network: names drawn from a small pool with repeats (also on one
+// line), marked stations anywhere (the first, neighbours), empty and
+// repeated train names, lines from empty to full. Deterministic per seed.
+GeneratedNetwork randomNetwork(uint32_t seed);
+
+// The format's full capacity, 99 lines of 30 stations with 10 trains and 9
+// section marks each, made hard for the two-change search: the departure
+// (東京) lies on lines 1-12 and the arrival (大阪) on lines 13-24, which share
+// no station; only one middle line links a station of line 12 with one of
+// line 24. Lines 25-99 carry the other major cities and the through pair
+// 名古屋-京都.
+GeneratedNetwork worstCaseNetwork();
+
+}  // namespace senrok
