@@ -3,12 +3,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/console_screen.h"
 #include "platform/screen_grid.h"
 #include "platform/utf8.h"
 
 namespace senrok {
+
+// What the screen showed at one moment.
+struct ScreenShot {
+  std::vector<std::string> rows;  // rows 1 to 25 as by MemoryScreen::row
+  int cursorRow = 1, cursorColumn = 1;
+  int colour = kWhite;
+  const std::string& row(int r) const { return rows.at(static_cast<size_t>(r - 1)); }
+};
 
 class MemoryScreen : public ConsoleScreen {
  public:
@@ -35,6 +44,11 @@ class MemoryScreen : public ConsoleScreen {
   int beeps() const { return beeps_; }
   int clears() const { return clears_; }
   Background background() const { return background_; }
+  ScreenShot shot() const {
+    ScreenShot s{{}, cursorRow(), cursorColumn(), colour()};
+    for (int r = 1; r <= kScreenRows; ++r) s.rows.push_back(row(r));
+    return s;
+  }
 
  private:
   ScreenGrid grid_;

@@ -6,23 +6,29 @@
 
 #include "common/keyboard.h"
 #include "common/timer.h"
+#include "platform/memory_screen.h"
 
 namespace senrok {
 
 // Each pause takes the key waiting on the keyboard, as a key pressed during
-// the pause would end it early.
+// the pause would end it early, and keeps the screen the pause showed.
 class RecordingTimer : public Timer {
  public:
-  explicit RecordingTimer(Keyboard& keyboard) : keyboard_(keyboard) {}
+  RecordingTimer(Keyboard& keyboard, const MemoryScreen& screen)
+      : keyboard_(keyboard), screen_(screen) {}
   void pause(int seconds) override {
     pauses_.push_back(seconds);
+    screensAtPauses_.push_back(screen_.shot());
     keyboard_.pollKey();
   }
   const std::vector<int>& pauses() const { return pauses_; }
+  const std::vector<ScreenShot>& screensAtPauses() const { return screensAtPauses_; }
 
  private:
   Keyboard& keyboard_;
+  const MemoryScreen& screen_;
   std::vector<int> pauses_;
+  std::vector<ScreenShot> screensAtPauses_;
 };
 
 class RecordingBuzzer : public Buzzer {

@@ -50,6 +50,7 @@ Text ScriptedKeyboard::waitKey() {
   Text key = script_.front().text;
   script_.pop_front();
   waited_.push_back(sjisToUtf8(key));
+  screensAtWaits_.push_back(screen_.shot());
   return key;
 }
 

@@ -32,8 +32,10 @@ class ScriptedKeyboard : public Keyboard {
   Text pollKey() override;
   Text readLine() override;
 
-  // Every key that waitKey returned, in UTF-8.
+  // Every key that waitKey returned, in UTF-8, and the screen as it stood
+  // while the program waited for it.
   const std::vector<std::string>& waitedKeys() const { return waited_; }
+  const std::vector<ScreenShot>& screensAtWaits() const { return screensAtWaits_; }
   // Entries not yet taken.
   size_t remaining() const { return script_.size(); }
 
@@ -48,6 +50,7 @@ class ScriptedKeyboard : public Keyboard {
   MemoryScreen& screen_;
   std::deque<Entry> script_;
   std::vector<std::string> waited_;
+  std::vector<ScreenShot> screensAtWaits_;
 };
 
 }  // namespace senrok

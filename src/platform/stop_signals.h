@@ -1,0 +1,33 @@
+// Ending the program cleanly on SIGINT, SIGTERM and SIGHUP: the handlers
+// only note the signal; the console services see the note at their next
+// call and unwind with Interrupted, so files are flushed and the terminal
+// is restored on the way out.
+#pragma once
+
+namespace senrok {
+
+// Thrown by the console services once a stop signal has arrived. Not an
+// error of the program, so no error handler takes it.
+struct Interrupted {
+  int signal;
+  int exitStatus() const { return 128 + signal; }
+};
+
+// Installs the handlers (before the terminal is set up, so the curses
+// library keeps its own off them) and ignores SIGPIPE; the destructor puts
+// the previous handlers back.
+class StopSignals {
+ public:
+  StopSignals();
+  ~StopSignals();
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+};
+
+// The signal that arrived, or 0.
+int pendingStopSignal();
+
+// Throws Interrupted when a stop signal has arrived.
+void throwIfStopped();
+
+}  // namespace senrok

@@ -1,0 +1,115 @@
+#include "platform/terminal_keyboard.h"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "common/sjis.h"
+#include "platform/line_editor.h"
+#include "platform/stop_signals.h"
+#include "platform/utf8.h"
+
+namespace senrok {
+namespace {
+
+// How long one read waits at most, so a stop signal is seen promptly.
+constexpr int kSliceMs = 50;
+
+using Clock = std::chrono::steady_clock;
+
+bool isEnter(wint_t code, bool function) {
+  return function ? code == KEY_ENTER : code == L'\r' || code == L'\n';
+}
+
+bool isBackspace(wint_t code, bool function) {
+  return function ? code == KEY_BACKSPACE : code == 0x7F || code == 0x08;
+}
+
+}  // namespace
+
+std::optional<TerminalKeyboard::RawKey> TerminalKeyboard::rawKey(int milliseconds) {
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  while (true) {
+    throwIfStopped();
+    int wait = kSliceMs;
+    if (milliseconds >= 0) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      wait = static_cast<int>(std::max<long long>(0, std::min<long long>(left, kSliceMs)));
+    }
+    timeout(wait);
+    wint_t code;
+    int kind = get_wch(&code);
+    throwIfStopped();
+    if (kind == KEY_CODE_YES && code == KEY_RESIZE) {
+      waitForRoom();
+      continue;
+    }
+    if (kind != ERR) return RawKey{code, kind == KEY_CODE_YES};
+    if (milliseconds >= 0 && Clock::now() >= deadline) return std::nullopt;
+  }
+}
+
+// The key as the original keyboard gave it: Enter as a carriage return,
+// Backspace as 0x08, the escape key as 0x1B. Function keys and characters
+// without a Shift-JIS form give nothing.
+std::optional<Text> TerminalKeyboard::keyText(const RawKey& key) {
+  if (isEnter(key.code, key.function)) return Text("\r");
+  if (isBackspace(key.code, key.function)) return Text("\b");
+  if (key.function) return std::nullopt;
+  std::optional<Text> sjis = utf8ToSjis(utf8Of(static_cast<char32_t>(key.code)));
+  if (!sjis || sjis->empty()) return std::nullopt;
+  return sjis;
+}
+
+std::optional<Text> TerminalKeyboard::keyWithin(int milliseconds) {
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  while (true) {
+    int left = milliseconds;
+    if (milliseconds >= 0) {
+      left = static_cast<int>(std::max<long long>(
+          0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
+    }
+    std::optional<RawKey> key = rawKey(left);
+    if (!key) return std::nullopt;
+    if (std::optional<Text> text = keyText(*key)) return text;
+  }
+}
+
+Text TerminalKeyboard::waitKey() { return *keyWithin(-1); }
+
+Text TerminalKeyboard::pollKey() {
+  std::optional<Text> key = keyWithin(0);
+  return key ? *key : Text();
+}
+
+Text TerminalKeyboard::readLine() {
+  LineEditor editor(screen_.grid());
+  while (true) {
+    screen_.present();
+    RawKey key = *rawKey(-1);
+    if (isEnter(key.code, key.function)) break;
+    if (isBackspace(key.code, key.function)) {
+      editor.backspace();
+    } else if (!key.function && key.code >= 0x20 && !editor.type(static_cast<char32_t>(key.code))) {
+      screen_.beep();  // no Shift-JIS form, or the line is full
+    }
+  }
+  Text line = editor.finish();
+  screen_.present();
+  return line;
+}
+
+void TerminalKeyboard::waitForRoom() {
+  while (!screen_.fits()) {
+    screen_.showSizeNotice();
+    timeout(kSliceMs);
+    wint_t code;
+    int kind = get_wch(&code);
+    throwIfStopped();
+    if (kind == OK && (code == L'q' || code == L'Q')) throw QuitRequested{};
+  }
+  screen_.redrawAll();  // a resized terminal may hold anything
+}
+
+}  // namespace senrok

@@ -1,0 +1,43 @@
+// The keyboard on the terminal: keys without echo, with and without
+// waiting, and typed lines echoed on the screen, in UTF-8 from the terminal
+// (text an input method commits included) and Shift-JIS to the program.
+#pragma once
+
+#include <optional>
+
+#include "common/keyboard.h"
+#include "platform/terminal_screen.h"
+
+namespace senrok {
+
+// Thrown when the user quits at the notice that asks for a larger terminal.
+struct QuitRequested {};
+
+class TerminalKeyboard : public Keyboard {
+ public:
+  explicit TerminalKeyboard(TerminalScreen& screen) : screen_(screen) {}
+
+  Text waitKey() override;
+  Text pollKey() override;
+  Text readLine() override;
+
+  // A key within `milliseconds` (-1: no limit), nothing when none came.
+  std::optional<Text> keyWithin(int milliseconds);
+  // While the terminal is smaller than 80 x 25, shows the notice and waits
+  // for it to grow; Q there throws QuitRequested. Then draws the screen.
+  void waitForRoom();
+
+ private:
+  struct RawKey {
+    wint_t code;
+    bool function;  // a curses key code such as KEY_ENTER
+  };
+  // One key from the terminal within `milliseconds` (0: only a waiting
+  // one); resizes are handled here and are no key.
+  std::optional<RawKey> rawKey(int milliseconds);
+  std::optional<Text> keyText(const RawKey& key);
+
+  TerminalScreen& screen_;
+};
+
+}  // namespace senrok

@@ -1,0 +1,88 @@
+#include "platform/terminal_screen.h"
+
+#include <curses.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/stop_signals.h"
+
+namespace senrok {
+
+void TerminalScreen::write(const Text& text) {
+  throwIfStopped();
+  grid_.write(text);
+  present();
+}
+
+void TerminalScreen::newline() {
+  throwIfStopped();
+  grid_.newline();
+  present();
+}
+
+void TerminalScreen::setColour(int colour) { grid_.setColour(colour); }
+
+void TerminalScreen::moveTo(int row, int column) {
+  grid_.moveTo(row, column);
+  present();
+}
+
+void TerminalScreen::clear() {
+  throwIfStopped();
+  grid_.clear();
+  present();
+}
+
+void TerminalScreen::beep() { ::beep(); }
+
+void TerminalScreen::setBackground(Background background) {
+  colours_.use(background);
+  redrawAll();
+}
+
+bool TerminalScreen::fits() const { return LINES >= kScreenRows && COLS >= kScreenColumns; }
+
+void TerminalScreen::drawRow(int row) {
+  std::vector<cchar_t> cells;
+  cells.reserve(kScreenColumns);
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    const Cell& cell = grid_.cell(row, column);
+    if (cell.columns == 0) continue;  // the right half of a full-width character
+    wchar_t text[2] = {static_cast<wchar_t>(cell.code), L'\0'};
+    cchar_t c;
+    setcchar(&c, text, colours_.attributes(cell.colour), colours_.pair(cell.colour), nullptr);
+    cells.push_back(c);
+  }
+  mvadd_wchnstr(row - 1, 0, cells.data(), static_cast<int>(cells.size()));
+}
+
+void TerminalScreen::present() {
+  unsigned dirty = grid_.takeDirtyRows();
+  if (!fits()) return;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if (dirty & (1u << (row - 1))) drawRow(row);
+  }
+  move(grid_.cursorRow() - 1, grid_.cursorColumn() - 1);
+  refresh();
+}
+
+void TerminalScreen::redrawAll() {
+  erase();
+  if (!fits()) return;
+  grid_.takeDirtyRows();
+  for (int row = 1; row <= kScreenRows; ++row) drawRow(row);
+  move(grid_.cursorRow() - 1, grid_.cursorColumn() - 1);
+  clearok(curscr, TRUE);
+  refresh();
+}
+
+void TerminalScreen::showSizeNotice() {
+  erase();
+  std::string size = std::to_string(COLS) + "x" + std::to_string(LINES);
+  mvaddstr(0, 0, "端末を 80x25 以上に広げてください（Q で終了）");
+  mvaddstr(1, 0, ("The terminal is " + size + "; senrok needs 80x25. Enlarge it, or press Q to quit.").c_str());
+  refresh();
+}
+
+}  // namespace senrok
