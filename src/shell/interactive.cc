@@ -1,13 +1,74 @@
-// Placeholder until the terminal program lands.
 #include "shell/interactive.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "common/error.h"
+#include "platform/disk_destinations.h"
+#include "platform/disk_files.h"
+#include "platform/handover.h"
+#include "platform/print_job.h"
+#include "platform/stop_signals.h"
+#include "platform/terminal_keyboard.h"
+#include "platform/terminal_screen.h"
+#include "platform/terminal_session.h"
+#include "platform/terminal_timer.h"
+#include "shell/program.h"
 
 namespace senrok {
+namespace {
 
-int runInteractive(const CommandLine&) {
-  std::fprintf(stderr, "senrok: the interactive program is not built yet; use --query, --sweep or --list\n");
-  return 2;
+constexpr int kStandardErrorStatus = 1;
+constexpr int kNotOnTerminalStatus = 2;
+
+std::optional<std::string> environmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// The program on the terminal; the terminal is restored when it returns.
+ProgramEnd runOnTerminal(const CommandLine& commandLine) {
+  TerminalSession session;
+  TerminalScreen screen;
+  TerminalKeyboard keyboard(screen);
+  TerminalTimer timer(keyboard);
+  TerminalBuzzer buzzer(screen, tickMicroseconds());
+  DiskDestinations destinations(printCommand());
+  DiskFiles files;
+  Console console{screen, keyboard, timer, buzzer, destinations};
+  keyboard.waitForRoom();
+  return runProgram(commandLine, environmentValue("DAT"), files, console);
+}
+
+}  // namespace
+
+int runInteractive(const CommandLine& commandLine) {
+  if (!onTerminal()) {
+    std::fprintf(stderr,
+                 "senrok: not on a terminal; for scripts use the batch interface: "
+                 "senrok --query DEP ARR, --sweep or --list (see senrok --help)\n");
+    return kNotOnTerminalStatus;
+  }
+  StopSignals stopSignals;
+  useTerminalLocale();
+  ProgramEnd end;
+  try {
+    end = runOnTerminal(commandLine);
+  } catch (const Interrupted& interrupted) {
+    return interrupted.exitStatus();
+  } catch (const QuitRequested&) {
+    end = {};
+  } catch (const SenrokError& error) {  // the terminal could not be set up
+    end = {error.number()};
+  }
+  if (end.errorNumber == 0 && handOverFlag() != 0) end.errorNumber = handOver();
+  if (end.errorNumber != 0) {
+    std::fprintf(stderr, "%s\n", standardErrorMessage(end.errorNumber).c_str());
+    return kStandardErrorStatus;
+  }
+  return 0;
 }
 
 }  // namespace senrok

@@ -1,0 +1,32 @@
+#include "shell/error_report.h"
+
+#include "common/sjis.h"
+#include "platform/destinations.h"
+#include "shell/load_error_message.h"
+
+namespace senrok {
+namespace {
+
+constexpr int kPauseSeconds = 2;
+
+}  // namespace
+
+void reportLoadError(Screen& screen, Timer& timer, const LoadError& error) {
+  screen.setColour(kGreen);
+  screen.write(loadErrorMessage(error));
+  screen.newline();
+  screen.beep();
+  timer.pause(kPauseSeconds);
+}
+
+void reportMenuCycleError(Screen& screen, Timer& timer, Text& outputName) {
+  screen.setColour(kGreen);
+  screen.write(sj("ファイル名が適切ではありません。"));
+  screen.newline();
+  screen.beep();
+  screen.newline();
+  timer.pause(kPauseSeconds);
+  outputName = kPrinterName;
+}
+
+}  // namespace senrok

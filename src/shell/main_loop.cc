@@ -1,0 +1,55 @@
+#include "shell/main_loop.h"
+
+#include <memory>
+
+#include "common/error.h"
+#include "report/line_listing.h"
+#include "shell/error_report.h"
+#include "shell/menu.h"
+#include "shell/sweep.h"
+#include "shell/two_station_query.h"
+
+namespace senrok {
+namespace {
+
+void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search, Console& console,
+                  const Text& outputName) {
+  std::unique_ptr<OpenDestination> destination = console.destinations.open(outputName);
+  Sink sink(console.screen, *destination);
+  switch (choice) {
+    case kDirectInput:
+      queryTwoStations(console.screen, console.keyboard, search, sink, console.buzzer);
+      break;
+    case kMajorCitySweep:
+      sweepMajorCities(tables, search, sink, console.keyboard, console.buzzer);
+      break;
+    case kAllLines:
+      listAllLines(tables, sink, console.keyboard, console.buzzer);
+      break;
+  }
+  destination->close();
+  while (!console.keyboard.pollKey().empty()) {
+  }
+  if (choice != kDirectInput) {
+    console.screen.setColour(kRed);
+    console.screen.write("Hit any key ");
+    console.keyboard.waitKey();
+    console.screen.setColour(kWhite);
+  }
+}
+
+}  // namespace
+
+void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console, Text& outputName) {
+  int choice = showMenu(console.screen, console.keyboard, tables.asOfText, outputName);
+  while (choice != kQuit) {
+    try {
+      runMenuCycle(choice, tables, search, console, outputName);
+    } catch (const SenrokError&) {
+      reportMenuCycleError(console.screen, console.timer, outputName);
+    }
+    choice = showMenu(console.screen, console.keyboard, tables.asOfText, outputName);
+  }
+}
+
+}  // namespace senrok

@@ -1,0 +1,16 @@
+// The menu cycles: menu, output destination opened, the mode, destination
+// closed, waiting keys discarded, and after modes 2 and 3 "Hit any key ".
+#pragma once
+
+#include "data/railway_tables.h"
+#include "search/journey_search.h"
+#include "shell/console.h"
+
+namespace senrok {
+
+// Returns when the menu is quit. An error within a cycle is reported and
+// the menu comes back with the printer as the destination; an error while
+// the menu is shown is not handled here.
+void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console, Text& outputName);
+
+}  // namespace senrok

@@ -1,0 +1,78 @@
+#include "shell/menu.h"
+
+#include "common/sjis.h"
+#include "platform/destinations.h"
+#include "shell/prompt.h"
+
+namespace senrok {
+namespace {
+
+// The ornament of the original character set, two columns wide.
+const Text kOrnament = "\x86\xA2";
+const Text kIdeographicSpace = "\x81\x40";
+
+Text banner() {
+  Text three = kOrnament + kOrnament + kOrnament;
+  return three + kIdeographicSpace + sj("センロック") + kIdeographicSpace + three;
+}
+
+void writeAt(Screen& screen, int colour, int row, int column, const Text& text) {
+  screen.setColour(colour);
+  screen.moveTo(row, column);
+  screen.write(text);
+}
+
+void lineAt(Screen& screen, int colour, int row, int column, const Text& text) {
+  writeAt(screen, colour, row, column, text);
+  screen.newline();
+}
+
+}  // namespace
+
+void drawMenu(Screen& screen, const Text& asOfText, const Text& outputName) {
+  screen.clear();
+  lineAt(screen, kMagenta, 3, 21, banner());
+  lineAt(screen, kWhite, 4, 67, asOfText);
+  lineAt(screen, kWhite, 6, 29, sj("１．ダイレクト入力"));
+  lineAt(screen, kWhite, 9, 29, sj("２．主要都市間逐次サーチ"));
+  lineAt(screen, kWhite, 12, 29, sj("３．全ルート表示"));
+  if (outputName == kPrinterName) {
+    lineAt(screen, kYellow, 21, 17, sj("プリンタの電源を入れると、プリンタに印字されます"));
+  } else {
+    lineAt(screen, kYellow, 21, 19, sj("結果はファイル") + "\"" + outputName + "\"" + sj("に記録されます"));
+  }
+  lineAt(screen, kYellow, 23, 26, sj("[S]で画面表示が一時停止します"));
+  writeAt(screen, kGreen, 25, 60, "[F]:File");
+  writeAt(screen, kMagenta, 25, 70, "[Q]:Quit");
+  writeAt(screen, kWhite, 15, 29, sj("どれにしますか？ "));
+}
+
+int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, Text& outputName) {
+  drawMenu(screen, asOfText, outputName);
+  while (true) {
+    Text key = keyboard.waitKey();
+    if (key == "1" || key == "2" || key == "3") {
+      screen.clear();
+      return key[0] - '0';
+    }
+    Text capital = toCapitals(key);
+    if (capital == "F") {
+      askFileName(screen, keyboard, outputName);
+      drawMenu(screen, asOfText, outputName);
+    } else if (capital == "Q") {
+      return kQuit;
+    }
+  }
+}
+
+void askFileName(Screen& screen, Keyboard& keyboard, Text& outputName) {
+  screen.moveTo(21, 55);
+  screen.write(Text(20, ' '));
+  screen.setColour(kGreen);
+  screen.moveTo(21, 17);
+  Text name = promptForItem(screen, keyboard, sj("書き込むファイル名を入力してください："));
+  outputName = name.empty() ? Text(kPrinterName) : (name + Text(6, ' ')).substr(0, 8) + ".DAT";
+  screen.setColour(kWhite);
+}
+
+}  // namespace senrok

@@ -1,0 +1,24 @@
+// The menu: the three modes, the output destination, and quitting.
+#pragma once
+
+#include "common/keyboard.h"
+#include "common/screen.h"
+
+namespace senrok {
+
+// What the menu returns.
+enum MenuChoice : int { kQuit = 0, kDirectInput = 1, kMajorCitySweep = 2, kAllLines = 3 };
+
+// Draws the menu and waits for 1, 2 or 3 (screen cleared, the mode
+// returned), F (a file name asked for, the menu drawn again) or Q (0, the
+// menu left on the screen). Other keys are ignored.
+int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, Text& outputName);
+
+// Draws the menu screen as it stands, for `outputName`.
+void drawMenu(Screen& screen, const Text& asOfText, const Text& outputName);
+
+// Asks on row 21 for the result file: an empty name is the printer; any
+// other is cut or padded with blanks to 8 bytes and given ".DAT".
+void askFileName(Screen& screen, Keyboard& keyboard, Text& outputName);
+
+}  // namespace senrok

@@ -1,0 +1,25 @@
+// The whole interactive program on a console: start-up with the loading of
+// the data, the menu cycles, and the end.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/file_source.h"
+#include "shell/command_line.h"
+#include "shell/console.h"
+
+namespace senrok {
+
+// How the program ended: normally, after the screen was cleared (the caller
+// hands over or exits with 0), or by an error that no handler takes, to be
+// reported with its standard error message.
+struct ProgramEnd {
+  int errorNumber = 0;  // 0 for a normal end
+};
+
+// `dat` is the value of DAT, nothing when it is unset.
+ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::string>& dat,
+                      FileSource& files, Console& console);
+
+}  // namespace senrok

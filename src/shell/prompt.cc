@@ -1,0 +1,21 @@
+#include "shell/prompt.h"
+
+#include <optional>
+
+#include "common/item_reader.h"
+#include "common/sjis.h"
+
+namespace senrok {
+
+Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt) {
+  static const Text kTypeAgain = sj("再入力してください");
+  while (true) {
+    screen.write(prompt);
+    std::optional<Text> item = typedLineItem(keyboard.readLine());
+    if (item) return *item;
+    screen.write(kTypeAgain);
+    screen.newline();
+  }
+}
+
+}  // namespace senrok

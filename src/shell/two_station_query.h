@@ -1,0 +1,18 @@
+// Mode 1: pairs of stations typed at two prompts on one row, each answered
+// by the journey search, until an empty departure.
+#pragma once
+
+#include "common/keyboard.h"
+#include "common/sink.h"
+#include "common/timer.h"
+#include "platform/console_screen.h"
+#include "search/journey_search.h"
+
+namespace senrok {
+
+// "駅１：" from column 1; after the departure is typed, "駅２：" from column
+// 42 of the same row.
+void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& search, Sink& sink,
+                      Buzzer& buzzer);
+
+}  // namespace senrok
