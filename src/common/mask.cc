@@ -1,6 +1,7 @@
 #include "common/mask.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -82,23 +83,37 @@ ParsedMask parse(std::string_view mask) {
 // `decimals` places: integer digits (no leading zeros, maybe empty) and
 // exactly `decimals` fraction digits.
 void roundExactly(double magnitude, int decimals, std::string& whole, std::string& fraction) {
-  // A float or 16-bit integer has at most 149 decimal places, so this
-  // expansion is exact and printf does no rounding of its own.
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.160f", magnitude);
-  std::string text(buffer);
-  size_t point = text.find('.');
-  // Places beyond the exact expansion are zeros.
-  if (text.size() < point + 2 + decimals) text.resize(point + 2 + decimals, '0');
-  std::string digits = text.substr(0, point) + text.substr(point + 1, decimals);
-  bool up = text[point + 1 + decimals] >= '5';
-  if (up) {
-    int k = static_cast<int>(digits.size()) - 1;
-    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
-    if (k >= 0) {
-      ++digits[k];
-    } else {
-      digits.insert(digits.begin(), '1');
+  std::string digits;
+  static constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  double scaled = decimals <= 6 ? magnitude * kPowersOfTen[decimals] : 0;
+  if (decimals <= 6 && scaled < 9007199254740992.0) {
+    // A float or a 16-bit integer has at most 24 significant bits and 10^6
+    // is 2^6 times a 14-bit number, so `scaled` is exact, and so are its
+    // whole part and its fraction.
+    double floorPart = std::floor(scaled);
+    uint64_t n = static_cast<uint64_t>(floorPart) + (scaled - floorPart >= 0.5 ? 1 : 0);
+    digits = std::to_string(n);
+    if (digits.size() < static_cast<size_t>(decimals) + 1) {
+      digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+    }
+  } else {
+    // The exact expansion: a float or 16-bit integer has at most 149
+    // decimal places, so printf does no rounding of its own here.
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.160f", magnitude);
+    std::string text(buffer);
+    size_t point = text.find('.');
+    // Places beyond the exact expansion are zeros.
+    if (text.size() < point + 2 + decimals) text.resize(point + 2 + decimals, '0');
+    digits = text.substr(0, point) + text.substr(point + 1, decimals);
+    if (text[point + 1 + decimals] >= '5') {
+      int k = static_cast<int>(digits.size()) - 1;
+      while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+      if (k >= 0) {
+        ++digits[k];
+      } else {
+        digits.insert(digits.begin(), '1');
+      }
     }
   }
   whole = digits.substr(0, digits.size() - decimals);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
 #include "common/error.h"
 
 namespace senrok {
@@ -63,6 +68,39 @@ TEST(MaskTest, MaskStartsAgainAndUnreachedFieldsAreNotWritten) {
   // A two-byte character is literal even when its second byte is "@" or "#".
   EXPECT_EQ(writeMask("\x81\x40##", {3}), "\x81\x40 3");
   EXPECT_EQ(writeMask("\x82\x40@", {Text("x")}), "\x82\x40x");
+}
+
+// The exact decimal expansion cut at `decimals` places, halves away from
+// zero, worked out digit by digit from a long printf expansion.
+std::string referenceRounding(float value, int decimals) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.170f", static_cast<double>(std::fabs(value)));
+  std::string text(buffer);
+  size_t point = text.find('.');
+  std::string digits = text.substr(0, point) + text.substr(point + 1, decimals);
+  if (text[point + 1 + decimals] >= '5') {
+    int k = static_cast<int>(digits.size()) - 1;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k < 0) digits.insert(digits.begin(), '1'); else ++digits[k];
+  }
+  std::string whole = digits.substr(0, digits.size() - decimals);
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  return (value < 0 ? "-" : "") + whole + (decimals ? "." + digits.substr(digits.size() - decimals) : "");
+}
+
+TEST(MaskTest, RoundingMatchesTheExactExpansion) {
+  std::mt19937 rng(7);
+  const char* masks[] = {"###########", "###########.#", "###########.###", "###########.######"};
+  for (int i = 0; i < 20000; ++i) {
+    // Values of every scale, and halfway cases such as k + 0.5 and k/4.
+    float value = i % 3 == 0 ? static_cast<float>(static_cast<int>(rng() % 20001) - 10000) / 4.0f
+                             : std::ldexp(static_cast<float>(rng() % 16777216), static_cast<int>(rng() % 40) - 40);
+    int which = i % 4;
+    int decimals = which == 0 ? 0 : which == 1 ? 1 : which == 2 ? 3 : 6;
+    std::string written = writeMask(masks[which], {value});
+    std::string trimmed = written.substr(written.find_first_not_of(' '));
+    ASSERT_EQ(trimmed, referenceRounding(value, decimals)) << value << " " << decimals;
+  }
 }
 
 TEST(MaskTest, TypeMismatch) {

@@ -1,0 +1,137 @@
+// Load, one query of each kind, the listing and the sweep, with the indexed
+// search against the exhaustive scans in the same run.
+//
+//   build/senrok_benchmark                      run the benchmarks
+//   build/senrok_benchmark --write-worst-case D write the full-capacity
+//                                               network to D/SENROK.DAT
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "common/sjis.h"
+#include "data/builtin_lists.h"
+#include "data/loader.h"
+#include "platform/null_console.h"
+#include "report/line_listing.h"
+#include "search/indexed_finder.h"
+#include "search/journey_search.h"
+#include "shell/sweep.h"
+#include "support/literal_finder.h"
+#include "support/network.h"
+#include "support/network_generator.h"
+#include "support/recording_sink.h"
+
+namespace senrok {
+namespace {
+
+std::string readSample() {
+  std::ifstream in(std::string(SENROK_SOURCE_DIR) + "/examples/SENROK.DAT", std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const std::string& worstCaseBytes() {
+  static const std::string bytes = sjisFile(worstCaseNetwork().routeData);
+  return bytes;
+}
+
+std::unique_ptr<RailwayTables> tablesFrom(const std::string& bytes) {
+  auto t = std::make_unique<RailwayTables>();
+  fillBuiltinTables(*t);
+  parseRouteData(*t, bytes);
+  return t;
+}
+
+const RailwayTables& worstCase() {
+  static auto t = tablesFrom(worstCaseBytes());
+  return *t;
+}
+
+const RailwayTables& sample() {
+  static auto t = tablesFrom(readSample());
+  return *t;
+}
+
+// A destination that keeps only a count, as output to /dev/null would.
+class CountingDestination : public OutputDestination {
+ public:
+  void write(const Text& t) override { bytes += t.size(); }
+  void endLine() override { bytes += 2; }
+  size_t bytes = 0;
+};
+
+std::unique_ptr<JourneySearch> makeSearch(const RailwayTables& t, bool literal) {
+  return literal ? std::make_unique<JourneySearch>(t, std::make_unique<LiteralFinder>(t))
+                 : std::make_unique<JourneySearch>(t);
+}
+
+void BM_Load(benchmark::State& state) {
+  for (auto _ : state) {
+    auto t = tablesFrom(worstCaseBytes());
+    IndexedFinder finder(*t);
+    benchmark::DoNotOptimize(finder);
+  }
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
+
+void query(benchmark::State& state, const RailwayTables& t, const char* from, const char* to) {
+  auto search = makeSearch(t, state.range(0) == 1);
+  NullScreen screen;
+  CountingDestination out;
+  NullBuzzer buzzer;
+  Sink sink(screen, out);
+  Text a = sj(from), b = sj(to);
+  for (auto _ : state) search->searchJourney(a, b, sink, buzzer);
+  state.SetLabel(state.range(0) == 1 ? "literal" : "indexed");
+}
+
+void BM_ThroughQuery(benchmark::State& s) { query(s, worstCase(), "名古屋", "京都"); }
+void BM_OneChangeQuery(benchmark::State& s) { query(s, sample(), "東京", "秋田"); }
+void BM_TwoChangeWorstCase(benchmark::State& s) { query(s, worstCase(), "東京", "大阪"); }
+BENCHMARK(BM_ThroughQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneChangeQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoChangeWorstCase)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoChangeWorstCase)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_List(benchmark::State& state) {
+  NullScreen screen;
+  CountingDestination out;
+  NullKeyboard keyboard;
+  NullBuzzer buzzer;
+  Sink sink(screen, out);
+  for (auto _ : state) listAllLines(worstCase(), sink, keyboard, buzzer);
+}
+BENCHMARK(BM_List)->Unit(benchmark::kMicrosecond);
+
+void sweep(benchmark::State& state, const RailwayTables& t) {
+  auto search = makeSearch(t, state.range(0) == 1);
+  NullScreen screen;
+  CountingDestination out;
+  NullKeyboard keyboard;
+  NullBuzzer buzzer;
+  Sink sink(screen, out);
+  for (auto _ : state) sweepMajorCities(t, *search, sink, keyboard, buzzer);
+  state.SetLabel(state.range(0) == 1 ? "literal" : "indexed");
+}
+void BM_SweepWorstCase(benchmark::State& s) { sweep(s, worstCase()); }
+void BM_SweepSample(benchmark::State& s) { sweep(s, sample()); }
+BENCHMARK(BM_SweepWorstCase)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace senrok
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--write-worst-case") == 0) {
+    std::ofstream(std::string(argv[2]) + "/SENROK.DAT", std::ios::binary) << senrok::worstCaseBytes();
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
