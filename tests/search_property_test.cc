@@ -55,7 +55,15 @@ TEST(SearchPropertyTest, WorstCaseNetworkAtFullCapacity) {
   Answer literal = ask(*tables, "東京", "大阪", Finder::literal);
   EXPECT_EQ(fast.bytes, literal.bytes);
   EXPECT_EQ(fast.screen, literal.screen);
-  EXPECT_NE(fast.destination.find("＝＝＝　乗換２回　＝＝＝"), std::string::npos) << fast.destination;
+  EXPECT_EQ(fast.destination,
+            "東京－大阪間\n"
+            "＝＝＝　乗換２回　＝＝＝\n"
+            "乗換駅は地321と地671で　\n"
+            "東京－地321間は、線12経由の普通号1号にて\n"
+            "地321－地671間は、線99経由の普通号1号にて\n"
+            "地671－大阪間は、線24経由の快速号1号にて\n"
+            "距離は 511.0km  所要時間は約 4:19\n"
+            "\n");
   EXPECT_NE(ask(*tables, "名古屋", "京都").destination.find("＝＝＝　乗換なし　＝＝＝"), std::string::npos);
 }
 

@@ -45,8 +45,8 @@ std::string cNumberText(std::string_view s) {
 
 }  // namespace
 
-ItemReader::ItemReader(std::string_view data)
-    : data_(data.substr(0, data.find(kCtrlZ))) {}
+ItemReader::ItemReader(std::string_view data, Source source)
+    : data_(source == Source::file ? data.substr(0, data.find(kCtrlZ)) : data) {}
 
 void ItemReader::skipBlanks() {
   while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
@@ -127,7 +127,7 @@ std::optional<Text> typedLineItem(std::string_view line) {
   }
   if (line.find_first_not_of(' ') == std::string_view::npos) return Text();
   // The line holds no line end of its own; the reader sees one item.
-  ItemReader reader(line);
+  ItemReader reader(line, ItemReader::Source::typedLine);
   return reader.readText();
 }
 

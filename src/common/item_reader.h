@@ -18,9 +18,10 @@ namespace senrok {
 
 class ItemReader {
  public:
-  // `data` must outlive the reader. A Ctrl-Z byte ends the data, as it
-  // ends a text file on the original system.
-  explicit ItemReader(std::string_view data);
+  // `data` must outlive the reader. In a file a Ctrl-Z byte ends the data,
+  // as it ends a text file on the original system.
+  enum class Source { file, typedLine };
+  explicit ItemReader(std::string_view data, Source source = Source::file);
 
   // Each read takes the next item; reading past the last one throws
   // SenrokError(kInputPastEnd).

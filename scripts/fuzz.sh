@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for SECONDS (default 60) each, all at once, from the
+# seeds in fuzz/corpus; fails on any finding. Needs the sanitizer build
+# (scripts/test.sh makes it in build-sanitize). A longer session:
+#   bash scripts/fuzz.sh 3600
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+build=${BUILD:-build-sanitize}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+pids=()
+for target in route_data fare_table typed_line mask; do
+  mkdir -p "$work/$target"
+  # New inputs go to the scratch corpus; the seeds in the repository stay as they are.
+  "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+      -artifact_prefix="$work/$target-" "$work/$target" "fuzz/corpus/$target" \
+      >"$work/$target.log" 2>&1 &
+  pids+=($!)
+done
+status=0
+i=0
+for target in route_data fare_table typed_line mask; do
+  if wait "${pids[$i]}"; then
+    echo "fuzz $target: $(grep -Eo 'Done [0-9]+ runs.*' "$work/$target.log" | tail -n 1)"
+  else
+    status=1
+    echo "fuzz $target: FINDING"
+    tail -n 40 "$work/$target.log"
+    for f in "$work/$target"-*; do [ -e "$f" ] && { echo "input: $f"; od -c "$f" | head -20; }; done
+  fi
+  i=$((i + 1))
+done
+exit $status
