@@ -1,0 +1,171 @@
+#!/bin/sh
+# The real senrok in tmux at 80x25: typing at the prompts (Japanese too),
+# reading the screen, the result file and the print job, and checking that
+# every kind of ending leaves the terminal as it was.
+# usage: terminal_e2e.sh SENROK_BINARY SOURCE_DIR
+set -u
+BIN=$(realpath "$1")
+SRC=$(realpath "$2")
+SKIP=77
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIPPED: tmux is not installed (apt-get install tmux)"
+  exit $SKIP
+fi
+
+WORK=$(mktemp -d /tmp/senrok-e2e-XXXXXX)
+SOCKET="senrok-e2e-$$"
+T="tmux -L $SOCKET -f $WORK/tmux.conf"
+printf 'set -g status off\nset -g default-terminal screen-256color\n' >"$WORK/tmux.conf"
+cleanup() {
+  $T kill-server 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  echo "---- screen:"
+  screen
+  echo "----"
+  failures=$((failures + 1))
+}
+
+screen() { $T capture-pane -p -t e2e 2>/dev/null; }
+
+# Waits up to 20 s for the screen to show a text.
+wait_for() {
+  i=0
+  while [ $i -lt 200 ]; do
+    if screen | grep -F -q -- "$1"; then return 0; fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "never showed: $1"
+  exit 1  # what follows would only wait in vain
+}
+
+keys() { $T send-keys -t e2e "$@"; }
+
+# Starts senrok in a fresh session of the given height, in $WORK; the pane
+# shows a marker before and the exit status and terminal modes after.
+start() {
+  height=$1
+  $T kill-server 2>/dev/null
+  rm -f "$WORK/pid" "$WORK/ended"
+  cat >"$WORK/run.sh" <<RUN
+#!/bin/sh
+trap : INT  # Ctrl-C is for senrok; this shell reports after it
+cd "$WORK"
+clear
+echo BEFORE-SENROK
+sh -c 'echo \$\$ > "$WORK/pid"; exec env LANG=C.UTF-8 LC_ALL= DAT="$SRC/examples" SENROK_TICK_US=1000 SENROK_PRINTER="cat >> $WORK/printed" "$BIN"'
+echo "EXIT=\$?"
+echo "MODES=\$(stty -a | tr ' ;' '\n\n' | grep -x -e echo -e -echo -e icanon -e -icanon | tr '\n' ' ')"
+touch "$WORK/ended"
+sleep 600
+RUN
+  chmod +x "$WORK/run.sh"
+  $T new-session -d -s e2e -x 80 -y "$height" "$WORK/run.sh"
+}
+
+# After senrok has ended: its exit status and a terminal that answers normally.
+expect_ending() {
+  status=$1
+  i=0
+  while [ ! -e "$WORK/ended" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+  wait_for "EXIT=$status" || return
+  screen | grep -q 'MODES=.*\becho\b' && ! screen | grep -q -- '-echo' || fail "echo is not on"
+  screen | grep -q -- '-icanon' && fail "the terminal is left in cbreak mode"
+  screen | grep -q BEFORE-SENROK || fail "the main screen did not come back"
+  [ "$($T display -p -t e2e '#{cursor_flag} #{alternate_on}')" = "1 0" ] || fail "cursor hidden or alternate screen left on"
+}
+
+# --- not on a terminal: a one-line pointer to the batch interface, status 2
+out=$("$BIN" </dev/null 2>&1)
+status=$?
+[ $status -eq 2 ] || fail "not on a terminal: status $status"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && printf '%s' "$out" | grep -q -- '--query' || fail "not on a terminal: $out"
+
+# --- a whole session ending with Q
+start 25
+wait_for "どれにしますか？" && wait_for "[Q]:Quit"
+keys 1
+wait_for "駅１："
+keys '東京' Enter
+keys '大阪' Enter
+wait_for "東京－大阪間"
+screen | grep -q '駅１：東京                               駅２：大阪' || fail "the arrival prompt is not at column 42"
+wait_for "所要時間は約"
+keys '東京' Enter 'どこにもない' Enter
+wait_for "見つからない"
+screen | grep -q 'しばらくお待ちください' && fail "the wait notice was not covered"
+keys Enter
+wait_for "どれにしますか？"
+keys f
+wait_for "書き込むファイル名を入力してください："
+keys kekka Enter
+wait_for '結果はファイル"kekka   .DAT"に記録されます'
+keys 3 s
+sleep 1
+before=$(screen)
+sleep 1
+[ "$before" = "$(screen)" ] || fail "the S key did not hold the listing"
+screen | grep -q "Hit any key" && fail "the listing ended before the pause"
+keys x
+wait_for "Hit any key"
+keys x
+wait_for "どれにしますか？"
+# The sweep is quick: the escape key is already waiting after the first pair.
+keys 2 Escape
+wait_for "Hit any key"
+screen | grep -q '東京－名古屋間' && fail "the sweep went on after the escape key"
+keys x
+wait_for "どれにしますか？"
+keys q
+expect_ending 0
+[ -s "$WORK/printed" ] && grep -q '^東京－大阪間$' "$WORK/printed" && grep -q '^見つからない$' "$WORK/printed" ||
+  fail "the print job lacks the answers of mode 1"
+if [ -f "$WORK/kekka.DAT" ]; then
+  head -c 200 "$WORK/kekka.DAT" | od -c | grep -q '\\r  \\n' || fail "kekka.DAT has no CR LF"
+  iconv -f CP932 -t UTF-8 "$WORK/kekka.DAT" | head -1 | grep -q '^東京－大阪間' || fail "kekka.DAT does not start with the sweep"
+  iconv -f CP932 -t UTF-8 "$WORK/kekka.DAT" | grep -q '東京－' || fail "kekka.DAT is not Shift-JIS"
+  iconv -f CP932 -t UTF-8 "$WORK/kekka.DAT" | grep -q '^名古屋－' && fail "the sweep did not stop at the escape key"
+else
+  fail "no kekka.DAT"
+fi
+
+# --- SIGINT during mode 1: status 130, the file keeps what was written
+start 25
+wait_for "どれにしますか？"
+keys f
+wait_for "書き込むファイル名"
+keys cut Enter 1
+wait_for "駅１："
+keys '東京' Enter '大阪' Enter
+wait_for "所要時間は約"
+sleep 0.3
+keys C-c
+expect_ending 130
+iconv -f CP932 -t UTF-8 "$WORK/cut.DAT" 2>/dev/null | grep -q '^東京－大阪間' || fail "cut.DAT lost the lines written before SIGINT"
+
+# --- a terminal one row short: the notice, then the menu once it is enlarged; SIGTERM
+start 24
+wait_for "80x25"
+$T resize-window -t e2e -x 80 -y 25
+wait_for "どれにしますか？"
+kill -TERM "$(cat "$WORK/pid")"
+expect_ending 143
+
+# --- the notice's Q quits
+start 24
+wait_for "80x25"
+keys q
+expect_ending 0
+
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all terminal checks passed"
