@@ -63,7 +63,9 @@ std::string resolveIgnoringCase(const std::string& utf8Path) {
     std::string candidate = resolved + part;
     if (!part.empty() && part != "." && part != ".." && !exists(candidate)) {
       std::optional<std::string> entry = findEntry(resolved, part);
-      if (!entry) return utf8Path;
+      // The rest as given, below what was found, so that a missing file is
+      // told apart from a missing directory.
+      if (!entry) return resolved + utf8Path.substr(pos);
       candidate = resolved + *entry;
     }
     if (slash == std::string::npos) return candidate;

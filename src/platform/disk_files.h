@@ -16,8 +16,8 @@ class DiskFiles : public FileSource {
 };
 
 // The existing path that `utf8Path` names, taking each component that has
-// no exact match from a directory entry equal to it but for ASCII case; the
-// path itself when nothing better is found.
+// no exact match from a directory entry equal to it but for ASCII case; from
+// the first component that has no such entry on, the rest as given.
 std::string resolveIgnoringCase(const std::string& utf8Path);
 
 // The error number for an errno of open or read.
