@@ -139,5 +139,35 @@ TEST_F(BatchTest, AWriteErrorOnStandardOutputIsReported) {
   EXPECT_NE(slurp(dir_ / "err.txt").find("cannot write"), std::string::npos);
 }
 
+TEST_F(BatchTest, TheBundledNetworkAnswersEveryKindOfQuery) {
+  std::string examples = std::string(SENROK_SOURCE_DIR) + "/examples";
+  auto ask = [&](const std::string& args) { return run(args, "'DAT=" + examples + "'").out; };
+  EXPECT_EQ(ask("--query 東京 秋田"),
+            "東京－秋田間\n"
+            "＝＝＝　乗換１回・最短時間パターン　＝＝＝\n"
+            "乗換駅は盛岡で　\n"
+            "東京－盛岡間は、東北・北海道新幹線はやぶさ・こまち・やまびこ号にて\n"
+            "盛岡－秋田間は、秋田新幹線こまち号にて\n"
+            "距離は 662.6km  所要時間は約 4: 6\n"
+            "＝＝＝　乗換１回・最短距離パターン　＝＝＝\n"
+            "乗換駅は新潟で　\n"
+            "東京－新潟間は、上越新幹線とき号にて\n"
+            "新潟－秋田間は、羽越本線・白新線経由の特急いなほ号にて\n"
+            "距離は 606.9km  所要時間は約 5:33\n"
+            "\n");
+  EXPECT_NE(ask("--query 東京 大阪").find("距離は 556.4km"), std::string::npos);
+  EXPECT_NE(ask("/U --query 札幌 名古屋").find("＝＝＝　乗換２回"), std::string::npos);
+  EXPECT_EQ(ask("--query 大阪 札幌"), "大阪－札幌間\n見つからない\n\n");
+  std::string sweep = ask("/U --sweep");
+  EXPECT_NE(sweep.find("運賃は"), std::string::npos);
+  EXPECT_NE(sweep.find("鹿児島間\n"), std::string::npos);
+}
+
+TEST_F(BatchTest, AnErrorOutsideTheLoadMessagesGivesTheStandardMessage) {
+  Outcome r = run("--list", "DAT=$(printf '\\377')");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "senrok: Bad file name (ERR=64)\n");
+}
+
 }  // namespace
 }  // namespace senrok

@@ -228,6 +228,21 @@ TEST(JourneySearchTest, EveryThroughLineIsReportedInLineOrder) {
             "\n");
 }
 
+TEST(JourneySearchTest, TwoChangesStopAtFiftyCandidates) {
+  // 8 change stations on each side, all on one middle line: 64 journeys.
+  std::string first = "一\nT\n5\n1\nA,,0\n", third = "三\nT\n5\n1\n", middle = "二\nT\n5\n1\n";
+  for (int n = 1; n <= 8; ++n) {
+    first += "X" + std::to_string(n) + ",," + std::to_string(n) + "\n";
+    third += "Y" + std::to_string(n) + ",," + std::to_string(n) + "\n";
+    middle += "X" + std::to_string(n) + ",," + std::to_string(n) + "\n";
+  }
+  for (int n = 1; n <= 8; ++n) middle += "Y" + std::to_string(n) + ",," + std::to_string(10 + n) + "\n";
+  std::string net = first + "E\n60\n" + middle + "E\n60\n" + third + "Z,,20\nE\n60\nEOF\n";
+  Answer a = ask(*loadNetwork(net), "A", "Z");
+  EXPECT_EQ(a.tones, 50);
+  EXPECT_EQ(a.tones, ask(*loadNetwork(net), "A", "Z", Finder::literal).tones);
+}
+
 // The indexed search and the exhaustive scans agree on every fixture.
 TEST(JourneySearchTest, IndexedAndLiteralFindersAgree) {
   const char* nets[] = {kTwoWays, kThreeLegs, kTwoLineNetwork};

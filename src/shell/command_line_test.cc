@@ -1,0 +1,59 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "common/sjis.h"
+#include "platform/handover.h"
+
+namespace senrok {
+namespace {
+
+TEST(CommandLineTest, TailAndSwitches) {
+  CommandLine a = parseCommandLine({"/u", "/k"});
+  EXPECT_EQ(a.tail, "/U /K");
+  EXPECT_TRUE(a.fareEnabled);
+  EXPECT_TRUE(a.blackBackground);
+  EXPECT_EQ(a.action, BatchAction::none);
+
+  // Batch options are taken out before the tail is formed; the name after
+  // /D is in capitals and switches inside it count too.
+  CommandLine b = parseCommandLine({"--query", "東京", "大阪", "/Dmy/uk.dat", "--sjis"});
+  EXPECT_EQ(b.action, BatchAction::query);
+  EXPECT_EQ(b.departureUtf8, "東京");
+  EXPECT_EQ(b.arrivalUtf8, "大阪");
+  EXPECT_TRUE(b.sjisOutput);
+  EXPECT_EQ(b.tail, "/DMY/UK.DAT");
+  EXPECT_TRUE(b.fareEnabled);
+  EXPECT_FALSE(b.blackBackground);
+
+  // Leading blanks go; a kanji's second byte is not a letter to capitalise.
+  CommandLine c = parseCommandLine({"  /d", "ソ"});  // ソ is 0x83 0x5C
+  EXPECT_EQ(c.tail, "/D " + sj("ソ"));
+  EXPECT_TRUE(parseCommandLine({}).tail.empty());
+}
+
+TEST(CommandLineTest, UsageErrors) {
+  EXPECT_NE(parseCommandLine({"--query", "東京"}).error, "");
+  EXPECT_NE(parseCommandLine({"--sweep", "--list"}).error, "");
+  EXPECT_NE(parseCommandLine({"--frobnicate"}).error, "");
+  EXPECT_NE(parseCommandLine({"/D\xff"}).error, "");  // not UTF-8
+  EXPECT_EQ(parseCommandLine({"--help"}).action, BatchAction::help);
+}
+
+TEST(HandOverTest, FlagFromTheEnvironment) {
+  const std::pair<const char*, int> cases[] = {{nullptr, 0}, {"", 0}, {"0", 0}, {"1", 1}, {"yes", 1}};
+  for (auto [value, flag] : cases) {
+    if (value) {
+      ::setenv("SENROK_HANDOVER", value, 1);
+    } else {
+      ::unsetenv("SENROK_HANDOVER");
+    }
+    EXPECT_EQ(handOverFlag(), flag) << (value ? value : "unset");
+  }
+  ::unsetenv("SENROK_HANDOVER");
+}
+
+}  // namespace
+}  // namespace senrok
