@@ -65,7 +65,8 @@ TEST(BadInputTest, JunkAndNulBytesEndInAMessageOrALoad) {
   }
   // NUL bytes are bytes of a name like any other.
   RailwayTables t;
-  EXPECT_EQ(outcome(std::string("X\0Y\r\nT\r\n5\r\n1\r\nA\0,,0\r\nE\r\n60\r\nEOF\r\n", 38), &t), "");
+  const char withNuls[] = "X\0Y\r\nT\r\n5\r\n1\r\nA\0,,0\r\nE\r\n60\r\nEOF\r\n";
+  EXPECT_EQ(outcome(std::string(withNuls, sizeof withNuls - 1), &t), "");
   EXPECT_EQ(t.line[1].name, std::string("X\0Y", 3));
   EXPECT_EQ(t.line[1].station[1].stationName, std::string("A\0", 2));
 }
