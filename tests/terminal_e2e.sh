@@ -4,14 +4,14 @@
 # every kind of ending leaves the terminal as it was.
 # usage: terminal_e2e.sh SENROK_BINARY SOURCE_DIR
 set -u
-BIN=$(realpath "$1")
-SRC=$(realpath "$2")
 SKIP=77
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "SKIPPED: tmux is not installed (apt-get install tmux)"
   exit $SKIP
 fi
+BIN=$(realpath "$1")
+SRC=$(realpath "$2")
 
 WORK=$(mktemp -d /tmp/senrok-e2e-XXXXXX)
 SOCKET="senrok-e2e-$$"
