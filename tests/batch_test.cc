@@ -9,6 +9,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/sjis.h"
+#include "platform/null_console.h"
+#include "platform/result_file.h"
+#include "search/journey_search.h"
 #include "support/network.h"
 
 namespace senrok {
@@ -65,6 +69,18 @@ TEST_F(BatchTest, QueryAnswersInUtf8OrInTheBytesOfAResultFile) {
             "\n");
   Outcome s = run("--sjis --query 東京 新大阪");
   EXPECT_EQ(s.out, sjisFile(r.out));
+
+  // Byte for byte what a result file of the same query holds.
+  auto tables = loadNetwork(kTwoLineNetwork);
+  {
+    ResultFile file((dir_ / "KEKKA.DAT").string());
+    NullScreen screen;
+    NullBuzzer buzzer;
+    Sink sink(screen, file);
+    JourneySearch(*tables).searchJourney(sj("東京"), sj("新大阪"), sink, buzzer);
+    file.close();
+  }
+  EXPECT_EQ(s.out, slurp(dir_ / "KEKKA.DAT"));
 
   Outcome none = run("--query 東京 品川");
   EXPECT_EQ(none.status, 0);
