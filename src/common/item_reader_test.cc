@@ -61,6 +61,8 @@ TEST(ItemReaderTest, TypedLines) {
   EXPECT_EQ(typedLineItem("\"a\",b"), std::nullopt);
   // A full-width blank is no blank of the item rules: it stays.
   EXPECT_EQ(typedLineItem("\x81\x40" "a"), "\x81\x40" "a");
+  // A Ctrl-Z ends a file, not a typed line (found by fuzzing: it threw).
+  EXPECT_EQ(typedLineItem("\x1a 4c"), "\x1a 4c");
 }
 
 }  // namespace
