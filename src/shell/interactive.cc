@@ -21,6 +21,7 @@ namespace senrok {
 namespace {
 
 constexpr int kStandardErrorStatus = 1;
+constexpr int kLoadFailedStatus = 1;
 constexpr int kNotOnTerminalStatus = 2;
 
 std::optional<std::string> environmentValue(const char* name) {
@@ -68,7 +69,9 @@ int runInteractive(const CommandLine& commandLine) {
     std::fprintf(stderr, "%s\n", standardErrorMessage(end.errorNumber).c_str());
     return kStandardErrorStatus;
   }
-  return 0;
+  // The load message was on the screen; a script that started us sees the
+  // failure too, instead of an exit status that says all went well.
+  return end.loadFailed ? kLoadFailedStatus : 0;
 }
 
 }  // namespace senrok

@@ -34,7 +34,7 @@ ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::s
       if (error.region() == ErrorRegion::none) throw;
       reportLoadError(console.screen, console.timer, error);
       endProgram(console.screen, console.buzzer);
-      return {};
+      return {0, true};
     }
     JourneySearch search(*tables);
     mainLoop(*tables, search, console, outputName);

@@ -16,6 +16,9 @@ namespace senrok {
 // reported with its standard error message.
 struct ProgramEnd {
   int errorNumber = 0;  // 0 for a normal end
+  // The data could not be loaded: reported on the screen, then the normal
+  // end, but the exit status says it failed.
+  bool loadFailed = false;
 };
 
 // `dat` is the value of DAT, nothing when it is unset.
