@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 
+#include <fstream>
+#include <sstream>
+
+#include "common/sjis.h"
+#include "data/builtin_lists.h"
+#include "data/loader.h"
 #include "support/answer.h"
 #include "support/network.h"
 #include "support/network_generator.h"
@@ -65,6 +71,24 @@ TEST(SearchPropertyTest, WorstCaseNetworkAtFullCapacity) {
             "距離は 511.0km  所要時間は約 4:19\n"
             "\n");
   EXPECT_NE(ask(*tables, "名古屋", "京都").destination.find("＝＝＝　乗換なし　＝＝＝"), std::string::npos);
+}
+
+TEST(SearchPropertyTest, SampleNetwork) {
+  std::ifstream in(std::string(SENROK_SOURCE_DIR) + "/examples/SENROK.DAT", std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  RailwayTables tables;
+  fillBuiltinTables(tables);
+  parseRouteData(tables, bytes.str());
+  std::vector<std::string> names;
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    for (int p = 1; p <= tables.line[L].stationCount; ++p) {
+      names.push_back(sjisToUtf8(tables.line[L].station[p].stationName));
+    }
+  }
+  Reached reached;
+  expectSameAnswers(tables, names, 1500, 5, reached);
+  EXPECT_GT(reached.twoChanges, 0);
 }
 
 }  // namespace
