@@ -56,7 +56,9 @@ std::string printCommand() {
 
 PrintJob::PrintJob(std::string command) : command_(std::move(command)) {}
 
+// Interrupted: what was written, a line not yet ended too, is printed.
 PrintJob::~PrintJob() {
+  if (!line_.empty()) send(sjisToUtf8(line_));
   if (started_) finish();
 }
 
@@ -113,6 +115,7 @@ void PrintJob::send(const std::string& utf8) {
   if (!started_) start();
   if (pipe_ < 0) return;  // no printer: the lines are dropped
   if (!writeAll(pipe_, utf8)) {
+    stoppedReading_ = true;
     ::close(pipe_);
     pipe_ = -1;
   }
@@ -140,7 +143,10 @@ void PrintJob::close() {
   if (status == -1) return;
   if (WIFEXITED(status)) {
     int code = WEXITSTATUS(status);
-    if (code == 0 || code == kCannotExecute || code == kNotFound) return;
+    if (code == kCannotExecute || code == kNotFound) return;
+    // A command that ends well after it stopped reading, as head does,
+    // still lost the rest of the job.
+    if (code == 0 && !stoppedReading_) return;
   }
   throw SenrokError(kDeviceIoError);
 }

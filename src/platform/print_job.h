@@ -27,7 +27,8 @@ class PrintJob : public OpenDestination {
   void endLine() override;
   // Ends the job and waits for the command. A command that could not be
   // started had its lines dropped, like a printer switched off; one that
-  // fails throws SenrokError(kDeviceIoError).
+  // fails, or stopped reading before the job ended, throws
+  // SenrokError(kDeviceIoError).
   void close() override;
 
  private:
@@ -38,6 +39,7 @@ class PrintJob : public OpenDestination {
   std::string command_;
   Text line_;
   bool started_ = false;
+  bool stoppedReading_ = false;  // a write found the command's input closed
   pid_t child_ = -1;
   int pipe_ = -1;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -67,6 +68,24 @@ TEST_F(PrintJobTest, AFailingCommandIsADeviceError) {
   }
 }
 
+TEST_F(PrintJobTest, ACommandThatStopsReadingEarlyIsADeviceErrorEvenWhenItEndsWell) {
+  // head has gone when the second line comes: that write meets a closed
+  // pipe, whose SIGPIPE would end this test program were it not taken.
+  std::string ready = dir_ + "/ready";
+  PrintJob job("head -c 1 >/dev/null; touch '" + ready + "'");
+  writeLines(job);
+  struct stat st;
+  for (int i = 0; i < 500 && ::stat(ready.c_str(), &st) != 0; ++i) ::usleep(10000);
+  ::usleep(50000);  // from the file's touch to the shell's end
+  writeLines(job);
+  try {
+    job.close();
+    FAIL() << "no error";
+  } catch (const SenrokError& e) {
+    EXPECT_EQ(e.number(), kDeviceIoError);
+  }
+}
+
 TEST_F(PrintJobTest, ACommandThatCannotStartDropsTheLines) {
   PrintJob job("senrok-no-such-print-command");
   for (int i = 0; i < 2000; ++i) writeLines(job);  // more than a pipe holds
@@ -79,6 +98,15 @@ TEST_F(PrintJobTest, AJobLeftOpenIsStillPrinted) {
     writeLines(job);
   }
   EXPECT_EQ(printed(), "東京－大阪間\n〓\n");
+}
+
+TEST_F(PrintJobTest, ALineNotYetEndedIsPrintedWhenTheJobIsLeftOpen) {
+  {
+    PrintJob job("cat > '" + printed_ + "'");
+    writeLines(job);
+    job.write(sj("距離は"));
+  }
+  EXPECT_EQ(printed(), "東京－大阪間\n〓\n距離は");
 }
 
 TEST(PrintCommandTest, LpUnlessSenrokPrinterNamesAnother) {
