@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -106,6 +107,37 @@ TEST_F(ResultFileTest, OpeningErrorsCarryThePlatformNumbers) {
   ::mkdir((dir_ + "/taken.DAT").c_str(), 0700);
   EXPECT_EQ(numberFor("taken   .DAT"), kPathFileAccessError);
   EXPECT_FALSE(exists("no"));
+}
+
+// The number a write error carries, or 0; `bytes` are written in one go,
+// then the file is closed.
+int writeErrorNumber(const std::string& path, size_t bytes) {
+  try {
+    ResultFile file(path);
+    file.write(std::string(bytes, 'x'));
+    file.endLine();
+    file.close();
+  } catch (const SenrokError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST_F(ResultFileTest, AFullDiskFailsAtTheWriteOrAtTheClose) {
+  struct stat st;
+  if (::stat("/dev/full", &st) != 0) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_EQ(::symlink("/dev/full", (dir_ + "/kekka.DAT").c_str()), 0);
+  EXPECT_EQ(writeErrorNumber(dir_ + "/kekka.DAT", 10), kDiskFull);  // held in the buffer until the close
+  EXPECT_EQ(writeErrorNumber(dir_ + "/kekka.DAT", 100000), kDiskFull);
+}
+
+TEST_F(ResultFileTest, AReadOnlyFileIsRefusedAtTheOpening) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only files; the mapping of EACCES is tested apart";
+  std::string path = dir_ + "/ro.DAT";
+  { std::ofstream(path) << "kept"; }
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_EQ(writeErrorNumber(path, 10), kPermissionDenied);
+  EXPECT_EQ(read("ro.DAT"), "kept");
 }
 
 }  // namespace
