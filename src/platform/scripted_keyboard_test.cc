@@ -37,6 +37,24 @@ TEST(ScriptedKeyboardTest, CharactersWithoutShiftJisAreRefusedWithABeep) {
   EXPECT_EQ(screen.row(1), "ab");
 }
 
+TEST(ScriptedKeyboardTest, ALineOf255BytesRefusesFurtherKeysWithABeep) {
+  struct Case {
+    std::string typed, line;
+    int beeps;
+  };
+  // A two-byte character that would make 256 bytes is refused whole; a
+  // one-byte one after it still fits.
+  for (const Case& c : {Case{std::string(300, 'a'), std::string(255, 'a'), 45},
+                        Case{std::string(254, 'a') + "東b", std::string(254, 'a') + "b", 1},
+                        Case{std::string(253, 'a') + "東b", std::string(253, 'a') + sj("東"), 1}}) {
+    MemoryScreen screen;
+    ScriptedKeyboard keyboard(screen);
+    keyboard.typeLine(c.typed);
+    EXPECT_EQ(keyboard.readLine(), c.line);
+    EXPECT_EQ(screen.beeps(), c.beeps);
+  }
+}
+
 TEST(ScriptedKeyboardTest, KeysAfterLaterWaitForTheProgramToWait) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard(screen);
