@@ -9,7 +9,8 @@ fi
 
 WORK=$(mktemp -d /tmp/senrok-e2e-XXXXXX)
 SOCKET="senrok-e2e-$$"
-T="tmux -L $SOCKET -f $WORK/tmux.conf"
+starts=0
+T="tmux -L $SOCKET-$starts -f $WORK/tmux.conf"
 printf 'set -g status off\nset -g default-terminal screen-256color\n' >"$WORK/tmux.conf"
 cleanup() {
   $T kill-server 2>/dev/null
@@ -51,6 +52,10 @@ start() {
   height=$1
   shift
   $T kill-server 2>/dev/null
+  # A server of its own each time: a new session could otherwise reach the
+  # old server while it is still going down.
+  starts=$((starts + 1))
+  T="tmux -L $SOCKET-$starts -f $WORK/tmux.conf"
   rm -f "$WORK/pid" "$WORK/ended"
   {
     echo "export LANG=C.UTF-8 LC_ALL= DAT='$SRC/examples' SENROK_TICK_US=1000"
