@@ -62,6 +62,41 @@ else
   fail "no kekka.DAT"
 fi
 
+# --- a typed line stops at 255 bytes; station names of hundreds of bytes
+# wrap over the rows without spoiling them
+long=$(printf '%0200d' 0 | sed 's/0/長/g')  # 400 bytes in Shift-JIS
+mid=$(printf '%0120d' 0 | sed 's/0/中/g')   # 240 bytes: it can be typed
+mkdir "$WORK/long"
+printf '線\r\nT\r\n5\r\n1\r\nA%s,,0\r\n%s,,10\r\nB,,20\r\nE\r\n60\r\nEOF\r\n' "$long" "$mid" |
+  iconv -f UTF-8 -t CP932 >"$WORK/long/SENROK.DAT"
+# The screen's rows end to end, the blanks at their ends dropped.
+joined() { screen | sed 's/ *$//' | tr -d '\n'; }
+start 25 "DAT=$WORK/long"
+wait_for "どれにしますか？"
+keys 1
+wait_for "駅１："
+keys "$(printf '%0300d' 0 | tr 0 a)"
+sleep 0.5
+[ "$(screen | tr -cd a | wc -c)" -eq 255 ] || fail "a typed line is not cut at 255 bytes"
+keys Enter
+wait_for "駅２："
+keys B Enter
+wait_for "見つからない"
+keys "$mid" Enter B Enter
+wait_for "所要時間は約"
+joined | grep -F -q "駅１：$mid" || fail "the typed long name is spoilt on the screen"
+joined | grep -F -q "$mid－B間" || fail "the heading with a long name is spoilt"
+keys Enter
+wait_for "どれにしますか？"
+keys 3
+wait_for "Hit any key"
+joined | grep -F -q " 1- 1:   0.0km A${long}の　A${long}駅 1- 2:  10.0km ${mid}の　${mid}駅 1- 3:" ||
+  fail "the listing of long names is spoilt on the screen"
+keys x
+wait_for "どれにしますか？"
+keys q
+expect_ending 0
+
 # --- SIGINT during mode 1: status 130, the file keeps what was written
 start 25
 wait_for "どれにしますか？"
