@@ -2,16 +2,35 @@
 
 namespace senrok {
 
+namespace {
+
+int failureFor(const std::map<Text, int>& failures, const Text& name) {
+  auto it = failures.find(name);
+  return it == failures.end() ? 0 : it->second;
+}
+
+}  // namespace
+
 class MemoryDestinations::Memory : public OpenDestination {
  public:
-  Memory(std::string& bytes, int& closes) : bytes_(bytes), closes_(closes) {}
-  void write(const Text& text) override { bytes_ += text; }
-  void endLine() override { bytes_ += "\r\n"; }
-  void close() override { ++closes_; }
+  Memory(std::string& bytes, int& closes, int writeFailure, int closeFailure)
+      : bytes_(bytes), closes_(closes), writeFailure_(writeFailure), closeFailure_(closeFailure) {}
+  void write(const Text& text) override { keep(text); }
+  void endLine() override { keep("\r\n"); }
+  void close() override {
+    ++closes_;
+    if (closeFailure_ != 0) throw SenrokError(closeFailure_);
+  }
 
  private:
+  void keep(const Text& text) {
+    if (writeFailure_ != 0) throw SenrokError(writeFailure_);
+    bytes_ += text;
+  }
+
   std::string& bytes_;
   int& closes_;
+  int writeFailure_, closeFailure_;
 };
 
 std::unique_ptr<OpenDestination> MemoryDestinations::open(const Text& name) {
@@ -20,7 +39,8 @@ std::unique_ptr<OpenDestination> MemoryDestinations::open(const Text& name) {
   if (refused != refused_.end()) throw SenrokError(refused->second);
   std::string& bytes = contents_[name];
   bytes.clear();  // a file is created or emptied
-  return std::make_unique<Memory>(bytes, closes_);
+  return std::make_unique<Memory>(bytes, closes_, failureFor(failingWrites_, name),
+                                  failureFor(failingCloses_, name));
 }
 
 std::string MemoryDestinations::contents(const Text& name) const {

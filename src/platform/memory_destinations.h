@@ -17,6 +17,10 @@ class MemoryDestinations : public Destinations {
   // Opening `name` fails with SenrokError(number), as a name the file
   // system refuses does.
   void refuse(const Text& name, int number = kBadFileName) { refused_[name] = number; }
+  // Writing to `name` fails with SenrokError(number), as on a full disk.
+  void failWrites(const Text& name, int number = kDiskFull) { failingWrites_[name] = number; }
+  // Closing `name` fails, as when the last buffer cannot be written.
+  void failClose(const Text& name, int number = kDiskFull) { failingCloses_[name] = number; }
 
   std::unique_ptr<OpenDestination> open(const Text& name) override;
 
@@ -29,6 +33,8 @@ class MemoryDestinations : public Destinations {
   class Memory;
   std::map<Text, std::string> contents_;
   std::map<Text, int> refused_;
+  std::map<Text, int> failingWrites_;
+  std::map<Text, int> failingCloses_;
   std::vector<Text> opened_;
   int closes_ = 0;
 };
