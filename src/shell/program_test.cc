@@ -20,7 +20,9 @@ int count(const std::string& text, const std::string& part) {
 TEST(ProgramTest, QuittingAtTheFirstMenuOpensNoDestinationAndClearsTheScreen) {
   ConsoleSession session;
   session.keyboard.press("q");
-  EXPECT_EQ(session.run().errorNumber, 0);
+  ProgramEnd end = session.run();
+  EXPECT_EQ(end.errorNumber, 0);
+  EXPECT_FALSE(end.loadFailed);
   EXPECT_TRUE(session.destinations.opened().empty());
   EXPECT_EQ(session.screen.background(), Background::darkBlue);
   EXPECT_EQ(session.screen.shot().rows, std::vector<std::string>(kScreenRows));
@@ -134,7 +136,9 @@ TEST(ProgramTest, LoadErrorsAreReportedInGreenWithABeepAndAPauseThenTheProgramEn
     ConsoleSession session;
     session.files = MemoryFiles();
     if (!c.routeData.empty()) session.files.add("SENROK.DAT", sjisFile(c.routeData));
-    EXPECT_EQ(session.run(c.args).errorNumber, 0);
+    ProgramEnd end = session.run(c.args);
+    EXPECT_EQ(end.errorNumber, 0);
+    EXPECT_TRUE(end.loadFailed);
     ASSERT_EQ(session.timer.pauses(), (std::vector<int>{2}));
     const ScreenShot& pause = session.timer.screensAtPauses()[0];
     EXPECT_EQ(pause.row(1), c.message);
