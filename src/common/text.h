@@ -26,9 +26,4 @@ inline bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-// Bytes from 1-based position `from` to the end (empty past the end).
-inline Text tailFrom(std::string_view text, size_t from) {
-  return from > text.size() ? Text() : Text(text.substr(from - 1));
-}
-
 }  // namespace senrok
