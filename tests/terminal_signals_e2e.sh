@@ -110,15 +110,20 @@ wait_for "$MENU"
 kill -HUP "$(senrok_pid)"
 expect_ending 129
 
+# Mode 1: one answer (東京-大阪), then half of the next departure typed.
+answer_then_start_typing() {
+  keys 1
+  wait_for "駅１："
+  keys '東京' Enter '大阪' Enter
+  wait_for "所要時間は約"
+  keys '名古'
+  wait_for "駅１：名古"
+}
+
 start 25
 wait_for "$MENU"
 choose_file cut
-keys 1
-wait_for "駅１："
-keys '東京' Enter '大阪' Enter
-wait_for "所要時間は約"
-keys '名古'
-wait_for "駅１：名古"
+answer_then_start_typing
 keys C-c
 expect_ending 130
 cmp -s "$WORK/cut.DAT" "$WORK/tokyo-osaka.sjis" || fail "SIGINT while typing: cut.DAT is not the whole first answer"
@@ -198,12 +203,7 @@ shrink_and_restore() {
 start 25
 wait_for "$MENU"
 shrink_and_restore "the menu"
-keys 1
-wait_for "駅１："
-keys '東京' Enter '大阪' Enter
-wait_for "所要時間は約"
-keys '名古'
-wait_for "駅１：名古"
+answer_then_start_typing
 shrink_and_restore "a line being typed"
 keys '屋' Enter '東京' Enter
 wait_for "名古屋－東京間"

@@ -57,15 +57,19 @@ TEST_F(PrintJobTest, ACycleThatWritesNothingStartsNoJob) {
   EXPECT_FALSE(printedExists());
 }
 
-TEST_F(PrintJobTest, AFailingCommandIsADeviceError) {
-  PrintJob job("cat > /dev/null; exit 3");
-  writeLines(job);
+void expectDeviceError(PrintJob& job) {
   try {
     job.close();
     FAIL() << "no error";
   } catch (const SenrokError& e) {
     EXPECT_EQ(e.number(), kDeviceIoError);
   }
+}
+
+TEST_F(PrintJobTest, AFailingCommandIsADeviceError) {
+  PrintJob job("cat > /dev/null; exit 3");
+  writeLines(job);
+  expectDeviceError(job);
 }
 
 TEST_F(PrintJobTest, ACommandThatStopsReadingEarlyIsADeviceErrorEvenWhenItEndsWell) {
@@ -78,12 +82,7 @@ TEST_F(PrintJobTest, ACommandThatStopsReadingEarlyIsADeviceErrorEvenWhenItEndsWe
   for (int i = 0; i < 500 && ::stat(ready.c_str(), &st) != 0; ++i) ::usleep(10000);
   ::usleep(50000);  // from the file's touch to the shell's end
   writeLines(job);
-  try {
-    job.close();
-    FAIL() << "no error";
-  } catch (const SenrokError& e) {
-    EXPECT_EQ(e.number(), kDeviceIoError);
-  }
+  expectDeviceError(job);
 }
 
 TEST_F(PrintJobTest, ACommandThatCannotStartDropsTheLines) {
