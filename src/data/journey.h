@@ -1,0 +1,62 @@
+// A journey over the network as the searches find it: up to three legs,
+// each a ride on one line from a boarding to an alighting position, and the
+// totals that the reports print.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "common/text.h"
+
+namespace senrok {
+
+// A line number, 1..lineCount, and a station position on a line, 1..30.
+struct LineId {
+  int value = 0;
+  friend bool operator==(LineId, LineId) = default;
+};
+struct Position {
+  int value = 0;
+  friend bool operator==(Position, Position) = default;
+};
+
+struct Leg {
+  LineId line;
+  Position board;
+  Position alight;
+};
+
+inline constexpr int kMaxLegs = 3;
+
+struct Journey {
+  std::array<Leg, kMaxLegs> legs{};
+  int legCount = 0;
+  float km = 0;     // summed leg by leg in single precision
+  float hours = 0;  // with the change allowance where the search adds it
+};
+
+// How a reported journey was found and which block of the answer it is.
+enum class JourneyKind { through, oneChange, twoChanges };
+enum class Pattern {
+  through,   // a through train: every carrying line is reported
+  only,      // the fastest change pattern is also the shortest
+  fastest,
+  shortest,
+};
+
+struct ReportedJourney {
+  JourneyKind kind = JourneyKind::through;
+  Pattern pattern = Pattern::through;
+  Journey journey;
+};
+
+// Everything one query answered, in the order of its report.
+struct QueryAnswer {
+  Text departure, arrival;
+  bool sameStations = false;  // refused; nothing was searched
+  std::vector<ReportedJourney> journeys;
+  bool found() const { return !journeys.empty(); }
+};
+
+}  // namespace senrok
