@@ -33,7 +33,8 @@ class Canvas {
   virtual void line(double x1, double y1, double x2, double y2, Rgb stroke, double width) = 0;
   // UTF-8 text whose baseline starts (or is centred or ends) at x, y.
   virtual void text(double x, double y, const std::string& utf8, const TextStyle& style) = 0;
-  // Half-width cells: a full-width character takes two, as on the screen.
+  // The advance of the text in points; in the monospaced font a full-width
+  // character is exactly twice a half-width one, as on the screen.
   virtual double textWidth(const std::string& utf8, double size) = 0;
   // Ends the document; false when it could not be written.
   virtual bool finish() = 0;
