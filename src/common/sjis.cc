@@ -9,13 +9,6 @@
 namespace senrok {
 namespace {
 
-// The graphic character 0x86A2 of the original character set (the menu
-// banner's ornament) has no CP932 form; it is shown as U+3013, which every
-// terminal draws two columns wide.
-constexpr std::string_view kOrnamentSjis = "\x86\xA2";
-constexpr std::string_view kOrnamentUtf8 = "\xE3\x80\x93";
-constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
-
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
@@ -49,49 +42,22 @@ class Converter {
   iconv_t cd_;
 };
 
-Converter& toUtf8() {
-  static Converter c("UTF-8", "CP932");
-  return c;
-}
-
 Converter& toSjis() {
   static Converter c("CP932", "UTF-8");
   return c;
 }
 
-// Where the next ornament character starts, walking whole characters so a
-// trail byte 0x86 followed by a one-byte 0xA2 is not mistaken for it.
-size_t findOrnament(std::string_view sjis) {
-  for (size_t i = 0; i < sjis.size(); ++i) {
-    if (isLeadByte(static_cast<unsigned char>(sjis[i]))) {
-      if (sjis.substr(i, 2) == kOrnamentSjis) return i;
-      ++i;
-    }
+void appendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    char bytes[2] = {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+    out.append(bytes, 2);
+  } else {  // every Shift-JIS character lies in the basic plane
+    char bytes[3] = {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+                     static_cast<char>(0x80 | (code & 0x3F))};
+    out.append(bytes, 3);
   }
-  return std::string_view::npos;
-}
-
-// Shift-JIS to UTF-8; `strict` gives up at the first bad sequence.
-std::optional<std::string> decode(std::string_view sjis, bool strict) {
-  std::string out;
-  out.reserve(sjis.size() * 3 / 2);
-  while (!sjis.empty()) {
-    size_t ornament = findOrnament(sjis);
-    std::string_view piece = sjis.substr(0, ornament);
-    size_t used = toUtf8().convert(piece, out);
-    if (used < piece.size()) {
-      if (strict) return std::nullopt;
-      out.append(kReplacementUtf8);
-      sjis.remove_prefix(used + 1);
-      continue;
-    }
-    sjis.remove_prefix(piece.size());
-    if (!sjis.empty()) {  // at an ornament
-      out.append(kOrnamentUtf8);
-      sjis.remove_prefix(kOrnamentSjis.size());
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -102,10 +68,22 @@ std::optional<Text> utf8ToSjis(std::string_view utf8) {
   return out;
 }
 
-std::string sjisToUtf8(std::string_view sjis) { return *decode(sjis, false); }
+void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
+  forEachSjisCharacter(sjis, [&out](char32_t code) { appendUtf8(out, code); });
+}
+
+std::string sjisToUtf8(std::string_view sjis) {
+  std::string out;
+  out.reserve(sjis.size() * 3 / 2);
+  appendSjisAsUtf8(out, sjis);
+  return out;
+}
 
 std::optional<std::string> sjisToUtf8Strict(std::string_view sjis) {
-  return decode(sjis, true);
+  std::string out = sjisToUtf8(sjis);
+  // No character of the table is U+FFFD; only a byte that begins none gives it.
+  if (out.find("\xEF\xBF\xBD") != std::string::npos) return std::nullopt;
+  return out;
 }
 
 Text sj(std::string_view utf8) {

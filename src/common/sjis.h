@@ -6,9 +6,37 @@
 #include <string>
 #include <string_view>
 
+#include "common/sjis_table.h"
 #include "common/text.h"
 
 namespace senrok {
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The graphic character 0x86A2 of the original character set (the menu
+// banner's ornament) has no CP932 form; it is shown as U+3013, which every
+// terminal draws two columns wide.
+inline constexpr char32_t kOrnamentCharacter = 0x3013;
+
+// Calls visit(code) for each character of `sjis` in order, in one pass:
+// U+FFFD for a byte that begins no character (that byte alone is passed
+// over, so what follows it is read again), the ornament as U+3013.
+template <typename Visit>
+void forEachSjisCharacter(std::string_view sjis, Visit&& visit) {
+  const size_t size = sjis.size();
+  for (size_t i = 0; i < size;) {
+    unsigned char b = static_cast<unsigned char>(sjis[i]);
+    char32_t code = sjisSingleByte(b);
+    size_t length = 1;
+    if (code == kNotShiftJis && i + 1 < size) {
+      unsigned char trail = static_cast<unsigned char>(sjis[i + 1]);
+      code = b == 0x86 && trail == 0xA2 ? kOrnamentCharacter : sjisDoubleByte(b, trail);
+      length = code == kNotShiftJis ? 1 : 2;
+    }
+    visit(code == kNotShiftJis ? kReplacementCharacter : code);
+    i += length;
+  }
+}
 
 // UTF-8 to Shift-JIS; nothing when a character has no Shift-JIS form or the
 // input is not valid UTF-8.
@@ -17,6 +45,8 @@ std::optional<Text> utf8ToSjis(std::string_view utf8);
 // Shift-JIS to UTF-8. A byte sequence that is not valid Shift-JIS becomes
 // U+FFFD, so nothing is ever silently dropped from what a person sees.
 std::string sjisToUtf8(std::string_view sjis);
+// The same appended to `out`, which keeps its storage.
+void appendSjisAsUtf8(std::string& out, std::string_view sjis);
 
 // The strict form: nothing when any byte sequence is not valid Shift-JIS.
 std::optional<std::string> sjisToUtf8Strict(std::string_view sjis);

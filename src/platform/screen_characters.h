@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace senrok {
+#include "common/sjis.h"
 
-// U+FFFD: what a byte sequence that is not Shift-JIS shows as.
-inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+namespace senrok {
 
 struct ScreenCharacter {
   char32_t code = ' ';

@@ -1,0 +1,29 @@
+// The characters of Shift-JIS codes, as the C library's CP932 converter
+// decodes them, looked up without a converter.
+#pragma once
+
+namespace senrok {
+
+// What a lookup gives for a code that is no character.
+inline constexpr char32_t kNotShiftJis = 0xFFFF;
+
+inline constexpr int kSjisLeadCount = 60;    // 0x81-0x9F and 0xE0-0xFC
+inline constexpr int kSjisTrailCount = 189;  // 0x40-0xFC, 0x7F included
+extern const char16_t kSjisDoubleByte[kSjisLeadCount][kSjisTrailCount];
+
+// The character of a one-byte code: ASCII as it is, half-width katakana at
+// 0xA1-0xDF; kNotShiftJis for a lead byte and for 0x80, 0xA0, 0xFD-0xFF.
+inline char32_t sjisSingleByte(unsigned char b) {
+  if (b < 0x80) return b;
+  if (b >= 0xA1 && b <= 0xDF) return 0xFF61 + (b - 0xA1);
+  return kNotShiftJis;
+}
+
+// The character of the two-byte code `lead` `trail`, or kNotShiftJis.
+inline char32_t sjisDoubleByte(unsigned char lead, unsigned char trail) {
+  int row = lead >= 0x81 && lead <= 0x9F ? lead - 0x81 : lead >= 0xE0 && lead <= 0xFC ? lead - 0xE0 + 31 : -1;
+  if (row < 0 || trail < 0x40 || trail > 0xFC) return kNotShiftJis;
+  return kSjisDoubleByte[row][trail - 0x40];
+}
+
+}  // namespace senrok
