@@ -4,6 +4,8 @@
 //   build/senrok_benchmark                      run the benchmarks
 //   build/senrok_benchmark --write-worst-case D write the full-capacity
 //                                               network to D/SENROK.DAT
+//   build/senrok_benchmark --write-shared-cities D  the network whose sweep
+//                                               writes the most, to D/SENROK.DAT
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -128,6 +130,11 @@ BENCHMARK(BM_SweepSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--write-worst-case") == 0) {
     std::ofstream(std::string(argv[2]) + "/SENROK.DAT", std::ios::binary) << senrok::worstCaseBytes();
+    return 0;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--write-shared-cities") == 0) {
+    std::ofstream(std::string(argv[2]) + "/SENROK.DAT", std::ios::binary)
+        << senrok::sjisFile(senrok::sharedCitiesNetwork().routeData);
     return 0;
   }
   benchmark::Initialize(&argc, argv);

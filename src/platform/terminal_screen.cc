@@ -9,29 +9,35 @@
 
 namespace senrok {
 
+TerminalScreen::~TerminalScreen() { present(); }
+
 void TerminalScreen::write(const Text& text) {
   throwIfStopped();
   grid_.write(text);
-  present();
+  presentWhenDue();
 }
 
 void TerminalScreen::newline() {
   throwIfStopped();
   grid_.newline();
-  present();
+  presentWhenDue();
 }
 
 void TerminalScreen::setColour(int colour) { grid_.setColour(colour); }
 
 void TerminalScreen::moveTo(int row, int column) {
   grid_.moveTo(row, column);
-  present();
+  presentWhenDue();
 }
 
 void TerminalScreen::clear() {
   throwIfStopped();
   grid_.clear();
-  present();
+  presentWhenDue();
+}
+
+void TerminalScreen::presentWhenDue() {
+  if (std::chrono::steady_clock::now() - lastFrame_ >= kFrameInterval) present();
 }
 
 void TerminalScreen::beep() { ::beep(); }
@@ -58,6 +64,7 @@ void TerminalScreen::drawRow(int row) {
 }
 
 void TerminalScreen::present() {
+  lastFrame_ = std::chrono::steady_clock::now();
   unsigned dirty = grid_.takeDirtyRows();
   if (!fits()) return;
   for (int row = 1; row <= kScreenRows; ++row) {
@@ -68,6 +75,7 @@ void TerminalScreen::present() {
 }
 
 void TerminalScreen::redrawAll() {
+  lastFrame_ = std::chrono::steady_clock::now();
   erase();
   if (!fits()) return;
   grid_.takeDirtyRows();
