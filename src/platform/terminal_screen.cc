@@ -9,6 +9,8 @@
 
 namespace senrok {
 
+TerminalScreen::TerminalScreen() { colours_.use(background_); }
+
 TerminalScreen::~TerminalScreen() { present(); }
 
 void TerminalScreen::write(const Text& text) {
@@ -43,6 +45,8 @@ void TerminalScreen::presentWhenDue() {
 void TerminalScreen::beep() { ::beep(); }
 
 void TerminalScreen::setBackground(Background background) {
+  if (background == background_) return;
+  background_ = background;
   colours_.use(background);
   redrawAll();
 }

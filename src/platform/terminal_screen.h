@@ -21,7 +21,9 @@ class TerminalScreen : public ConsoleScreen {
   // About one frame of a 60 Hz display.
   static constexpr std::chrono::milliseconds kFrameInterval{16};
 
-  TerminalScreen() = default;
+  // On the dark blue background until told otherwise, so that not even the
+  // first frame shows black.
+  TerminalScreen();
   ~TerminalScreen() override;
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
@@ -54,6 +56,7 @@ class TerminalScreen : public ConsoleScreen {
 
   ScreenGrid grid_;
   TerminalColours colours_;
+  Background background_ = Background::darkBlue;
   std::chrono::steady_clock::time_point lastFrame_{};
 };
 
