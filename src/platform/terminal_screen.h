@@ -10,7 +10,7 @@
 
 #include <chrono>
 
-#include "platform/console_screen.h"
+#include "common/console_screen.h"
 #include "platform/screen_grid.h"
 #include "platform/terminal_colours.h"
 

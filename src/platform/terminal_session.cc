@@ -38,11 +38,7 @@ TerminalSession::TerminalSession() : screen_(newterm(nullptr, stdout, stdin)) {
   idlok(stdscr, TRUE);  // a scrolled screen is sent as a scroll, not redrawn
 }
 
-TerminalSession::~TerminalSession() { restore(); }
-
-void TerminalSession::restore() {
-  if (!active_) return;
-  active_ = false;
+TerminalSession::~TerminalSession() {
   curs_set(1);
   endwin();
   delscreen(screen_);
