@@ -63,6 +63,10 @@ void appendUtf8(std::string& out, char32_t code) {
 }  // namespace
 
 std::optional<Text> utf8ToSjis(std::string_view utf8) {
+  // ASCII is the same in both, and needs no converter opened.
+  bool ascii = true;
+  for (char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return Text(utf8);
   Text out;
   if (toSjis().convert(utf8, out) != utf8.size()) return std::nullopt;
   return out;

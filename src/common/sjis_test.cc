@@ -106,6 +106,21 @@ TEST(SjisTable, AgreesWithIconvOnEveryOneAndTwoByteCode) {
   EXPECT_GT(characters, 9000);
 }
 
+TEST(Utf8ToSjis, AsciiComesThroughAsIconvGivesIt) {
+  // ASCII is taken as it is, without the converter.
+  std::string ascii;
+  for (int c = 1; c < 0x80; ++c) ascii += static_cast<char>(c);
+  iconv_t toSjis = iconv_open("CP932", "UTF-8");
+  std::string converted(ascii.size(), '\0');
+  char* src = ascii.data();
+  char* dst = converted.data();
+  size_t srcLeft = ascii.size(), dstLeft = converted.size();
+  ASSERT_NE(iconv(toSjis, &src, &srcLeft, &dst, &dstLeft), static_cast<size_t>(-1));
+  iconv_close(toSjis);
+  EXPECT_EQ(converted, ascii);
+  EXPECT_EQ(utf8ToSjis(ascii), ascii);
+}
+
 TEST(SjisToUtf8, DecodesLikeIconvAroundBadBytesAndTheOrnament) {
   struct Case {
     const char* sjis;

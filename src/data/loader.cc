@@ -10,7 +10,11 @@
 namespace senrok {
 namespace {
 
-const Text kAsOfMark = sj("現在");
+// Made on first use, so that no converter is opened before it is needed.
+const Text& asOfMark() {
+  static const Text mark = sj("現在");
+  return mark;
+}
 
 bool isComment(const Text& item) { return startsWith(item, "'"); }
 
@@ -87,7 +91,7 @@ void parseRouteData(RailwayTables& tables, const std::string& bytes) {
     ItemReader reader(bytes);
     Text item = reader.readText();
     while (isComment(item)) item = reader.readText();
-    if (contains(item, kAsOfMark)) {
+    if (contains(item, asOfMark())) {
       tables.asOfText = item;
       item = reader.readText();
     }

@@ -5,7 +5,7 @@
 
 namespace senrok {
 
-Text trainsOverStretch(const Line& line, int a, int b) {
+void forEachTrainOverStretch(const Line& line, int a, int b, FunctionRef<void(const Text&)> visit) {
   int lo = std::min(a, b), hi = std::max(a, b);
   // N: the sections the stretch touches; R: the section of the last piece.
   int needed = line.sectionsAt(lo) & line.sectionsAt(lo + 1);
@@ -20,12 +20,22 @@ Text trainsOverStretch(const Line& line, int a, int b) {
   auto covers = [&](int k) { return (line.trainSections[k] & needed) == needed; };
   int k = 1;
   while (k <= kMaxTrains && !covers(k)) ++k;
-  if (k > kMaxTrains) return Text();
-  Text text = line.trainName[k];
+  if (k > kMaxTrains) return;
+  visit(line.trainName[k]);
   while (line.trainSections[k] != 0 && k != kMaxTrains) {
     ++k;
-    if (covers(k)) text += kTrainSeparator + line.trainName[k];
+    if (covers(k)) visit(line.trainName[k]);
   }
+}
+
+Text trainsOverStretch(const Line& line, int a, int b) {
+  Text text;
+  bool first = true;
+  forEachTrainOverStretch(line, a, b, [&](const Text& name) {
+    if (!first) text += kTrainSeparator;
+    text += name;
+    first = false;
+  });
   return text;
 }
 

@@ -2,6 +2,7 @@
 // stations, ridden without a change.
 #pragma once
 
+#include "common/function_ref.h"
 #include "data/railway_tables.h"
 
 namespace senrok {
@@ -9,6 +10,8 @@ namespace senrok {
 // The names of the trains that run over the whole stretch between positions
 // a and b (either order), joined by "・" in slot order; maybe empty.
 Text trainsOverStretch(const Line& line, int a, int b);
+// The same names one at a time, without the separator.
+void forEachTrainOverStretch(const Line& line, int a, int b, FunctionRef<void(const Text&)> visit);
 
 // The kilometres between positions a and b.
 float stretchKm(const Line& line, int a, int b);
