@@ -47,17 +47,20 @@ Converter& toSjis() {
   return c;
 }
 
-void appendUtf8(std::string& out, char32_t code) {
+// Writes the character at `at` and returns the end; three bytes at most,
+// as every Shift-JIS character lies in the basic plane.
+char* putUtf8(char* at, char32_t code) {
   if (code < 0x80) {
-    out += static_cast<char>(code);
+    *at++ = static_cast<char>(code);
   } else if (code < 0x800) {
-    char bytes[2] = {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
-    out.append(bytes, 2);
-  } else {  // every Shift-JIS character lies in the basic plane
-    char bytes[3] = {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
-                     static_cast<char>(0x80 | (code & 0x3F))};
-    out.append(bytes, 3);
+    *at++ = static_cast<char>(0xC0 | (code >> 6));
+    *at++ = static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    *at++ = static_cast<char>(0xE0 | (code >> 12));
+    *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    *at++ = static_cast<char>(0x80 | (code & 0x3F));
   }
+  return at;
 }
 
 }  // namespace
@@ -73,7 +76,19 @@ std::optional<Text> utf8ToSjis(std::string_view utf8) {
 }
 
 void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
-  forEachSjisCharacter(sjis, [&out](char32_t code) { appendUtf8(out, code); });
+  // Room for the longest result (three bytes a byte, for bad bytes), cut to
+  // what was written; the storage is kept for the next line.
+  size_t start = out.size();
+  out.resize(start + 3 * sjis.size());
+  char* at = out.data() + start;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis.data());
+  const unsigned char* end = p + sjis.size();
+  while (p < end) {
+    char32_t code;
+    p += decodeSjisCharacter(p, end, code);
+    at = putUtf8(at, code);
+  }
+  out.resize(static_cast<size_t>(at - out.data()));
 }
 
 std::string sjisToUtf8(std::string_view sjis) {

@@ -18,23 +18,34 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 // terminal draws two columns wide.
 inline constexpr char32_t kOrnamentCharacter = 0x3013;
 
-// Calls visit(code) for each character of `sjis` in order, in one pass:
-// U+FFFD for a byte that begins no character (that byte alone is passed
-// over, so what follows it is read again), the ornament as U+3013.
+// The character that begins at `p` (before `end`): its code, U+FFFD for a
+// byte that begins no character, the ornament as U+3013; and its length in
+// bytes, 1 for a byte that begins none, so what follows it is read again.
+inline size_t decodeSjisCharacter(const unsigned char* p, const unsigned char* end, char32_t& code) {
+  unsigned char b = *p;
+  if (b < 0x80) {  // ASCII
+    code = b;
+    return 1;
+  }
+  if (kSjisLeadRow[b] >= 0 && p + 1 < end) {
+    code = b == 0x86 && p[1] == 0xA2 ? kOrnamentCharacter : sjisDoubleByte(b, p[1]);
+    if (code != kNotShiftJis) return 2;
+  }
+  // Half-width katakana, or a byte that begins no character.
+  code = sjisSingleByte(b);
+  if (code == kNotShiftJis) code = kReplacementCharacter;
+  return 1;
+}
+
+// Calls visit(code) for each character of `sjis` in order, in one pass.
 template <typename Visit>
 void forEachSjisCharacter(std::string_view sjis, Visit&& visit) {
-  const size_t size = sjis.size();
-  for (size_t i = 0; i < size;) {
-    unsigned char b = static_cast<unsigned char>(sjis[i]);
-    char32_t code = sjisSingleByte(b);
-    size_t length = 1;
-    if (code == kNotShiftJis && i + 1 < size) {
-      unsigned char trail = static_cast<unsigned char>(sjis[i + 1]);
-      code = b == 0x86 && trail == 0xA2 ? kOrnamentCharacter : sjisDoubleByte(b, trail);
-      length = code == kNotShiftJis ? 1 : 2;
-    }
-    visit(code == kNotShiftJis ? kReplacementCharacter : code);
-    i += length;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis.data());
+  const unsigned char* end = p + sjis.size();
+  while (p < end) {
+    char32_t code;
+    p += decodeSjisCharacter(p, end, code);
+    visit(code);
   }
 }
 

@@ -2,6 +2,8 @@
 // decodes them, looked up without a converter.
 #pragma once
 
+#include <array>
+
 namespace senrok {
 
 // What a lookup gives for a code that is no character.
@@ -19,11 +21,21 @@ inline char32_t sjisSingleByte(unsigned char b) {
   return kNotShiftJis;
 }
 
+// For each byte, its row of kSjisDoubleByte when it is a lead byte, else -1.
+inline constexpr std::array<signed char, 256> kSjisLeadRow = [] {
+  std::array<signed char, 256> rows{};
+  for (int b = 0; b < 256; ++b) {
+    rows[b] = static_cast<signed char>(b >= 0x81 && b <= 0x9F ? b - 0x81 : b >= 0xE0 && b <= 0xFC ? b - 0xE0 + 31 : -1);
+  }
+  return rows;
+}();
+
 // The character of the two-byte code `lead` `trail`, or kNotShiftJis.
 inline char32_t sjisDoubleByte(unsigned char lead, unsigned char trail) {
-  int row = lead >= 0x81 && lead <= 0x9F ? lead - 0x81 : lead >= 0xE0 && lead <= 0xFC ? lead - 0xE0 + 31 : -1;
-  if (row < 0 || trail < 0x40 || trail > 0xFC) return kNotShiftJis;
-  return kSjisDoubleByte[row][trail - 0x40];
+  int row = kSjisLeadRow[lead];
+  unsigned column = static_cast<unsigned>(trail) - 0x40u;
+  if (row < 0 || column >= static_cast<unsigned>(kSjisTrailCount)) return kNotShiftJis;
+  return kSjisDoubleByte[row][column];
 }
 
 }  // namespace senrok
