@@ -67,6 +67,28 @@ std::unique_ptr<JourneySearch> makeSearch(const RailwayTables& t, bool literal) 
                  : std::make_unique<JourneySearch>(t);
 }
 
+// Text of bytes that begin no character, as a station name may be: the
+// time must grow with the length, not with its square.
+void BM_DecodeBadBytes(benchmark::State& state) {
+  std::string text(static_cast<size_t>(state.range(0)), '\x80');
+  for (auto _ : state) benchmark::DoNotOptimize(sjisToUtf8(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_DecodeBadBytes)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+
+// A report's text, most of it two-byte characters.
+void BM_DecodeReport(benchmark::State& state) {
+  Text line = sj("＝＝＝　乗換なし　＝＝＝線1経由の特急号1・号10号にて距離は  14.0km  所要時間は約 0: 5");
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    appendSjisAsUtf8(out, line);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size()));
+}
+BENCHMARK(BM_DecodeReport);
+
 void BM_Load(benchmark::State& state) {
   for (auto _ : state) {
     auto t = tablesFrom(worstCaseBytes());

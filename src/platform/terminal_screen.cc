@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -42,7 +44,11 @@ void TerminalScreen::presentWhenDue() {
   if (std::chrono::steady_clock::now() - lastFrame_ >= kFrameInterval) present();
 }
 
-void TerminalScreen::beep() { ::beep(); }
+// The bell goes out with the next frame, in the same write.
+void TerminalScreen::beep() {
+  ++bells_;
+  presentWhenDue();
+}
 
 void TerminalScreen::setBackground(Background background) {
   if (background == background_) return;
@@ -70,12 +76,28 @@ void TerminalScreen::drawRow(int row) {
 void TerminalScreen::present() {
   lastFrame_ = std::chrono::steady_clock::now();
   unsigned dirty = grid_.takeDirtyRows();
-  if (!fits()) return;
+  if (!fits()) {
+    ringBells();
+    return;
+  }
   for (int row = 1; row <= kScreenRows; ++row) {
     if (dirty & (1u << (row - 1))) drawRow(row);
   }
   move(grid_.cursorRow() - 1, grid_.cursorColumn() - 1);
   refresh();
+  ringBells();
+}
+
+void TerminalScreen::ringBells() {
+  if (bells_ == 0) return;
+  const char* bell = tigetstr("bel");
+  if (!bell || bell == reinterpret_cast<const char*>(-1)) {
+    for (; bells_ > 0; --bells_) ::beep();  // what curses does instead (a flash)
+    return;
+  }
+  // Every bell of the frame in one write, after the frame curses sent.
+  for (; bells_ > 0; --bells_) std::fputs(bell, stdout);
+  std::fflush(stdout);
 }
 
 void TerminalScreen::redrawAll() {

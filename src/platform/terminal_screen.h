@@ -53,10 +53,12 @@ class TerminalScreen : public ConsoleScreen {
   void drawRow(int row);
   // Draws when the last frame is at least kFrameInterval old.
   void presentWhenDue();
+  void ringBells();
 
   ScreenGrid grid_;
   TerminalColours colours_;
   Background background_ = Background::darkBlue;
+  int bells_ = 0;  // rung since the last frame
   std::chrono::steady_clock::time_point lastFrame_{};
 };
 
