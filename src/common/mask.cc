@@ -1,6 +1,9 @@
 #include "common/mask.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -120,17 +123,48 @@ std::string groupByThree(const std::string& digits) {
   return out;
 }
 
-// Appends the number as field `f` writes it. The pieces are short enough
-// to stay in the strings' own storage.
+// Appends the number as field `f` writes it.
 void writeNumber(Text& out, const Field& f, double value) {
   if (!std::isfinite(value)) {
     out += std::isnan(value) ? "%NaN" : value < 0 ? "%-Inf" : "%Inf";
     return;
   }
   bool negative = value < 0;
-  std::string whole, fraction;
-  roundExactly(negative ? -value : value, f.decimals, whole, fraction);
-  if (f.commas) whole = groupByThree(whole);
+  double magnitude = negative ? -value : value;
+  // The digits of the rounded value, the last `decimals` of them after the
+  // point; at least one before it.
+  char digits[32];
+  std::string_view whole, fraction;
+  std::string slowWhole, slowFraction;
+  static constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  double scaled = f.decimals <= 6 ? magnitude * kPowersOfTen[f.decimals] : 0;
+  if (f.decimals <= 6 && scaled < 9007199254740992.0) {
+    // As roundExactly does it, without building strings: every report's
+    // numbers come this way.
+    double floorPart = std::floor(scaled);
+    uint64_t n = static_cast<uint64_t>(floorPart) + (scaled - floorPart >= 0.5 ? 1 : 0);
+    size_t width = static_cast<size_t>(f.decimals) + 1;
+    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    size_t length = static_cast<size_t>(end - digits);
+    if (length < width) {
+      std::memmove(digits + (width - length), digits, length);
+      std::memset(digits, '0', width - length);
+      length = width;
+    }
+    std::string_view all(digits, length);
+    whole = all.substr(0, length - static_cast<size_t>(f.decimals));
+    fraction = all.substr(length - static_cast<size_t>(f.decimals));
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+  } else {
+    roundExactly(magnitude, f.decimals, slowWhole, slowFraction);
+    whole = slowWhole;
+    fraction = slowFraction;
+  }
+  std::string grouped;
+  if (f.commas) {
+    grouped = groupByThree(std::string(whole));
+    whole = grouped;
+  }
   bool sign = negative && !f.signAfter;
   // The integer part 0 is written as "0" only where a position is left.
   if (whole.empty() && (sign ? 1 : 0) < f.positions) whole = "0";

@@ -76,19 +76,22 @@ std::optional<Text> utf8ToSjis(std::string_view utf8) {
 }
 
 void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
-  // Room for the longest result (three bytes a byte, for bad bytes), cut to
-  // what was written; the storage is kept for the next line.
-  size_t start = out.size();
-  out.resize(start + 3 * sjis.size());
-  char* at = out.data() + start;
+  // Through a buffer on the stack, appended a piece at a time: a line of a
+  // report is one piece.
+  char buffer[512];
+  char* at = buffer;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis.data());
   const unsigned char* end = p + sjis.size();
   while (p < end) {
+    if (at > buffer + sizeof buffer - 3) {
+      out.append(buffer, static_cast<size_t>(at - buffer));
+      at = buffer;
+    }
     char32_t code;
     p += decodeSjisCharacter(p, end, code);
     at = putUtf8(at, code);
   }
-  out.resize(static_cast<size_t>(at - out.data()));
+  out.append(buffer, static_cast<size_t>(at - buffer));
 }
 
 std::string sjisToUtf8(std::string_view sjis) {
