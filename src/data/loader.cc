@@ -6,79 +6,30 @@
 #include "common/item_reader.h"
 #include "common/sjis.h"
 #include "data/builtin_lists.h"
+#include "data/route_grammar.h"
 
 namespace senrok {
-namespace {
 
-const Text kAsOfMark = sj("現在");
-const Text kTrainSeparator = sj("・");
-
-bool isComment(const Text& item) { return startsWith(item, "'"); }
-
-// Splits the train-names item at each "・" into the line's train slots.
-int splitTrainNames(const Text& item, Line& line) {
-  int count = 0;
-  size_t start = 0;
-  while (true) {
-    size_t sep = item.find(kTrainSeparator, start);
-    if (++count > kMaxTrains) throw SenrokError(kSubscriptOutOfRange);
-    line.trainName[count] = item.substr(start, sep == Text::npos ? Text::npos : sep - start);
-    if (sep == Text::npos) return count;
-    start = sep + kTrainSeparator.size();
-  }
+std::optional<Text> dataDirectoryOf(const std::optional<std::string>& dat) {
+  if (!dat || dat->empty()) return Text();
+  std::optional<Text> dir = utf8ToSjis(*dat);
+  if (dir && dir->back() != '/') *dir += '/';
+  return dir;
 }
 
-void readBlock(ItemReader& reader, Line& line, Text& item) {
-  while (isComment(item)) item = reader.readText();
-  line.name = item;
-  int trains = splitTrainNames(reader.readText(), line);
-  line.kind = reader.readWhole();
-  if (line.kind < 1 || line.kind > kKindCount) throw SenrokError(kSubscriptOutOfRange);
-  for (int k = 1; k <= trains; ++k) line.trainSections[k] = reader.readWhole();
-
-  item = reader.readText();
-  int s = 0;
-  int marks = 0;
-  while (item != "E") {
-    if (++s > kMaxStations) throw SenrokError(kSubscriptOutOfRange);
-    Station& station = line.station[s];
-    station.placeName = item;
-    Text second = reader.readText();
-    size_t star = second.find('*');
-    if (star != Text::npos) {
-      second.erase(star, 1);
-      if (++marks >= kMaxSections) throw SenrokError(kSubscriptOutOfRange);
-      station.sections = static_cast<int16_t>((1 << marks) | (1 << (marks - 1)));
-    } else {
-      station.sections = static_cast<int16_t>(1 << marks);
-    }
-    station.stationName = second.empty() ? station.placeName : second;
-    station.km = reader.readReal();
-    line.stationCount = static_cast<int16_t>(s);
-    item = reader.readText();
-  }
-  line.stationCount = static_cast<int16_t>(s);
-  for (int k = 1; k <= marks + 1; ++k) {
-    line.sectionSpeed[k] = reader.readWhole();
-    // A speed that is not positive would divide by zero in every ride time.
-    if (line.sectionSpeed[k] <= 0) throw SenrokError(kDivisionByZero);
-  }
+Text routeFilePathOf(const Text& dataDir, const Text& commandTail) {
+  Text tail = toCapitals(commandTail);
+  size_t p = tail.find("/D");
+  return dataDir + (p == Text::npos ? Text(kRouteFileName) : tail.substr(p + 2));
 }
-
-}  // namespace
 
 void parseRouteData(RailwayTables& tables, const std::string& bytes) {
   int block = 0;
   try {
     ItemReader reader(bytes);
-    Text item = reader.readText();
-    while (isComment(item)) item = reader.readText();
-    if (contains(item, kAsOfMark)) {
-      tables.asOfText = item;
-      item = reader.readText();
-    }
+    Text item = readHeading(reader, tables.asOfText);
     block = 1;
-    while (item != "EOF") {
+    while (item != kEndOfData) {
       if (block > kMaxLines) throw SenrokError(kSubscriptOutOfRange);
       readBlock(reader, tables.line[block], item);
       ++block;
@@ -106,19 +57,13 @@ void loadRailwayData(RailwayTables& tables, const Text& commandTail,
                      const std::optional<std::string>& dat, FileSource& files) {
   fillBuiltinTables(tables);
 
-  if (dat && !dat->empty()) {
-    std::optional<Text> dir = utf8ToSjis(*dat);
-    if (!dir) throw LoadError(kBadFileName, ErrorRegion::none);
-    tables.dataDir = *dir;
-    if (tables.dataDir.back() != '/') tables.dataDir += '/';
-  }
+  std::optional<Text> dir = dataDirectoryOf(dat);
+  if (!dir) throw LoadError(kBadFileName, ErrorRegion::none);
+  tables.dataDir = *dir;
 
   try {
     if (tables.fareEnabled == 1) loadFareTable(tables, files);
-    Text tail = toCapitals(commandTail);
-    size_t p = tail.find("/D");
-    tables.routeFilePath =
-        tables.dataDir + (p == Text::npos ? Text(kRouteFileName) : tail.substr(p + 2));
+    tables.routeFilePath = routeFilePathOf(tables.dataDir, commandTail);
   } catch (const SenrokError& e) {
     throw LoadError(e.number(), ErrorRegion::fareTable);
   } catch (const std::bad_alloc&) {

@@ -96,6 +96,11 @@ int errorNumberForErrno(int err, const std::string& utf8Path) {
   }
 }
 
+std::string DiskFiles::shownName(const Text& path) {
+  std::optional<std::string> utf8 = sjisToUtf8Strict(path);
+  return utf8 ? resolveIgnoringCase(*utf8) : sjisToUtf8(path);
+}
+
 std::string DiskFiles::readFile(const Text& path) {
   std::optional<std::string> utf8 = sjisToUtf8Strict(path);
   if (!utf8 || utf8->empty() || utf8->find('\0') != std::string::npos) {

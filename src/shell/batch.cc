@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <iostream>
 #include <optional>
 
 #include "common/error.h"
@@ -17,6 +18,7 @@
 #include "platform/stdout_destination.h"
 #include "report/line_listing.h"
 #include "search/journey_search.h"
+#include "shell/check_command.h"
 #include "shell/load_error_message.h"
 #include "shell/sweep.h"
 
@@ -59,6 +61,10 @@ int runBatch(const CommandLine& cl) {
   if (cl.action == BatchAction::help) {
     std::fputs(usageText().c_str(), stdout);
     return kAnswered;
+  }
+  if (cl.action == BatchAction::check) {
+    DiskFiles files;
+    return runCheck(cl, datValue(), files, std::cout);
   }
   if (cl.action == BatchAction::version) {
     std::printf("senrok %s\n", SENROK_VERSION);

@@ -7,7 +7,7 @@
 namespace senrok {
 
 // Returns the exit status: 0 answered, 1 loading failed, 2 usage error or
-// refused query.
+// refused query; for --check 0 without errors and 1 with errors.
 int runBatch(const CommandLine& commandLine);
 
 }  // namespace senrok
