@@ -78,7 +78,7 @@ class RouteChecker {
     try {
       item = readHeading(reader_, asOf);
     } catch (const SenrokError& e) {
-      errorAtEnd("EOF がありません（注釈のほかに何もありません）", LoadError(e.number(), ErrorRegion::routeData, 0));
+      errorAtEnd("EOF がありません", LoadError(e.number(), ErrorRegion::routeData, 0));
       return;
     }
     block_ = 1;
@@ -139,7 +139,10 @@ class RouteChecker {
     std::string part = partName(line, trace);
     switch (number) {
       case kInputPastEnd:
-        if (trace.part == BlockPart::stationName) return "駅の並びを終える E がないままファイルが終わっています";
+        if (trace.part == BlockPart::stationName || trace.part == BlockPart::secondName ||
+            trace.part == BlockPart::km) {
+          return "駅の並びを終える E がないままファイルが終わっています";
+        }
         return part + "がないままファイルが終わっています";
       case kTypeMismatch:
         return part + "が数値ではありません（" + item + "）" + mismatchHint(line, trace);
@@ -328,7 +331,7 @@ class RouteChecker {
     }
     for (int c = 1; c <= kMajorCityCount; ++c) {
       const Text& city = builtins_.majorCity[c];
-      if (!linesOf.count(city)) warning(kWholeFile, "主要都市" + quoted(city) + "がどの線にもありません");
+      if (!city.empty() && !linesOf.count(city)) warning(kWholeFile, "主要都市" + quoted(city) + "がどの線にもありません");
     }
   }
 
