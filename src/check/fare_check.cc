@@ -18,14 +18,14 @@ Diagnostics checkFareTable(std::string_view bytes, const std::string& fileName, 
   Diagnostics out;
   ItemReader reader(bytes);
   TextPositions positions(reader.data());
-  auto add = [&](Diagnostic::Severity severity, TextPosition at, std::string message) {
+  auto add = [&](Diagnostic::Severity severity, TextPosition at, std::string message, int number = 0) {
     Diagnostic d;
     d.severity = severity;
     d.file = fileName;
     d.line = at.line;
     d.column = at.column;
     d.message = std::move(message);
-    if (severity == Diagnostic::Severity::error) d.refusal = LoadError(0, ErrorRegion::fareTable);
+    if (severity == Diagnostic::Severity::error) d.refusal = LoadError(number, ErrorRegion::fareTable);
     out.push_back(std::move(d));
   };
   if (looksLikeUtf8(bytes)) {
@@ -51,11 +51,13 @@ Diagnostics checkFareTable(std::string_view bytes, const std::string& fileName, 
       if (e.number() == kInputPastEnd) {
         add(Diagnostic::Severity::error, positions.end(),
             what + "がないままファイルが終わっています（数は" + std::to_string(2 * kFareBrackets) + "個、" +
-                std::to_string(i) + "個しかありません）");
+                std::to_string(i) + "個しかありません）",
+            e.number());
         break;
       }
       add(Diagnostic::Severity::error, positions.at(reader.itemStart()),
-          what + (e.number() == kOverflow ? "が -32768～32767 の外です（" : "が整数ではありません（") + item + "）");
+          what + (e.number() == kOverflow ? "が -32768～32767 の外です（" : "が整数ではありません（") + item + "）",
+          e.number());
     }
     if (i % 2 == 0) limits.push_back(std::nullopt);
   }
