@@ -13,7 +13,7 @@
 #include "common/error.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
-#include "platform/memory_files.h"
+#include "support/memory_files.h"
 #include "shell/load_error_message.h"
 #include "support/network.h"
 #include "support/network_generator.h"
@@ -69,7 +69,7 @@ struct Agreement {
     RailwayTables tables;
     std::optional<LoadError> refusal;
     try {
-      loadFareTable(tables, files);
+      loadFareTable(tables, Text(), files);
     } catch (const SenrokError& e) {
       refusal = LoadError(e.number(), ErrorRegion::fareTable);
     }

@@ -18,7 +18,7 @@ Diagnostics checkFareTable(std::string_view bytes, const std::string& fileName, 
   Diagnostics out;
   ItemReader reader(bytes);
   TextPositions positions(reader.data());
-  auto add = [&](Diagnostic::Severity severity, TextPosition at, std::string message, int number = 0) {
+  auto add = [&](Diagnostic::Severity severity, TextPosition at, std::string message, ErrorNumber number = kNoError) {
     Diagnostic d;
     d.severity = severity;
     d.file = fileName;

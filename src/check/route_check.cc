@@ -118,7 +118,7 @@ class RouteChecker {
   }
 
   // The error of the fault at which readBlock stopped.
-  void blockFault(int number, const Line& line, const BlockTrace& trace) {
+  void blockFault(ErrorNumber number, const Line& line, const BlockTrace& trace) {
     std::optional<LoadError> refusal;
     if (block_ <= kMaxLines) {
       refusal = LoadError(number, ErrorRegion::routeData, block_, line.trainName[1]);
@@ -134,7 +134,7 @@ class RouteChecker {
     }
   }
 
-  std::string faultText(int number, const Line& line, const BlockTrace& trace) {
+  std::string faultText(ErrorNumber number, const Line& line, const BlockTrace& trace) {
     std::string item = quoted(reader_.itemBytes());
     std::string part = partName(line, trace);
     switch (number) {
@@ -203,10 +203,11 @@ class RouteChecker {
   }
 
   int countTrains() const {
-    static const Text separator = sj("・");
     std::string_view item = reader_.itemBytes();
     int count = 1;
-    for (size_t p = item.find(separator); p != std::string_view::npos; p = item.find(separator, p + 2)) ++count;
+    for (size_t p = item.find(kTrainSeparator); p != std::string_view::npos; p = item.find(kTrainSeparator, p + 2)) {
+      ++count;
+    }
     return count;
   }
 
@@ -232,7 +233,7 @@ class RouteChecker {
   // Leaves the reader just before the first item of the next block: past
   // the "E" that ends the stations and the speeds after it. A text where a
   // speed belongs is taken as the next block's first item.
-  void skipRestOfBlock(int number, const BlockTrace& trace) {
+  void skipRestOfBlock(ErrorNumber number, const BlockTrace& trace) {
     if (trace.part != BlockPart::speed) {
       reader_.restartAt(reader_.itemStart());  // the item at fault may be the "E"
       try {

@@ -9,6 +9,24 @@
 #include "data/route_grammar.h"
 
 namespace senrok {
+namespace {
+
+// Runs `step`, giving any error it raises the region (and the block) the
+// load message reports it by.
+template <typename Step>
+auto inRegion(ErrorRegion region, int block, Step&& step) {
+  try {
+    return step();
+  } catch (const LoadError&) {
+    throw;
+  } catch (const SenrokError& e) {
+    throw LoadError(e.number(), region, block);
+  } catch (const std::bad_alloc&) {
+    throw LoadError(kOutOfStringSpace, region, block);
+  }
+}
+
+}  // namespace
 
 std::optional<Text> dataDirectoryOf(const std::optional<std::string>& dat) {
   if (!dat || dat->empty()) return Text();
@@ -37,6 +55,7 @@ void parseRouteData(RailwayTables& tables, const std::string& bytes) {
     }
     tables.lineCount = static_cast<int16_t>(block - 1);
   } catch (const SenrokError& e) {
+    // The block message names the first train the block holds so far.
     Text train = block >= 1 && block <= kMaxLines ? tables.line[block].trainName[1] : Text();
     throw LoadError(e.number(), ErrorRegion::routeData, block, train);
   } catch (const std::bad_alloc&) {
@@ -44,41 +63,32 @@ void parseRouteData(RailwayTables& tables, const std::string& bytes) {
   }
 }
 
-void loadFareTable(RailwayTables& tables, FileSource& files) {
-  std::string bytes = files.readFile(tables.dataDir + kFareFileName);
+void loadFareTable(RailwayTables& tables, const Text& dataDir, FileSource& files) {
+  std::string bytes = files.readFile(dataDir + kFareFileName);
   ItemReader reader(bytes);
   for (int r = 1; r <= kFareBrackets; ++r) {
     tables.fareLimitKm[r] = reader.readWhole();
     tables.fareYen[r] = reader.readWhole();
   }
+  tables.hasFares = true;
 }
 
-void loadRailwayData(RailwayTables& tables, const Text& commandTail,
-                     const std::optional<std::string>& dat, FileSource& files) {
+DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, FileSource& files) {
   fillBuiltinTables(tables);
 
-  std::optional<Text> dir = dataDirectoryOf(dat);
+  DataPaths paths;
+  std::optional<Text> dir = dataDirectoryOf(options.dat);
   if (!dir) throw LoadError(kBadFileName, ErrorRegion::none);
-  tables.dataDir = *dir;
+  paths.dataDir = *dir;
 
-  try {
-    if (tables.fareEnabled == 1) loadFareTable(tables, files);
-    tables.routeFilePath = routeFilePathOf(tables.dataDir, commandTail);
-  } catch (const SenrokError& e) {
-    throw LoadError(e.number(), ErrorRegion::fareTable);
-  } catch (const std::bad_alloc&) {
-    throw LoadError(kOutOfStringSpace, ErrorRegion::fareTable);
-  }
-
-  std::string bytes;
-  try {
-    bytes = files.readFile(tables.routeFilePath);
-  } catch (const SenrokError& e) {
-    throw LoadError(e.number(), ErrorRegion::routeData, 0);
-  } catch (const std::bad_alloc&) {
-    throw LoadError(kOutOfStringSpace, ErrorRegion::routeData, 0);
-  }
+  inRegion(ErrorRegion::fareTable, 0, [&] {
+    if (options.fares) loadFareTable(tables, paths.dataDir, files);
+    paths.routeFilePath = routeFilePathOf(paths.dataDir, options.commandTail);
+  });
+  std::string bytes =
+      inRegion(ErrorRegion::routeData, 0, [&] { return files.readFile(paths.routeFilePath); });
   parseRouteData(tables, bytes);
+  return paths;
 }
 
 }  // namespace senrok

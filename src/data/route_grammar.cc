@@ -7,7 +7,6 @@ namespace senrok {
 namespace {
 
 const Text kAsOfMark = sj("現在");
-const Text kTrainSeparator = sj("・");
 
 // Reads the items of a block, telling the trace what each one is.
 class BlockItems {
@@ -62,7 +61,7 @@ int splitTrainNames(const Text& item, Line& line) {
     if (++count > kMaxTrains) throw SenrokError(kSubscriptOutOfRange);
     line.trainName[count] = item.substr(start, sep == Text::npos ? Text::npos : sep - start);
     if (sep == Text::npos) return count;
-    start = sep + kTrainSeparator.size();
+    start = sep + sizeof kTrainSeparator - 1;
   }
 }
 

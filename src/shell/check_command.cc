@@ -12,7 +12,7 @@ namespace senrok {
 namespace {
 
 // A diagnostic of a file that could not be read at all.
-Diagnostic unreadable(const std::string& file, int number, ErrorRegion region) {
+Diagnostic unreadable(const std::string& file, ErrorNumber number, ErrorRegion region) {
   Diagnostic d;
   d.file = file;
   d.message = number == kFileNotFound || number == kPathNotFound
@@ -35,8 +35,8 @@ std::string formatDiagnostic(const Diagnostic& d) {
   return line;
 }
 
-int runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
-             std::ostream& out) {
+ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
+                    ByteStream& out) {
   Diagnostics all;
   RouteCheck route;
   std::optional<Text> dataDir = dataDirectoryOf(dat);
@@ -72,12 +72,12 @@ int runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileS
     }
   }
 
-  for (const Diagnostic& d : all) out << formatDiagnostic(d) << '\n';
+  for (const Diagnostic& d : all) out.write(formatDiagnostic(d) + "\n");
   int errors = errorCount(all);
-  out << "エラー " << errors << " 件、警告 " << all.size() - static_cast<size_t>(errors) << " 件（"
-      << route.lines << " 線、" << route.stations << " 駅、" << route.trains << " 列車）\n";
-  out.flush();
-  return errors == 0 ? 0 : 1;
+  out.write("エラー " + std::to_string(errors) + " 件、警告 " + std::to_string(all.size() - static_cast<size_t>(errors)) +
+            " 件（" + std::to_string(route.lines) + " 線、" + std::to_string(route.stations) + " 駅、" +
+            std::to_string(route.trains) + " 列車）\n");
+  return errors == 0 ? ExitStatus::success : ExitStatus::failure;
 }
 
 }  // namespace senrok

@@ -5,7 +5,8 @@
 #include <sstream>
 
 #include "common/sjis.h"
-#include "platform/memory_files.h"
+#include "support/memory_files.h"
+#include "support/memory_stream.h"
 #include "support/network.h"
 
 namespace senrok {
@@ -20,9 +21,9 @@ CheckRun check(MemoryFiles& files, const std::vector<std::string>& args,
           std::optional<std::string> dat = std::nullopt) {
   std::vector<std::string> all{"--check"};
   all.insert(all.end(), args.begin(), args.end());
-  std::ostringstream out;
-  CheckRun run{runCheck(parseCommandLine(all), dat, files, out), {}};
-  std::istringstream in(out.str());
+  MemoryStream out;
+  CheckRun run{exitCode(runCheck(parseCommandLine(all), dat, files, out)), {}};
+  std::istringstream in(out.bytes());
   for (std::string line; std::getline(in, line);) run.lines.push_back(line);
   return run;
 }

@@ -1,4 +1,5 @@
-// The batch interface, run as a user runs it: the real binary.
+// The batch interface as only the real binary shows it: exit statuses, what
+// goes to standard output and what to standard error, files on the disk.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,10 +11,11 @@
 #include <sstream>
 
 #include "common/sjis.h"
-#include "platform/null_console.h"
+#include "common/null_console.h"
 #include "platform/result_file.h"
 #include "search/journey_search.h"
 #include "support/network.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
@@ -25,14 +27,7 @@ struct Outcome {
   std::string out, err;
 };
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class BatchTest : public ::testing::Test {
+class BatchBinaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
@@ -52,13 +47,13 @@ class BatchTest : public ::testing::Test {
     std::string cmd = "cd '" + dir_.string() + "' && env DAT='" + dir_.string() + "' " + env + " " +
                       SENROK_BINARY + " " + args + " >out.txt 2>err.txt </dev/null";
     int rc = std::system(cmd.c_str());
-    return Outcome{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir_ / "out.txt"), slurp(dir_ / "err.txt")};
+    return Outcome{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, fileBytes(dir_ / "out.txt"), fileBytes(dir_ / "err.txt")};
   }
 
   fs::path dir_;
 };
 
-TEST_F(BatchTest, QueryAnswersInUtf8OrInTheBytesOfAResultFile) {
+TEST_F(BatchBinaryTest, QueryAnswersInUtf8OrInTheBytesOfAResultFile) {
   Outcome r = run("--query 東京 新大阪");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
@@ -80,38 +75,14 @@ TEST_F(BatchTest, QueryAnswersInUtf8OrInTheBytesOfAResultFile) {
     JourneySearch(*tables).searchJourney(sj("東京"), sj("新大阪"), sink, buzzer);
     file.close();
   }
-  EXPECT_EQ(s.out, slurp(dir_ / "KEKKA.DAT"));
+  EXPECT_EQ(s.out, fileBytes(dir_ / "KEKKA.DAT"));
 
   Outcome none = run("--query 東京 品川");
   EXPECT_EQ(none.status, 0);
   EXPECT_EQ(none.out, "東京－品川間\n見つからない\n\n");
 }
 
-TEST_F(BatchTest, NamesAreTakenExactlyAsGiven) {
-  // No trimming: " 東京" is no station.
-  EXPECT_EQ(run("--query ' 東京' 新大阪").out, " 東京－新大阪間\n見つからない\n\n");
-}
-
-TEST_F(BatchTest, RefusalsAndUsageErrors) {
-  Outcome same = run("--query 東京 東京");
-  EXPECT_EQ(same.status, 2);
-  EXPECT_EQ(same.out, "");
-  EXPECT_EQ(same.err, "発駅と着駅が同じでは意味がない\n");
-
-  for (const char* args : {"--query 東京", "--bogus", "--list --sweep", "--query 😀 東京"}) {
-    Outcome r = run(args);
-    EXPECT_EQ(r.status, 2) << args;
-    EXPECT_EQ(r.out, "") << args;
-    EXPECT_NE(r.err, "") << args;
-  }
-  Outcome help = run("--help");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--query DEP ARR"), std::string::npos);
-  Outcome version = run("--version");
-  EXPECT_EQ(version.out.rfind("senrok ", 0), 0u);
-}
-
-TEST_F(BatchTest, LoadFailuresSayWhyAndExitOne) {
+TEST_F(BatchBinaryTest, LoadFailuresSayWhyAndExitOne) {
   Outcome fares = run("/u --list");
   EXPECT_EQ(fares.status, 1);
   EXPECT_EQ(fares.err, "UNCHIN.DATファイルがありません。\n");
@@ -126,66 +97,21 @@ TEST_F(BatchTest, LoadFailuresSayWhyAndExitOne) {
   EXPECT_EQ(broken.err, "ファイルエラーです。( 2:)\n");
 }
 
-TEST_F(BatchTest, FaresListingAndSweep) {
-  std::string fares;
-  for (int r = 1; r <= 106; ++r) fares += std::to_string(r * 10) + "," + std::to_string(1000 + r) + "\r\n";
-  write("unchin.dat", fares);
-  Outcome r = run("--query 京都 大阪 /U");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("距離は  42.8km  所要時間は約 0:26\n運賃は 1,005円\n"), std::string::npos) << r.out;
-
-  Outcome list = run("--list");
-  EXPECT_NE(list.out.find("[平均時速：176km/h]"), std::string::npos);
-
-  Outcome sweep = run("--sweep");
-  EXPECT_EQ(sweep.status, 0);
-  // 435 pairs, (1, 2) first and (29, 30) last.
-  EXPECT_EQ(sweep.out.rfind("東京－大阪間\n", 0), 0u);
-  EXPECT_NE(sweep.out.find("熊本－鹿児島間\n見つからない\n\n"), std::string::npos);
-  size_t pairs = 0;
-  for (size_t p = sweep.out.find("間\n"); p != std::string::npos; p = sweep.out.find("間\n", p + 1)) ++pairs;
-  EXPECT_EQ(pairs, 435u);
-}
-
-TEST_F(BatchTest, AWriteErrorOnStandardOutputIsReported) {
+TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {
   std::string cmd = std::string("cd '") + dir_.string() + "' && DAT=. " + SENROK_BINARY +
                     " --sweep >/dev/full 2>err.txt";
   int rc = std::system(cmd.c_str());
   EXPECT_NE(WEXITSTATUS(rc), 0);
-  EXPECT_NE(slurp(dir_ / "err.txt").find("cannot write"), std::string::npos);
+  EXPECT_NE(fileBytes(dir_ / "err.txt").find("cannot write"), std::string::npos);
 }
 
-TEST_F(BatchTest, TheBundledNetworkAnswersEveryKindOfQuery) {
-  std::string examples = std::string(SENROK_SOURCE_DIR) + "/examples";
-  auto ask = [&](const std::string& args) { return run(args, "'DAT=" + examples + "'").out; };
-  EXPECT_EQ(ask("--query 東京 秋田"),
-            "東京－秋田間\n"
-            "＝＝＝　乗換１回・最短時間パターン　＝＝＝\n"
-            "乗換駅は盛岡で　\n"
-            "東京－盛岡間は、東北・北海道新幹線はやぶさ・こまち・やまびこ号にて\n"
-            "盛岡－秋田間は、秋田新幹線こまち号にて\n"
-            "距離は 662.6km  所要時間は約 4: 6\n"
-            "＝＝＝　乗換１回・最短距離パターン　＝＝＝\n"
-            "乗換駅は新潟で　\n"
-            "東京－新潟間は、上越新幹線とき号にて\n"
-            "新潟－秋田間は、羽越本線・白新線経由の特急いなほ号にて\n"
-            "距離は 606.9km  所要時間は約 5:33\n"
-            "\n");
-  EXPECT_NE(ask("--query 東京 大阪").find("距離は 556.4km"), std::string::npos);
-  EXPECT_NE(ask("/U --query 札幌 名古屋").find("＝＝＝　乗換２回"), std::string::npos);
-  EXPECT_EQ(ask("--query 大阪 札幌"), "大阪－札幌間\n見つからない\n\n");
-  std::string sweep = ask("/U --sweep");
-  EXPECT_NE(sweep.find("運賃は"), std::string::npos);
-  EXPECT_NE(sweep.find("鹿児島間\n"), std::string::npos);
-}
-
-TEST_F(BatchTest, AnErrorOutsideTheLoadMessagesGivesTheStandardMessage) {
+TEST_F(BatchBinaryTest, AnErrorOutsideTheLoadMessagesGivesTheStandardMessage) {
   Outcome r = run("--list", "DAT=$(printf '\\377')");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "senrok: Bad file name (ERR=64)\n");
 }
 
-TEST_F(BatchTest, CheckListsTheFaultsOnStandardOutputAndExitsByThem) {
+TEST_F(BatchBinaryTest, CheckListsTheFaultsOnStandardOutputAndExitsByThem) {
   // The file's real name, in whatever letter case it has on the disk.
   write("kansai.dat", sjisFile("線\nT・U\n5\n1\nA,,0\nE\n60\nEOF\n"));
   Outcome faulty = run("--check /Dkansai.dat");
