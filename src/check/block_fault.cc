@@ -113,6 +113,7 @@ std::string blockFaultText(ErrorNumber number, const Line& line, const BlockTrac
       }
       return part + "がないままファイルが終わっています";
     case kTypeMismatch:
+      if (reader.itemBytes().empty()) return part + "が空です" + mismatchHint(line, trace);
       return part + "が数値ではありません（" + item + "）" + mismatchHint(line, trace);
     case kOverflow:
       if (trace.part == BlockPart::km) return part + "が大きすぎます（" + item + "）";

@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, RouteFaultTest, ::testing::Values(
          {"R.DAT:7:1: error: ブロック 1「線」: 区間1の速度が0以下です（「0」）" + kFileError + "( 1:甲)］",
           "R.DAT:11:1: error: ブロック 2「線2」: 列車「乙」の区間指定が -32768～32767 の外です（「40000」）" +
               kFileError + "( 2:乙)］"}},
+    Case{"an empty number item", "線\n甲\n5\n1\nA,,\nE\n60\nEOF\n",
+         {"R.DAT:5:4: error: ブロック 1「線」: 駅「A」のキロ程が空です" + kFileError + "( 1:甲)］"}},
     Case{"km beyond single precision", "線\n甲\n5\n1\nA,,1e39\nE\n60\nEOF\n",
          {"R.DAT:5:4: error: ブロック 1「線」: 駅「A」のキロ程が大きすぎます（「1e39」）" + kFileError + "( 1:甲)］"}},
     Case{"speeds cut by the end", kGood + "線\n甲\n5\n3\nA,,0\nB,*,1\nE\n60",

@@ -37,9 +37,10 @@ std::string formatDiagnostic(const Diagnostic& d) {
 
 ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
                     ByteStream& out) {
+  const LoadOptions options = loadOptionsOf(cl, dat);
   Diagnostics all;
   RouteCheck route;
-  std::optional<Text> dataDir = dataDirectoryOf(dat);
+  std::optional<Text> dataDir = dataDirectoryOf(options.dat);
   if (!dataDir) {
     Diagnostic d;
     d.file = "DAT";
@@ -48,7 +49,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
   } else {
     RailwayTables builtins;
     fillBuiltinTables(builtins);
-    Text routePath = routeFilePathOf(*dataDir, cl.tail);
+    Text routePath = routeFilePathOf(*dataDir, options.commandTail);
     std::string routeName = files.shownName(routePath);
     try {
       std::string bytes = files.readFile(routePath);
@@ -68,7 +69,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     } catch (const SenrokError& e) {
       bool missing = e.number() == kFileNotFound || e.number() == kPathNotFound;
       // Without "/U" a missing fare table is never read, so never missed.
-      if (cl.fareEnabled || !missing) all.push_back(unreadable(fareName, e.number(), ErrorRegion::fareTable));
+      if (options.fares || !missing) all.push_back(unreadable(fareName, e.number(), ErrorRegion::fareTable));
     }
   }
 
