@@ -77,6 +77,9 @@ class RouteChecker {
       const Line& line = *checked.line;
       std::string message = "ブロック " + str(block_) + quoted(line.name) + ": " +
                             blockFaultText(e.number(), line, checked.trace, reader_);
+      if (followsACommentOnItsLine(checked.trace.offsetOf(BlockPart::lineName))) {
+        message += "（注釈の中のカンマのあとが線名として読まれています。カンマのある注釈は \"\" で囲んでください）";
+      }
       // The screen names a block only up to the last the tables hold.
       std::optional<LoadError> refusal;
       if (block_ <= kMaxLines) refusal = LoadError(e.number(), ErrorRegion::routeData, block_, line.trainName[1]);
@@ -88,6 +91,15 @@ class RouteChecker {
       skipRestOfBlock(e.number(), checked.trace);
       return true;
     }
+  }
+
+  // True when the item at `offset` stands on a line that begins with a
+  // comment: the text after a comma of the comment.
+  bool followsACommentOnItsLine(size_t offset) const {
+    std::string_view data = reader_.data();
+    size_t start = offset - static_cast<size_t>(findings_.positions().at(offset).column - 1);
+    start = std::min(data.find_first_not_of(' ', start), offset);
+    return start < offset && data[start] == '\'';
   }
 
   // Leaves the reader just before the first item of the next block: past

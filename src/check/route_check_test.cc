@@ -66,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Errors, RouteFaultTest, ::testing::Values(
     Case{"too few masks", "線\n甲・乙\n5\n1\n東京,,0\nE\n60\nEOF\n",
          {"R.DAT:5:1: error: ブロック 1「線」: 列車「乙」の区間指定が数値ではありません（「東京」）。"
           "列車が2本なので区間指定も2個です" + kFileError + "( 1:甲)］"}},
+    Case{"a comment with a comma", "'東海道線, 上り\n線\n甲\n5\n1\nA,,0\nE\n60\nEOF\n",
+         {"R.DAT:3:1: error: ブロック 1「上り」: 種別が数値ではありません（「甲」）（注釈の中のカンマのあとが線名として"
+          "読まれています。カンマのある注釈は \"\" で囲んでください）" + kFileError + "( 1:線)］"}},
     Case{"kind out of range", "線\n甲\n7\n1\nA,,0\nE\n60\nEOF\n",
          {"R.DAT:3:1: error: ブロック 1「線」: 種別は1～5です（「7」）" + kFileError + "( 1:甲)］"}},
     Case{"columns count the bytes of Shift-JIS", "線\n甲\n5\n1\n東京,,abc\nE\n60\nEOF\n",
