@@ -32,8 +32,8 @@ struct BlockTrace {
   // the item at fault.
   BlockPart part = BlockPart::lineName;
   int index = 0;
-  int trainCount = 0;
-  int markCount = 0;
+  int trainCount = 0;  // the names of the train-names item, once read
+  int markCount = 0;   // the section marks read so far
 
   // The offset of the last item read as (part, index); 0 when there is none.
   size_t offsetOf(BlockPart part, int index = 0) const;
