@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "render/pdf_canvas.h"
 #include "render/print_pages.h"
+#include "support/file_bytes.h"
 #include "support/pdf_reading.h"
 
 namespace senrok::render {
@@ -37,12 +37,7 @@ class PrintProgramTest : public ::testing::Test {
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp("err.txt")};
   }
 
-  std::string slurp(const std::string& name) const {
-    std::ifstream in(dir_ + "/" + name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string slurp(const std::string& name) const { return fileBytes(dir_ + "/" + name); }
 
   std::vector<std::string> printedRows(const std::string& name) const {
     PrintGrid grid = printGridFor(kA4Portrait);
