@@ -14,6 +14,14 @@
 namespace senrok::render {
 namespace {
 
+// Every test of the renderer ends with the font caches freed, so that the
+// leak checker of the sanitizer build sees only leaks of ours.
+class FontCaches : public ::testing::Environment {
+ public:
+  void TearDown() override { releaseFontCaches(); }
+};
+const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
+
 class PdfCanvasTest : public ::testing::Test {
  protected:
   void SetUp() override {
