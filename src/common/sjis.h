@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/character_cells.h"
 #include "common/sjis_table.h"
 #include "common/text.h"
 
 namespace senrok {
-
-inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // The graphic character 0x86A2 of the original character set (the menu
 // banner's ornament) has no CP932 form; it is shown as U+3013, which every

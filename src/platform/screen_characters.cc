@@ -9,8 +9,7 @@ namespace senrok {
 int columnsOf(char32_t code) {
   int width = ::wcwidth(static_cast<wchar_t>(code));
   if (width == 1 || width == 2) return width;
-  bool narrow = code < 0x80 || (code >= 0xFF61 && code <= 0xFF9F) || code == kReplacementCharacter;
-  return narrow ? 1 : 2;
+  return fixedCellsOf(code);
 }
 
 }  // namespace senrok

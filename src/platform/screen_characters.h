@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "common/character_cells.h"
 #include "common/screen.h"
 #include "common/sjis.h"
 
@@ -16,8 +17,7 @@ struct ScreenCharacter {
 };
 
 // The columns a character takes: what the terminal's locale says (wcwidth);
-// where the locale cannot tell, two for a full-width character and one for
-// ASCII and half-width katakana, as on the original screen.
+// where the locale cannot tell, the fixed cells of the original screen.
 int columnsOf(char32_t code);
 
 // Calls visit(character) for the characters of `sjis` in order. Invalid
