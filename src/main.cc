@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sibling_program.h"
 #include "shell/batch.h"
 #include "shell/command_line.h"
 #include "shell/interactive.h"
@@ -12,5 +13,10 @@ int main(int argc, char** argv) {
   if (commandLine.action == senrok::BatchAction::none && commandLine.error.empty()) {
     return senrok::runInteractive(commandLine);
   }
+  // Drawings are made by a program of their own, which alone links the
+  // rendering libraries.
+  bool drawing = commandLine.action == senrok::BatchAction::drawLines ||
+                 commandLine.action == senrok::BatchAction::drawJourney;
+  if (drawing && commandLine.error.empty()) return senrok::runSiblingProgram("senrok-draw", args);
   return senrok::runBatch(commandLine);
 }

@@ -9,7 +9,8 @@ namespace {
 
 void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
   if (cl.action != BatchAction::none && cl.error.empty()) {
-    cl.error = "only one of --query, --sweep, --list, --help, --version may be given (" + name + ")";
+    cl.error = "only one of --query, --sweep, --list, --draw-lines, --draw-journey, --help, --version "
+               "may be given (" + name + ")";
   }
   cl.action = action;
 }
@@ -30,6 +31,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.departureUtf8 = args[i + 1];
       cl.arrivalUtf8 = args[i + 2];
       i += 2;
+    } else if (a == "--draw-lines") {
+      setAction(cl, BatchAction::drawLines, a);
+      if (i + 1 >= args.size()) {
+        cl.error = "--draw-lines needs the name of the drawing (FILE.svg or FILE.pdf)";
+        break;
+      }
+      cl.drawingPath = args[++i];
+    } else if (a == "--draw-journey") {
+      setAction(cl, BatchAction::drawJourney, a);
+      if (i + 3 >= args.size()) {
+        cl.error = "--draw-journey needs a departure, an arrival and the name of the drawing";
+        break;
+      }
+      cl.departureUtf8 = args[i + 1];
+      cl.arrivalUtf8 = args[i + 2];
+      cl.drawingPath = args[i + 3];
+      i += 3;
     } else if (a == "--sweep") {
       setAction(cl, BatchAction::sweep, a);
     } else if (a == "--list") {
@@ -65,6 +83,10 @@ std::string usageText() {
       "       senrok [switches] --query DEP ARR  answer one pair of stations\n"
       "       senrok [switches] --sweep          answer all pairs of the 30 major cities\n"
       "       senrok [switches] --list           list every line of the network\n"
+      "       senrok [switches] --draw-lines FILE.svg|FILE.pdf\n"
+      "                                          draw every line of the network\n"
+      "       senrok [switches] --draw-journey DEP ARR FILE.svg|FILE.pdf\n"
+      "                                          draw the journeys between two stations\n"
       "       senrok --help | --version\n"
       "\n"
       "batch options:\n"
@@ -83,8 +105,8 @@ std::string usageText() {
       "  SENROK_TICK_US   microseconds per buzzer unit (default 300, 0 for none)\n"
       "  SENROK_HANDOVER  when set and not 0, run VELTAMOR from PATH at the end\n"
       "\n"
-      "exit status: 0 answered, 1 the data could not be loaded, 2 usage error or\n"
-      "refused query\n";
+      "exit status: 0 answered, 1 the data could not be loaded or the drawing not\n"
+      "made, 2 usage error or refused query\n";
 }
 
 }  // namespace senrok

@@ -1,0 +1,90 @@
+#include "draw/draw_program.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "common/error.h"
+#include "common/sjis.h"
+#include "data/loader.h"
+#include "draw/line_diagram.h"
+#include "platform/disk_files.h"
+#include "render/svg_canvas.h"
+#include "shell/load_error_message.h"
+
+namespace senrok::draw {
+namespace {
+
+constexpr int kDrawn = 0;
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+
+enum class Format { svg, pdf, unknown };
+
+Format formatOf(const std::string& path) {
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return Format::unknown;
+  std::string extension = toCapitals(path.substr(dot));
+  if (extension == ".SVG") return Format::svg;
+  if (extension == ".PDF") return Format::pdf;
+  return Format::unknown;
+}
+
+void say(const std::string& utf8) { std::fprintf(stderr, "%s\n", utf8.c_str()); }
+
+std::unique_ptr<RailwayTables> load(const CommandLine& cl) {
+  auto tables = std::make_unique<RailwayTables>();
+  tables->fareEnabled = cl.fareEnabled ? 1 : 0;
+  const char* dat = std::getenv("DAT");
+  DiskFiles files;
+  try {
+    loadRailwayData(*tables, cl.tail, dat ? std::optional<std::string>(dat) : std::nullopt, files);
+  } catch (const LoadError& e) {
+    say(e.region() == ErrorRegion::none ? standardErrorMessage(e.number())
+                                        : sjisToUtf8(loadErrorMessage(e)));
+    return nullptr;
+  }
+  return tables;
+}
+
+int drawSvg(const RailwayTables& tables, const CommandLine& cl) {
+  std::ofstream out(cl.drawingPath, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    say("senrok: cannot write " + cl.drawingPath + ": " + std::strerror(errno));
+    return kFailed;
+  }
+  render::SvgCanvas canvas(out, kTallSheet.width, 0);
+  canvas.setPageHeight(drawLineDiagrams(tables, canvas, kTallSheet));
+  if (!canvas.finish()) {
+    say("senrok: cannot write " + cl.drawingPath + ": " + std::strerror(errno));
+    return kFailed;
+  }
+  return kDrawn;
+}
+
+}  // namespace
+
+int runDraw(const CommandLine& cl) {
+  if (!cl.error.empty()) {
+    say("senrok: " + cl.error + " (see senrok --help)");
+    return kUsageError;
+  }
+  if (cl.action != BatchAction::drawLines && cl.action != BatchAction::drawJourney) {
+    say("senrok-draw: give --draw-lines FILE or --draw-journey DEP ARR FILE (see senrok --help)");
+    return kUsageError;
+  }
+  Format format = formatOf(cl.drawingPath);
+  if (format == Format::unknown) {
+    say("senrok: the name of the drawing must end in .svg or .pdf: " + cl.drawingPath);
+    return kUsageError;
+  }
+  std::unique_ptr<RailwayTables> tables = load(cl);
+  if (!tables) return kFailed;
+  return drawSvg(*tables, cl);
+}
+
+}  // namespace senrok::draw

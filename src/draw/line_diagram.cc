@@ -1,0 +1,432 @@
+#include "draw/line_diagram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/sjis.h"
+#include "draw/drawing_text.h"
+#include "draw/label_spread.h"
+#include "draw/legend.h"
+#include "draw/line_sections.h"
+#include "draw/paper_colours.h"
+
+namespace senrok::draw {
+namespace {
+
+using render::Anchor;
+using render::Canvas;
+using render::Rgb;
+using render::TextStyle;
+
+// The text column left of every axis holds the train names and the units.
+constexpr double kGutter = 100;
+// Room right of the axis for the last station's name.
+constexpr double kRightRoom = 48;
+
+constexpr double kHeadingHeight = 18;
+constexpr double kNameSize = 8;
+constexpr double kNameRow = 11;      // pitch of horizontal name rows
+constexpr double kNamePadding = 4;   // between two names on one row
+constexpr double kRotation = 45;     // degrees, for names too dense to lie flat
+constexpr double kTickRise = 4;      // a tick's reach above the band
+constexpr double kBandHeight = 14;
+constexpr double kSpeedSize = 7;
+constexpr double kScaleSize = 6.5;
+constexpr double kBarHeight = 8;
+constexpr double kBarPitch = 12;
+constexpr double kTrainSize = 8;
+constexpr double kBlockGap = 14;
+
+const Rgb kTickInk{0.2, 0.2, 0.2};
+const Rgb kBoundaryInk{0.6, 0.6, 0.6};
+const Rgb kScaleInk{0.4, 0.4, 0.4};
+const Rgb kLeaderInk{0.65, 0.65, 0.65};
+
+enum class NameLayout { oneRow, twoRows, rotated };
+
+struct StationLabel {
+  double tickX = 0;
+  std::string name;    // the station's name, with its place where that differs
+  std::string others;  // numbers of the other lines that carry it; may be empty
+  double nameWidth = 0, width = 0;
+  double anchorX = 0;  // where the name starts (rotated) or is centred (flat)
+};
+
+struct SpeedLabel {
+  double centre = 0, x = 0;
+  std::string text;
+  bool inside = true;  // written on the band, else in the row under it
+};
+
+// Where each part of one line's block stands, relative to the block's top.
+struct LineBlock {
+  int line = 0;
+  double axisLeft = 0, axisRight = 0;
+  double kmLow = 0, kmHigh = 0;
+  std::vector<Section> sections;
+  std::vector<StationLabel> labels;
+  std::vector<SpeedLabel> speeds;
+  NameLayout layout = NameLayout::oneRow;
+  double nameBaseline = 0;  // of the lowest row of names
+  double bandTop = 0;
+  bool overflowRow = false;
+  double scaleBaseline = 0;
+  double barsTop = 0;
+  std::vector<int> trains;  // slots drawn, one bar row each
+  double height = 0;
+
+  double x(double km) const {
+    return axisLeft + (km - kmLow) * (axisRight - axisLeft) / (kmHigh - kmLow);
+  }
+};
+
+// The lines that carry each station name.
+using NameIndex = std::map<Text, std::vector<int>>;
+
+NameIndex indexNames(const RailwayTables& tables) {
+  NameIndex index;
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    const Line& line = tables.line[L];
+    for (int p = 1; p <= line.stationCount; ++p) {
+      std::vector<int>& lines = index[line.station[p].stationName];
+      if (lines.empty() || lines.back() != L) lines.push_back(L);
+    }
+  }
+  return index;
+}
+
+std::string otherLines(const NameIndex& index, const Text& name, int self) {
+  std::string numbers;
+  auto it = index.find(name);
+  if (it == index.end()) return numbers;
+  for (int L : it->second) {
+    if (L == self) continue;
+    if (!numbers.empty()) numbers += ',';
+    numbers += std::to_string(L);
+  }
+  return numbers;
+}
+
+// The slots the file filled: up to the last one with a name or a mask.
+std::vector<int> trainSlots(const Line& line) {
+  int last = 0;
+  for (int k = 1; k <= kMaxTrains; ++k) {
+    if (line.trainSections[k] != 0 || !line.trainName[k].empty()) last = k;
+  }
+  std::vector<int> slots;
+  for (int k = 1; k <= last; ++k) slots.push_back(k);
+  return slots;
+}
+
+// Flat names centred on their ticks, every `stride`-th one on the same row:
+// true when no two on a row touch and all stay on the page.
+bool fitsFlat(const std::vector<StationLabel>& labels, size_t stride, double low, double high) {
+  std::vector<size_t> order(labels.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return labels[a].tickX < labels[b].tickX; });
+  for (size_t i = 0; i < order.size(); ++i) {
+    const StationLabel& l = labels[order[i]];
+    if (l.tickX - l.width / 2 < low || l.tickX + l.width / 2 > high) return false;
+    if (i >= stride) {
+      const StationLabel& before = labels[order[i - stride]];
+      if (before.tickX + before.width / 2 + kNamePadding > l.tickX - l.width / 2) return false;
+    }
+  }
+  return true;
+}
+
+double radians(double degrees) { return degrees * 3.14159265358979323846 / 180; }
+
+LineBlock layOut(const RailwayTables& tables, int L, const NameIndex& names, Canvas& canvas,
+                 double pageWidth) {
+  const Line& line = tables.line[L];
+  LineBlock b;
+  b.line = L;
+  b.axisLeft = kPageMargin + kGutter;
+  b.axisRight = pageWidth - kPageMargin - kRightRoom;
+  if (line.stationCount > 0) {
+    b.kmLow = b.kmHigh = line.station[1].km;
+    for (int p = 1; p <= line.stationCount; ++p) {
+      b.kmLow = std::min<double>(b.kmLow, line.station[p].km);
+      b.kmHigh = std::max<double>(b.kmHigh, line.station[p].km);
+    }
+  }
+  // A line without length still gets an axis, its stations in the middle.
+  if (b.kmHigh == b.kmLow) {
+    b.kmLow -= 0.5;
+    b.kmHigh += 0.5;
+  }
+  b.sections = sectionsOf(line);
+
+  for (int p = 1; p <= line.stationCount; ++p) {
+    const Station& s = line.station[p];
+    StationLabel l;
+    l.tickX = b.x(s.km);
+    l.name = stationLabel(s);
+    l.others = otherLines(names, s.stationName, L);
+    l.nameWidth = canvas.textWidth(l.name, kNameSize);
+    l.width = l.nameWidth;
+    if (!l.others.empty()) l.width += canvas.textWidth(" " + l.others, kNameSize);
+    l.anchorX = l.tickX;
+    b.labels.push_back(l);
+  }
+
+  double low = kPageMargin, high = pageWidth - kPageMargin;
+  double nameArea;
+  if (fitsFlat(b.labels, 1, low, high)) {
+    b.layout = NameLayout::oneRow;
+    nameArea = kNameRow;
+  } else if (fitsFlat(b.labels, 2, low, high)) {
+    b.layout = NameLayout::twoRows;
+    nameArea = 2 * kNameRow;
+  } else {
+    b.layout = NameLayout::rotated;
+    // Parallel slanted names stay clear of each other when their anchors
+    // are one line height apart across the slant.
+    double gap = kNameSize * 1.25 / std::sin(radians(kRotation));
+    std::vector<double> wanted;
+    double widest = 0, lastWidth = 0, lastX = -1e9;
+    for (const StationLabel& l : b.labels) {
+      wanted.push_back(l.tickX);
+      widest = std::max(widest, l.width);
+      if (l.tickX >= lastX) lastX = l.tickX, lastWidth = l.width;
+    }
+    double right = std::max(b.axisLeft, high - lastWidth * std::cos(radians(kRotation)));
+    std::vector<double> at = spreadLabels(wanted, gap, b.axisLeft - kGutter / 2, right);
+    for (size_t i = 0; i < b.labels.size(); ++i) b.labels[i].anchorX = at[i];
+    nameArea = widest * std::sin(radians(kRotation)) + kNameSize * 1.5;
+  }
+  b.nameBaseline = kHeadingHeight + nameArea;
+  b.bandTop = b.nameBaseline + kTickRise + 4;
+
+  for (const Section& s : b.sections) {
+    SpeedLabel sp;
+    double x0 = b.x(line.station[s.first].km), x1 = b.x(line.station[s.last].km);
+    sp.centre = sp.x = (x0 + x1) / 2;
+    sp.text = std::to_string(line.sectionSpeed[s.number]);
+    sp.inside = canvas.textWidth(sp.text, kSpeedSize) + 4 <= std::fabs(x1 - x0);
+    b.overflowRow = b.overflowRow || !sp.inside;
+    b.speeds.push_back(sp);
+  }
+  if (b.overflowRow) {
+    std::vector<double> wanted;
+    double widest = 0;
+    for (const SpeedLabel& sp : b.speeds) {
+      if (sp.inside) continue;
+      wanted.push_back(sp.centre);
+      widest = std::max(widest, canvas.textWidth(sp.text, kSpeedSize));
+    }
+    std::vector<double> at = spreadLabels(wanted, widest + 4, b.axisLeft, b.axisRight);
+    size_t i = 0;
+    for (SpeedLabel& sp : b.speeds) {
+      if (!sp.inside) sp.x = at[i++];
+    }
+  }
+  double below = b.bandTop + kBandHeight + (b.overflowRow ? 11 : 0);
+  b.scaleBaseline = below + 9;
+  b.barsTop = b.scaleBaseline + 5;
+  b.trains = trainSlots(line);
+  b.height = b.barsTop + b.trains.size() * kBarPitch + kBlockGap;
+  return b;
+}
+
+// A step of 1, 2 or 5 times a power of ten that leaves room for its labels.
+double scaleStep(double kmPerPoint) {
+  double wanted = 40 * kmPerPoint;
+  double step = std::pow(10.0, std::floor(std::log10(wanted)));
+  for (double f : {1.0, 2.0, 5.0, 10.0}) {
+    if (f * step >= wanted) return f * step;
+  }
+  return 10 * step;
+}
+
+std::string kmText(double km, double step) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, step >= 1 ? "%.0f" : "%.1f", km);
+  return buffer;
+}
+
+void drawStations(const LineBlock& b, Canvas& canvas, double top) {
+  const double tickTop = top + b.bandTop - kTickRise;
+  const double baseline = top + b.nameBaseline;
+  std::vector<size_t> order(b.labels.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t x, size_t y) { return b.labels[x].tickX < b.labels[y].tickX; });
+  std::vector<size_t> row(b.labels.size(), 0);
+  for (size_t i = 0; i < order.size(); ++i) row[order[i]] = i % 2;
+
+  for (size_t i = 0; i < b.labels.size(); ++i) {
+    const StationLabel& l = b.labels[i];
+    canvas.beginGroup("station");
+    canvas.beginGroup("tick");
+    canvas.line(l.tickX, tickTop, l.tickX, top + b.bandTop + kBandHeight, kTickInk, 0.8);
+    canvas.endGroup();
+    TextStyle name{kNameSize, kTickInk, Anchor::start, 0, false};
+    TextStyle others{kNameSize, inkOf(1), Anchor::start, 0, false};
+    double spaceWidth = canvas.textWidth(" ", kNameSize);
+    canvas.beginGroup("name");
+    if (b.layout == NameLayout::rotated) {
+      double y = baseline;
+      canvas.line(l.tickX, tickTop, l.anchorX, y + 2, kLeaderInk, 0.4);
+      name.rotateDegrees = others.rotateDegrees = kRotation;
+      canvas.text(l.anchorX, y, l.name, name);
+      if (!l.others.empty()) {
+        double along = l.nameWidth + spaceWidth;
+        canvas.text(l.anchorX + along * std::cos(radians(kRotation)),
+                    y - along * std::sin(radians(kRotation)), l.others, others);
+      }
+    } else {
+      double y = baseline - (b.layout == NameLayout::twoRows && row[i] == 1 ? kNameRow : 0);
+      double start = l.tickX - l.width / 2;
+      canvas.text(start, y, l.name, name);
+      if (!l.others.empty()) canvas.text(start + l.nameWidth + spaceWidth, y, l.others, others);
+    }
+    canvas.endGroup();
+    if (!l.others.empty()) {
+      canvas.beginGroup("shared");
+      canvas.rect(l.tickX - 2.5, tickTop - 2.5, 5, 5, kTickInk);
+      canvas.endGroup();
+    }
+    canvas.endGroup();
+  }
+}
+
+void drawBlock(const RailwayTables& tables, const LineBlock& b, const SpeedScale& scale,
+               Canvas& canvas, double top) {
+  const Line& line = tables.line[b.line];
+  Rgb kindInk = inkOf(tables.kindColor[line.kind]);
+  canvas.beginGroup("line");
+
+  canvas.beginGroup("heading");
+  std::string heading = std::to_string(b.line) + "  " + sjisToUtf8(line.name) + "  " +
+                        sjisToUtf8(tables.kindName[line.kind]);
+  canvas.text(kPageMargin, top + 12, heading, {10, kindInk, Anchor::start, 0, true});
+  if (line.stationCount > 0) {
+    char span[64];
+    std::snprintf(span, sizeof span, "%.1f - %.1f km", line.station[1].km,
+                  line.station[line.stationCount].km);
+    canvas.text(kPageMargin + canvas.textWidth(heading, 10) + 12, top + 12, span,
+                {8, kScaleInk, Anchor::start, 0, false});
+  }
+  canvas.endGroup();
+
+  const double bandTop = top + b.bandTop, bandBottom = bandTop + kBandHeight;
+  const double barsBottom = top + b.barsTop + b.trains.size() * kBarPitch;
+  for (size_t i = 0; i < b.sections.size(); ++i) {
+    const Section& s = b.sections[i];
+    const SpeedLabel& sp = b.speeds[i];
+    double x0 = b.x(line.station[s.first].km), x1 = b.x(line.station[s.last].km);
+    Rgb shade = scale.colourOf(line.sectionSpeed[s.number]);
+    canvas.beginGroup("section");
+    canvas.rect(std::min(x0, x1), bandTop, std::fabs(x1 - x0), kBandHeight, shade);
+    if (sp.inside) {
+      canvas.text(sp.x, bandBottom - 4, sp.text, {kSpeedSize, textOn(shade), Anchor::middle, 0, false});
+    } else {
+      canvas.line(sp.centre, bandBottom, sp.x, bandBottom + 3, kLeaderInk, 0.4);
+      canvas.text(sp.x, bandBottom + 9, sp.text, {kSpeedSize, kTickInk, Anchor::middle, 0, false});
+    }
+    canvas.endGroup();
+  }
+
+  // The boundaries: where the line starts, every marked station, its end.
+  canvas.beginGroup("boundaries");
+  std::vector<int> at;
+  for (const Section& s : b.sections) at.push_back(s.first);
+  if (!b.sections.empty()) at.push_back(b.sections.back().last);
+  for (int p : at) {
+    double x = b.x(line.station[p].km);
+    // Broken over the kilometre numbers, which it would strike through.
+    canvas.line(x, bandTop, x, bandBottom + 2, kBoundaryInk, 0.5);
+    canvas.line(x, top + b.barsTop - 2, x, barsBottom, kBoundaryInk, 0.5);
+  }
+  canvas.endGroup();
+
+  canvas.beginGroup("axis");
+  canvas.line(b.axisLeft, bandBottom, b.axisRight, bandBottom, kTickInk, 0.6);
+  double step = scaleStep((b.kmHigh - b.kmLow) / (b.axisRight - b.axisLeft));
+  TextStyle scaleText{kScaleSize, kScaleInk, Anchor::middle, 0, false};
+  for (double km = std::ceil(b.kmLow / step - 1e-9) * step; km <= b.kmHigh + 1e-9; km += step) {
+    double x = b.x(km);
+    canvas.line(x, bandBottom, x, bandBottom + 2, kScaleInk, 0.4);
+    canvas.text(x, top + b.scaleBaseline, kmText(km, step), scaleText);
+  }
+  TextStyle unit{kScaleSize, kScaleInk, Anchor::end, 0, false};
+  canvas.text(b.axisLeft - 8, top + b.scaleBaseline, "km", unit);
+  canvas.text(b.axisLeft - 8, bandBottom - 4, "km/h", unit);
+  canvas.endGroup();
+
+  drawStations(b, canvas, top);
+
+  for (size_t row = 0; row < b.trains.size(); ++row) {
+    int k = b.trains[row];
+    double y = top + b.barsTop + row * kBarPitch;
+    canvas.beginGroup("train");
+    canvas.text(b.axisLeft - 8, y + kBarHeight - 1, sjisToUtf8(line.trainName[k]),
+                {kTrainSize, kindInk, Anchor::end, 0, false});
+    for (const SectionRun& run : runsOf(line.trainSections[k], b.sections)) {
+      const Section& from = *std::find_if(b.sections.begin(), b.sections.end(),
+                                          [&](const Section& s) { return s.number == run.from; });
+      const Section& to = *std::find_if(b.sections.begin(), b.sections.end(),
+                                        [&](const Section& s) { return s.number == run.to; });
+      double x0 = b.x(line.station[from.first].km), x1 = b.x(line.station[to.last].km);
+      canvas.rect(std::min(x0, x1), y, std::fabs(x1 - x0), kBarHeight, kindInk);
+    }
+    canvas.endGroup();
+  }
+  canvas.endGroup();
+}
+
+SpeedScale speedScaleOf(const RailwayTables& tables) {
+  int slowest = 0, fastest = 0;
+  bool any = false;
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    for (const Section& s : sectionsOf(tables.line[L])) {
+      int v = tables.line[L].sectionSpeed[s.number];
+      slowest = any ? std::min(slowest, v) : v;
+      fastest = any ? std::max(fastest, v) : v;
+      any = true;
+    }
+  }
+  return SpeedScale(slowest, fastest);
+}
+
+}  // namespace
+
+double drawLineDiagrams(const RailwayTables& tables, Canvas& canvas, PageFormat page) {
+  NameIndex names = indexNames(tables);
+  SpeedScale scale = speedScaleOf(tables);
+  const bool paged = page.height > 0;
+  const double bottom = paged ? page.height - kPageMargin : 0;
+  int pageNumber = 1;
+  double y = kPageMargin + drawLegend(tables, scale, canvas, page.width, kPageMargin);
+  bool pageHasLine = false;
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    LineBlock block = layOut(tables, L, names, canvas, page.width);
+    if (paged && pageHasLine && y + block.height > bottom) {
+      drawPageNumber(canvas, page, pageNumber++);
+      canvas.newPage();
+      y = kPageMargin + drawLegend(tables, scale, canvas, page.width, kPageMargin);
+      pageHasLine = false;
+    }
+    drawBlock(tables, block, scale, canvas, y);
+    y += block.height;
+    pageHasLine = true;
+  }
+  if (tables.lineCount == 0) {
+    canvas.text(kPageMargin, y + 12, "路線がありません", {10, inkOf(0), Anchor::start, 0, false});
+    y += 24;
+  }
+  if (paged) {
+    drawPageNumber(canvas, page, pageNumber);
+    return page.height;
+  }
+  return y + kPageMargin;
+}
+
+}  // namespace senrok::draw
