@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "data/loader.h"
 #include "draw/line_diagram.h"
 #include "platform/disk_files.h"
+#include "render/pdf_canvas.h"
 #include "render/svg_canvas.h"
 #include "shell/load_error_message.h"
 
@@ -51,15 +53,33 @@ std::unique_ptr<RailwayTables> load(const CommandLine& cl) {
   return tables;
 }
 
-int drawSvg(const RailwayTables& tables, const CommandLine& cl) {
+// What to draw on a canvas of pages of `page`; returns the height the last
+// page uses.
+using Drawing = std::function<double(render::Canvas&, PageFormat)>;
+
+int writeDrawing(const CommandLine& cl, Format format, const Drawing& drawing) {
+  if (format == Format::pdf) {
+    if (std::string missing = render::missingFontMessage(); !missing.empty()) {
+      say("senrok: " + missing);
+      return kFailed;
+    }
+  }
   std::ofstream out(cl.drawingPath, std::ios::binary | std::ios::trunc);
   if (!out) {
     say("senrok: cannot write " + cl.drawingPath + ": " + std::strerror(errno));
     return kFailed;
   }
-  render::SvgCanvas canvas(out, kTallSheet.width, 0);
-  canvas.setPageHeight(drawLineDiagrams(tables, canvas, kTallSheet));
-  if (!canvas.finish()) {
+  bool written;
+  if (format == Format::svg) {
+    render::SvgCanvas canvas(out, kTallSheet.width, 0);
+    canvas.setPageHeight(drawing(canvas, kTallSheet));
+    written = canvas.finish();
+  } else {
+    render::PdfCanvas canvas(out, {kA4Landscape.width, kA4Landscape.height});
+    drawing(canvas, kA4Landscape);
+    written = canvas.finish();
+  }
+  if (!written) {
     say("senrok: cannot write " + cl.drawingPath + ": " + std::strerror(errno));
     return kFailed;
   }
@@ -84,7 +104,10 @@ int runDraw(const CommandLine& cl) {
   }
   std::unique_ptr<RailwayTables> tables = load(cl);
   if (!tables) return kFailed;
-  return drawSvg(*tables, cl);
+  const RailwayTables& network = *tables;
+  return writeDrawing(cl, format, [&](render::Canvas& canvas, PageFormat page) {
+    return drawLineDiagrams(network, canvas, page);
+  });
 }
 
 }  // namespace senrok::draw

@@ -247,6 +247,7 @@ double scaleStep(double kmPerPoint) {
 
 std::string kmText(double km, double step) {
   char buffer[32];
+  if (std::fabs(km) < step / 1000) km = 0;  // never "-0"
   std::snprintf(buffer, sizeof buffer, step >= 1 ? "%.0f" : "%.1f", km);
   return buffer;
 }

@@ -120,6 +120,11 @@ TEST(LineDiagramTest, TicksSectionsAndTrainBarsStandAtTheirKilometres) {
           << bars[i].name;
     }
   }
+
+  // The kilometre numbers of a line from 0 km start at "0", never "-0".
+  std::vector<std::string> scale = lines[1]->groups("axis").at(0)->texts();
+  ASSERT_FALSE(scale.empty());
+  EXPECT_EQ(scale.front(), "0");
 }
 
 TEST(LineDiagramTest, StationsOtherLinesCarryAreMarkedWithTheirNumbers) {

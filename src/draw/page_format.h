@@ -1,6 +1,8 @@
 // The size of the pages a drawing is laid out on, in points.
 #pragma once
 
+#include "render/page_size.h"
+
 namespace senrok::draw {
 
 struct PageFormat {
@@ -8,9 +10,9 @@ struct PageFormat {
   double height = 0;  // 0: one page as tall as the drawing
 };
 
-inline constexpr PageFormat kA4Landscape{841.89, 595.28};
+inline constexpr PageFormat kA4Landscape{render::kA4Landscape.width, render::kA4Landscape.height};
 // The width of the one tall page of an SVG drawing.
-inline constexpr PageFormat kTallSheet{841.89, 0};
+inline constexpr PageFormat kTallSheet{render::kA4Landscape.width, 0};
 
 inline constexpr double kPageMargin = 28;
 

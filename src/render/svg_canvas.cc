@@ -3,28 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "render/pdf_canvas.h"
+#include "render/text_cells.h"
+
 namespace senrok::render {
 namespace {
-
-// Half-width cells of a UTF-8 text: one for ASCII and half-width katakana,
-// two for every other character.
-int cellCount(const std::string& utf8) {
-  int cells = 0;
-  for (size_t i = 0; i < utf8.size();) {
-    unsigned char b = static_cast<unsigned char>(utf8[i]);
-    size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    unsigned code = b;
-    if (length > 1) {
-      code = b & (0xFF >> (length + 1));
-      for (size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-        code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-      }
-    }
-    cells += (code < 0x80 || (code >= 0xFF61 && code <= 0xFF9F)) ? 1 : 2;
-    i += length;
-  }
-  return cells;
-}
 
 // Coordinates to at most three decimals, without trailing zeros, so that a
 // drawing reads back the numbers it was given.
@@ -100,6 +83,10 @@ void SvgCanvas::text(double x, double y, const std::string& utf8, const TextStyl
            "\" fill=\"" + colour(style.colour) + "\"";
   if (style.anchor != Anchor::start) body_ += std::string(" text-anchor=\"") + anchorName(style.anchor) + "\"";
   if (style.bold) body_ += " font-weight=\"bold\"";
+  // Squeezed to its room as the PDF canvas squeezes it.
+  if (style.maxWidth > 0 && textWidth(utf8, style.size) > style.maxWidth) {
+    body_ += " textLength=\"" + number(style.maxWidth) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+  }
   // SVG turns clockwise, the canvas counter-clockwise.
   if (style.rotateDegrees != 0) {
     body_ += " transform=\"rotate(" + number(-style.rotateDegrees) + " " + xs + " " + ys + ")\"";
@@ -108,7 +95,7 @@ void SvgCanvas::text(double x, double y, const std::string& utf8, const TextStyl
 }
 
 double SvgCanvas::textWidth(const std::string& utf8, double size) {
-  return cellCount(utf8) * size / 2;
+  return textCells(utf8) * size / 2;
 }
 
 void SvgCanvas::beginGroup(const std::string& role) {

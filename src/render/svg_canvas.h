@@ -11,8 +11,6 @@
 
 namespace senrok::render {
 
-inline constexpr char kFontFamily[] = "Noto Sans Mono CJK JP";
-
 class SvgCanvas : public Canvas {
  public:
   SvgCanvas(std::ostream& out, double width, double pageHeight);

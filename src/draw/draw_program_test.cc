@@ -1,0 +1,122 @@
+// senrok --draw-lines and --draw-journey as a user runs them: the real
+// senrok, which hands them to senrok-draw beside it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/network.h"
+#include "support/pdf_reading.h"
+#include "support/svg_document.h"
+
+namespace senrok {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Names flat on their rows, so that pdftotext gives each back whole.
+const char kNetwork[] =
+    "2026年12月1日現在\n"
+    "本線\n"
+    "急行・普通\n"
+    "3\n"
+    "3,1\n"
+    "東駅,,0\n"
+    "中央,*,40\n"
+    "西町,西駅,100\n"
+    "E\n"
+    "80,50\n"
+    "支線\n"
+    "普通\n"
+    "5\n"
+    "1\n"
+    "中央,,0\n"
+    "北駅,,25\n"
+    "E\n"
+    "40\n"
+    "EOF\n";
+
+struct Outcome {
+  int status;
+  std::string err;
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class DrawProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("senrok-draw-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "SENROK.DAT", std::ios::binary) << sjisFile(kNetwork);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Outcome run(const std::string& args) {
+    std::string cmd = "cd '" + dir_.string() + "' && env DAT='" + dir_.string() + "' " +
+                      SENROK_BINARY + " " + args + " >/dev/null 2>err.txt </dev/null";
+    int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir_ / "err.txt")};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(DrawProgramTest, LinesAsSvgAndAsPdfWithEveryStationName) {
+  Outcome svg = run("--draw-lines lines.SVG");
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  SvgElement drawing = parseSvg(slurp(dir_ / "lines.SVG"));
+  EXPECT_EQ(drawing.groups("line").size(), 2u);
+
+  if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  Outcome pdf = run("--draw-lines lines.pdf");
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  std::string path = (dir_ / "lines.pdf").string();
+  std::optional<std::string> info = commandOutput("pdfinfo '" + path + "'");
+  ASSERT_TRUE(info.has_value());
+  EXPECT_NE(info->find("Pages:           1\n"), std::string::npos) << *info;
+  std::optional<std::string> text = commandOutput("pdftotext '" + path + "' -");
+  ASSERT_TRUE(text.has_value());
+  for (const char* name : {"東駅", "中央", "西駅(西町)", "北駅", "本線", "支線", "急行", "普通"}) {
+    EXPECT_NE(text->find(name), std::string::npos) << name << " not in\n" << *text;
+  }
+  std::optional<std::string> fonts = commandOutput("pdffonts '" + path + "'");
+  ASSERT_TRUE(fonts.has_value());
+  EXPECT_NE(fonts->find("NotoSansMonoCJK"), std::string::npos) << *fonts;
+}
+
+TEST_F(DrawProgramTest, RefusalsAndFailuresAreTold) {
+  struct Case {
+    std::string args;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--draw-lines lines.png", 2, "must end in .svg or .pdf"},
+      {"--draw-lines", 2, "--draw-lines needs the name of the drawing"},
+      {"--draw-journey 東駅 西駅", 2, "--draw-journey needs"},
+      {"--draw-lines a.svg --list", 2, "only one of"},
+      {"/Dnone.dat --draw-lines a.svg", 1, "データファイルがありません。"},
+      {"--draw-lines no/such/dir/a.svg", 1, "cannot write no/such/dir/a.svg"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "a.svg"));
+}
+
+}  // namespace
+}  // namespace senrok
