@@ -99,14 +99,28 @@ NameIndex indexNames(const RailwayTables& tables) {
   return index;
 }
 
+// The numbers of the other lines that carry the name, runs of three or more
+// written as ranges: "2,5-9".
 std::string otherLines(const NameIndex& index, const Text& name, int self) {
-  std::string numbers;
+  std::vector<int> lines;
   auto it = index.find(name);
-  if (it == index.end()) return numbers;
-  for (int L : it->second) {
-    if (L == self) continue;
+  if (it != index.end()) {
+    for (int L : it->second) {
+      if (L != self) lines.push_back(L);
+    }
+  }
+  std::string numbers;
+  for (size_t i = 0; i < lines.size();) {
+    size_t j = i;
+    while (j + 1 < lines.size() && lines[j + 1] == lines[j] + 1) ++j;
     if (!numbers.empty()) numbers += ',';
-    numbers += std::to_string(L);
+    numbers += std::to_string(lines[i]);
+    if (j >= i + 2) {
+      numbers += "-" + std::to_string(lines[j]);
+    } else if (j == i + 1) {
+      numbers += "," + std::to_string(lines[j]);
+    }
+    i = j + 1;
   }
   return numbers;
 }

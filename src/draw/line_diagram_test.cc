@@ -154,6 +154,27 @@ TEST(LineDiagramTest, StationsOtherLinesCarryAreMarkedWithTheirNumbers) {
   }
 }
 
+TEST(LineDiagramTest, LongListsOfOtherLinesAreWrittenAsRanges) {
+  std::string network;
+  for (int L = 1; L <= 6; ++L) {
+    std::string shared = L == 5 ? "別" : "共";
+    network += "線" + std::to_string(L) + "\n各停\n5\n1\n" + shared + ",,0\n端" + std::to_string(L) +
+               ",,1\nE\n60\n";
+  }
+  SvgElement svg = draw(*loadNetwork(network + "EOF\n"));
+  std::vector<const SvgElement*> lines = svg.groups("line");
+  ASSERT_EQ(lines.size(), 6u);
+  const char* numbers[] = {"2-4,6", "1,3,4,6", "1,2,4,6", "1-3,6", nullptr, "1-4"};
+  for (size_t L = 0; L < 6; ++L) {
+    std::vector<std::string> texts = lines[L]->groups("station").at(0)->texts();
+    if (!numbers[L]) {
+      EXPECT_EQ(texts.size(), 1u);
+    } else {
+      EXPECT_EQ(texts, (std::vector<std::string>{"共", numbers[L]})) << "line " << L + 1;
+    }
+  }
+}
+
 // The text boxes of one line's station names: flat names must not meet;
 // slanted ones are parallel strips that must lie a text height apart.
 void expectNamesApart(const SvgElement& line, const std::string& what) {
