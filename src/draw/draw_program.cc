@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/error.h"
+#include "common/settings.h"
 #include "common/sjis.h"
 #include "data/loader.h"
 #include "draw/line_diagram.h"
@@ -39,12 +40,12 @@ Format formatOf(const std::string& path) {
 void say(const std::string& utf8) { std::fprintf(stderr, "%s\n", utf8.c_str()); }
 
 std::unique_ptr<RailwayTables> load(const CommandLine& cl) {
+  Settings settings =
+      readSettings([](const char* name) -> const char* { return std::getenv(name); });
   auto tables = std::make_unique<RailwayTables>();
-  tables->fareEnabled = cl.fareEnabled ? 1 : 0;
-  const char* dat = std::getenv("DAT");
   DiskFiles files;
   try {
-    loadRailwayData(*tables, cl.tail, dat ? std::optional<std::string>(dat) : std::nullopt, files);
+    loadRailwayData(*tables, loadOptionsOf(cl, settings.dat), files);
   } catch (const LoadError& e) {
     say(e.region() == ErrorRegion::none ? standardErrorMessage(e.number())
                                         : sjisToUtf8(loadErrorMessage(e)));

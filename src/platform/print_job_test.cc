@@ -10,6 +10,7 @@
 
 #include "common/error.h"
 #include "common/sjis.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
@@ -24,12 +25,7 @@ class PrintJobTest : public ::testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
-  std::string printed() const {
-    std::ifstream in(printed_, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string printed() const { return fileBytes(printed_); }
   bool printedExists() const {
     struct stat st;
     return ::stat(printed_.c_str(), &st) == 0;
@@ -106,16 +102,6 @@ TEST_F(PrintJobTest, ALineNotYetEndedIsPrintedWhenTheJobIsLeftOpen) {
     job.write(sj("距離は"));
   }
   EXPECT_EQ(printed(), "東京－大阪間\n〓\n距離は");
-}
-
-TEST(PrintCommandTest, LpUnlessSenrokPrinterNamesAnother) {
-  ::unsetenv("SENROK_PRINTER");
-  EXPECT_EQ(printCommand(), "lp");
-  ::setenv("SENROK_PRINTER", "", 1);
-  EXPECT_EQ(printCommand(), "lp");
-  ::setenv("SENROK_PRINTER", "lpr -P office", 1);
-  EXPECT_EQ(printCommand(), "lpr -P office");
-  ::unsetenv("SENROK_PRINTER");
 }
 
 }  // namespace
