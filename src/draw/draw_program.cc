@@ -10,13 +10,16 @@
 #include <optional>
 
 #include "common/error.h"
+#include "common/null_console.h"
 #include "common/settings.h"
 #include "common/sjis.h"
 #include "data/loader.h"
+#include "draw/journey_diagram.h"
 #include "draw/line_diagram.h"
 #include "platform/disk_files.h"
 #include "render/pdf_canvas.h"
 #include "render/svg_canvas.h"
+#include "search/journey_search.h"
 #include "shell/load_error_message.h"
 
 namespace senrok::draw {
@@ -36,6 +39,12 @@ Format formatOf(const std::string& path) {
   if (extension == ".PDF") return Format::pdf;
   return Format::unknown;
 }
+
+class NullDestination : public OutputDestination {
+ public:
+  void write(const Text&) override {}
+  void endLine() override {}
+};
 
 void say(const std::string& utf8) { std::fprintf(stderr, "%s\n", utf8.c_str()); }
 
@@ -103,11 +112,42 @@ int runDraw(const CommandLine& cl) {
     say("senrok: the name of the drawing must end in .svg or .pdf: " + cl.drawingPath);
     return kUsageError;
   }
+  std::optional<Text> departure, arrival;
+  if (cl.action == BatchAction::drawJourney) {
+    departure = utf8ToSjis(cl.departureUtf8);
+    arrival = utf8ToSjis(cl.arrivalUtf8);
+    if (!departure || !arrival) {
+      say("senrok: a station name holds a character without a Shift-JIS form");
+      return kUsageError;
+    }
+    if (*departure == *arrival) {
+      say("発駅と着駅が同じでは意味がない");
+      return kUsageError;
+    }
+  }
   std::unique_ptr<RailwayTables> tables = load(cl);
   if (!tables) return kFailed;
   const RailwayTables& network = *tables;
+  if (cl.action == BatchAction::drawLines) {
+    return writeDrawing(cl, format, [&](render::Canvas& canvas, PageFormat page) {
+      return drawLineDiagrams(network, canvas, page);
+    });
+  }
+  // The answer the text interface would give, taken as journeys.
+  JourneySearch search(network);
+  NullScreen screen;
+  NullDestination destination;
+  NullBuzzer buzzer;
+  Sink sink(screen, destination);
+  const QueryAnswer* answer;
+  try {
+    answer = &search.searchJourney(*departure, *arrival, sink, buzzer);
+  } catch (const SenrokError& e) {
+    say(standardErrorMessage(e.number()));
+    return kFailed;
+  }
   return writeDrawing(cl, format, [&](render::Canvas& canvas, PageFormat page) {
-    return drawLineDiagrams(network, canvas, page);
+    return drawJourneyDiagram(network, *answer, canvas, page);
   });
 }
 

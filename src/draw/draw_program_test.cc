@@ -96,6 +96,32 @@ TEST_F(DrawProgramTest, LinesAsSvgAndAsPdfWithEveryStationName) {
   EXPECT_NE(fonts->find("NotoSansMonoCJK"), std::string::npos) << *fonts;
 }
 
+TEST_F(DrawProgramTest, JourneysWithFaresAsSvgAndAsPdf) {
+  fs::copy_file(fs::path(SENROK_SOURCE_DIR) / "examples" / "UNCHIN.DAT", dir_ / "UNCHIN.DAT");
+  Outcome svg = run("/U --draw-journey 東駅 北駅 j.svg");
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  SvgElement drawing = parseSvg(slurp(dir_ / "j.svg"));
+  ASSERT_EQ(drawing.groups("journey").size(), 1u);
+  std::vector<std::string> totals = drawing.groups("totals").at(0)->texts();
+  ASSERT_EQ(totals.size(), 2u);
+  EXPECT_EQ(totals[1].rfind("運賃は", 0), 0u) << totals[1];
+
+  if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  Outcome pdf = run("/U --draw-journey 東駅 北駅 j.pdf");
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  std::optional<std::string> text = commandOutput("pdftotext -raw '" + (dir_ / "j.pdf").string() + "' -");
+  ASSERT_TRUE(text.has_value());
+  // In the order drawn; pdftotext gives a run of blanks back as one.
+  auto single = [](std::string s) {
+    for (size_t at = s.find("  "); at != std::string::npos; at = s.find("  ")) s.erase(at, 1);
+    return s;
+  };
+  for (const std::string& line : {std::string("東駅－北駅間"), std::string("東駅"), std::string("中央"),
+                                  std::string("北駅"), totals[0], totals[1]}) {
+    EXPECT_NE(single(*text).find(single(line)), std::string::npos) << line << " not in\n" << *text;
+  }
+}
+
 TEST_F(DrawProgramTest, RefusalsAndFailuresAreTold) {
   struct Case {
     std::string args;
@@ -107,6 +133,7 @@ TEST_F(DrawProgramTest, RefusalsAndFailuresAreTold) {
       {"--draw-lines", 2, "--draw-lines needs the name of the drawing"},
       {"--draw-journey 東駅 西駅", 2, "--draw-journey needs"},
       {"--draw-lines a.svg --list", 2, "only one of"},
+      {"--draw-journey 東駅 東駅 a.svg", 2, "発駅と着駅が同じでは意味がない"},
       {"/Dnone.dat --draw-lines a.svg", 1, "データファイルがありません。"},
       {"--draw-lines no/such/dir/a.svg", 1, "cannot write no/such/dir/a.svg"},
   };
