@@ -78,6 +78,7 @@ struct LineBlock {
   double barsTop = 0;
   std::vector<int> trains;  // slots drawn, one bar row each
   double height = 0;
+  bool withoutLength = false;  // no stations, or all at one kilometre
 
   double x(double km) const {
     return axisLeft + (km - kmLow) * (axisRight - axisLeft) / (kmHigh - kmLow);
@@ -171,7 +172,8 @@ LineBlock layOut(const RailwayTables& tables, int L, const NameIndex& names, Can
     }
   }
   // A line without length still gets an axis, its stations in the middle.
-  if (b.kmHigh == b.kmLow) {
+  b.withoutLength = b.kmHigh == b.kmLow;
+  if (b.withoutLength) {
     b.kmLow -= 0.5;
     b.kmHigh += 0.5;
   }
@@ -366,15 +368,27 @@ void drawBlock(const RailwayTables& tables, const LineBlock& b, const SpeedScale
   canvas.line(b.axisLeft, bandBottom, b.axisRight, bandBottom, kTickInk, 0.6);
   double step = scaleStep((b.kmHigh - b.kmLow) / (b.axisRight - b.axisLeft));
   TextStyle scaleText{kScaleSize, kScaleInk, Anchor::middle, 0, false};
-  for (double km = std::ceil(b.kmLow / step - 1e-9) * step; km <= b.kmHigh + 1e-9; km += step) {
-    double x = b.x(km);
-    canvas.line(x, bandBottom, x, bandBottom + 2, kScaleInk, 0.4);
-    canvas.text(x, top + b.scaleBaseline, kmText(km, step), scaleText);
+  if (b.withoutLength) {
+    // Only the one kilometre there is, where the stations stand.
+    if (line.stationCount > 0) {
+      canvas.text(b.x(line.station[1].km), top + b.scaleBaseline, kmText(line.station[1].km, 0.1),
+                  scaleText);
+    }
+  } else {
+    for (double km = std::ceil(b.kmLow / step - 1e-9) * step; km <= b.kmHigh + 1e-9; km += step) {
+      double x = b.x(km);
+      canvas.line(x, bandBottom, x, bandBottom + 2, kScaleInk, 0.4);
+      canvas.text(x, top + b.scaleBaseline, kmText(km, step), scaleText);
+    }
   }
   TextStyle unit{kScaleSize, kScaleInk, Anchor::end, 0, false};
   canvas.text(b.axisLeft - 8, top + b.scaleBaseline, "km", unit);
   canvas.text(b.axisLeft - 8, bandBottom - 4, "km/h", unit);
   canvas.endGroup();
+  if (line.stationCount == 0) {
+    canvas.text((b.axisLeft + b.axisRight) / 2, bandBottom - 4, "駅がありません",
+                {kSpeedSize, kScaleInk, Anchor::middle, 0, false});
+  }
 
   drawStations(b, canvas, top);
 

@@ -175,6 +175,36 @@ TEST(LineDiagramTest, LongListsOfOtherLinesAreWrittenAsRanges) {
   }
 }
 
+TEST(LineDiagramTest, LinesWithoutLengthOrWithFallingKilometresStillDraw) {
+  std::ostringstream out;
+  auto tables = loadNetwork(
+      "空線\n無\n5\n1\nE\n60\n"
+      "一駅線\n普通\n5\n1\n孤,,5\nE\n60\n"
+      "同点線\n普通\n5\n1\n甲,,3\n乙,,3\nE\n60\n"
+      "逆線\n快速\n4\n3\n甲,,30\n乙,*,10\n丙,,0\nE\n20,5\n"
+      "EOF\n");
+  render::SvgCanvas canvas(out, kTallSheet.width, 0);
+  canvas.setPageHeight(drawLineDiagrams(*tables, canvas, kTallSheet));
+  ASSERT_TRUE(canvas.finish());
+  for (const char* bad : {"nan", "inf"}) EXPECT_EQ(out.str().find(bad), std::string::npos) << bad;
+  SvgElement svg = parseSvg(out.str());
+  std::vector<const SvgElement*> lines = svg.groups("line");
+  ASSERT_EQ(lines.size(), 4u);
+  const size_t stations[] = {0, 1, 2, 3};
+  for (size_t L = 0; L < 4; ++L) EXPECT_EQ(lines[L]->groups("station").size(), stations[L]);
+
+  // Stations of one kilometre stand in the middle of the axis.
+  Axis one = axisOf(*lines[1], 4.5, 5.5);
+  double middle = lines[1]->groups("tick")[0]->elements("line")[0]->number("x1");
+  EXPECT_NEAR(middle, one.x(5), 0.001);
+  // Falling kilometres: the first station on the right, the bar from 0 to 30.
+  Axis falling = axisOf(*lines[3], 0, 30);
+  EXPECT_NEAR(lines[3]->groups("tick")[0]->elements("line")[0]->number("x1"), falling.x(30), 0.001);
+  const SvgElement* bar = lines[3]->groups("train").at(0)->elements("rect").at(0);
+  EXPECT_NEAR(bar->number("x"), falling.x(0), 0.001);
+  EXPECT_NEAR(bar->number("x") + bar->number("width"), falling.x(30), 0.002);
+}
+
 // The text boxes of one line's station names: flat names must not meet;
 // slanted ones are parallel strips that must lie a text height apart.
 void expectNamesApart(const SvgElement& line, const std::string& what) {
