@@ -154,13 +154,15 @@ void drawJourney(const RailwayTables& tables, const ReportedJourney& r, Canvas& 
       canvas.text(middle, barTop - 5, t.trains, {kTextSize, ink, Anchor::middle, 0, false, room});
     }
     canvas.rect(x, barTop, w, kBarHeight, ink);
-    // The stations the leg passes, where they lie along it.
+    // The stations the leg passes, where they lie along it: notches at the
+    // bar's edges, which leave its middle to the figures.
     const Station& board = line.station[leg.board.value];
     int step = leg.alight.value > leg.board.value ? 1 : -1;
     for (int p = leg.board.value + step; p != leg.alight.value; p += step) {
       double along = t.km > 0 ? std::fabs(line.station[p].km - board.km) / t.km : 0.5;
       double at = x + std::clamp(along, 0.0, 1.0) * w;
-      canvas.line(at, barTop + 2, at, barBottom - 2, kWhite, 0.8);
+      canvas.line(at, barTop, at, barTop + 2, kWhite, 0.8);
+      canvas.line(at, barBottom - 2, at, barBottom, kWhite, 0.8);
     }
     canvas.text(middle, barBottom - 2.5, t.figures, {7, textOn(ink), Anchor::middle, 0, false, room});
     canvas.endGroup();
