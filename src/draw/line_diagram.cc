@@ -225,7 +225,20 @@ LineBlock layOut(const RailwayTables& tables, int L, const NameIndex& names, Can
     double x0 = b.x(line.station[s.first].km), x1 = b.x(line.station[s.last].km);
     sp.centre = sp.x = (x0 + x1) / 2;
     sp.text = std::to_string(line.sectionSpeed[s.number]);
-    sp.inside = canvas.textWidth(sp.text, kSpeedSize) + 4 <= std::fabs(x1 - x0);
+    double width = canvas.textWidth(sp.text, kSpeedSize) + 4;
+    sp.inside = width <= std::fabs(x1 - x0);
+    // On the band, in the middle of the widest gap between the section's
+    // ticks where the speed fits there, so that no tick strikes it through.
+    std::vector<double> ticks;
+    for (int p = s.first; p <= s.last; ++p) ticks.push_back(b.x(line.station[p].km));
+    std::sort(ticks.begin(), ticks.end());
+    double widest = 0;
+    for (size_t i = 1; i < ticks.size(); ++i) {
+      if (ticks[i] - ticks[i - 1] > widest) {
+        widest = ticks[i] - ticks[i - 1];
+        if (widest >= width) sp.x = (ticks[i] + ticks[i - 1]) / 2;
+      }
+    }
     b.overflowRow = b.overflowRow || !sp.inside;
     b.speeds.push_back(sp);
   }

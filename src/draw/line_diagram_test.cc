@@ -17,7 +17,7 @@
 namespace senrok::draw {
 namespace {
 
-// Line 1: sections 10-30, 30-80 and 80-100 km at 120, 90 and 60 km/h; a
+// Line 1: sections 10-30, 30-80 and 80-100 km (a station at 55) at 120, 90 and 60 km/h; a
 // train over all of them, one over the first, one over the last two and one
 // over the first and the last only. Lines 2 and 3 share stations with it.
 const char kThreeLines[] =
@@ -27,7 +27,7 @@ const char kThreeLines[] =
     "7,1,6,5\n"
     "甲,,10\n"
     "乙,*,30\n"
-    "丙,,45\n"
+    "丙,,55\n"
     "丁,*,80\n"
     "大町,戊,100\n"
     "E\n"
@@ -78,7 +78,7 @@ TEST(LineDiagramTest, TicksSectionsAndTrainBarsStandAtTheirKilometres) {
   Axis axis = axisOf(first, 10, 100);
 
   std::vector<const SvgElement*> stations = first.groups("station");
-  const double km[] = {10, 30, 45, 80, 100};
+  const double km[] = {10, 30, 55, 80, 100};
   ASSERT_EQ(stations.size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
     const SvgElement* tick = stations[i]->groups("tick").at(0)->elements("line").at(0);
@@ -96,6 +96,13 @@ TEST(LineDiagramTest, TicksSectionsAndTrainBarsStandAtTheirKilometres) {
     EXPECT_NEAR(band->number("x"), axis.x(from[i]), 0.001);
     EXPECT_NEAR(band->number("x") + band->number("width"), axis.x(to[i]), 0.002);
     EXPECT_EQ(sections[i]->texts(), std::vector<std::string>{speed[i]});
+    // No tick strikes the speed through, not even one in the middle of its
+    // section (丙 at 55 km).
+    const SvgElement* label = sections[i]->elements("text").at(0);
+    for (const SvgElement* tick : first.groups("tick")) {
+      EXPECT_GT(std::fabs(tick->elements("line").at(0)->number("x1") - label->number("x")), 7)
+          << "section " << i + 1;
+    }
   }
 
   // Each train: its name and a bar per run of the sections its mask holds.
