@@ -68,6 +68,13 @@ std::unique_ptr<RailwayTables> load(const CommandLine& cl) {
 using Drawing = std::function<double(render::Canvas&, PageFormat)>;
 
 int writeDrawing(const CommandLine& cl, Format format, const Drawing& drawing) {
+  // Once the canvas is gone, what the font libraries keep goes too.
+  struct ReleaseFonts {
+    bool pdf;
+    ~ReleaseFonts() {
+      if (pdf) render::releaseFontCaches();
+    }
+  } release{format == Format::pdf};
   if (format == Format::pdf) {
     if (std::string missing = render::missingFontMessage(); !missing.empty()) {
       say("senrok: " + missing);
