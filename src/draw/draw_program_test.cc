@@ -63,9 +63,9 @@ class DrawProgramTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Outcome run(const std::string& args) {
-    std::string cmd = "cd '" + dir_.string() + "' && env DAT='" + dir_.string() + "' " +
-                      SENROK_BINARY + " " + args + " >/dev/null 2>err.txt </dev/null";
+  Outcome run(const std::string& args, const std::string& senrok = SENROK_BINARY) {
+    std::string cmd = "cd '" + dir_.string() + "' && env DAT='" + dir_.string() + "' " + senrok +
+                      " " + args + " >/dev/null 2>err.txt </dev/null";
     int rc = std::system(cmd.c_str());
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir_ / "err.txt")};
   }
@@ -143,6 +143,17 @@ TEST_F(DrawProgramTest, RefusalsAndFailuresAreTold) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
   }
   EXPECT_FALSE(fs::exists(dir_ / "a.svg"));
+}
+
+TEST_F(DrawProgramTest, ASenrokWithoutSenrokDrawBesideItSaysSo) {
+  fs::create_directories(dir_ / "alone");
+  fs::copy_file(SENROK_BINARY, dir_ / "alone" / "senrok");
+  Outcome r = run("--draw-lines a.svg", (dir_ / "alone" / "senrok").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("cannot run " + (dir_ / "alone" / "senrok-draw").string()), std::string::npos)
+      << r.err;
+  // The other batch actions do not need it.
+  EXPECT_EQ(run("--list", (dir_ / "alone" / "senrok").string()).status, 0);
 }
 
 }  // namespace
