@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "draw/label_spread.h"
 #include "draw/legend.h"
 #include "draw/line_sections.h"
+#include "draw/station_labels.h"
 #include "draw/paper_colours.h"
 
 namespace senrok::draw {
@@ -28,10 +30,6 @@ constexpr double kGutter = 100;
 constexpr double kRightRoom = 48;
 
 constexpr double kHeadingHeight = 18;
-constexpr double kNameSize = 8;
-constexpr double kNameRow = 11;      // pitch of horizontal name rows
-constexpr double kNamePadding = 4;   // between two names on one row
-constexpr double kRotation = 45;     // degrees, for names too dense to lie flat
 constexpr double kTickRise = 4;      // a tick's reach above the band
 constexpr double kBandHeight = 14;
 constexpr double kSpeedSize = 7;
@@ -46,16 +44,6 @@ const Rgb kBoundaryInk{0.6, 0.6, 0.6};
 const Rgb kScaleInk{0.4, 0.4, 0.4};
 const Rgb kLeaderInk{0.65, 0.65, 0.65};
 
-enum class NameLayout { oneRow, twoRows, rotated };
-
-struct StationLabel {
-  double tickX = 0;
-  std::string name;    // the station's name, with its place where that differs
-  std::string others;  // numbers of the other lines that carry it; may be empty
-  double nameWidth = 0, width = 0;
-  double anchorX = 0;  // where the name starts (rotated) or is centred (flat)
-};
-
 struct SpeedLabel {
   double centre = 0, x = 0;
   std::string text;
@@ -68,9 +56,8 @@ struct LineBlock {
   double axisLeft = 0, axisRight = 0;
   double kmLow = 0, kmHigh = 0;
   std::vector<Section> sections;
-  std::vector<StationLabel> labels;
+  std::optional<StationLabels> stations;
   std::vector<SpeedLabel> speeds;
-  NameLayout layout = NameLayout::oneRow;
   double nameBaseline = 0;  // of the lowest row of names
   double bandTop = 0;
   bool overflowRow = false;
@@ -137,26 +124,6 @@ std::vector<int> trainSlots(const Line& line) {
   return slots;
 }
 
-// Flat names centred on their ticks, every `stride`-th one on the same row:
-// true when no two on a row touch and all stay on the page.
-bool fitsFlat(const std::vector<StationLabel>& labels, size_t stride, double low, double high) {
-  std::vector<size_t> order(labels.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return labels[a].tickX < labels[b].tickX; });
-  for (size_t i = 0; i < order.size(); ++i) {
-    const StationLabel& l = labels[order[i]];
-    if (l.tickX - l.width / 2 < low || l.tickX + l.width / 2 > high) return false;
-    if (i >= stride) {
-      const StationLabel& before = labels[order[i - stride]];
-      if (before.tickX + before.width / 2 + kNamePadding > l.tickX - l.width / 2) return false;
-    }
-  }
-  return true;
-}
-
-double radians(double degrees) { return degrees * 3.14159265358979323846 / 180; }
-
 LineBlock layOut(const RailwayTables& tables, int L, const NameIndex& names, Canvas& canvas,
                  double pageWidth) {
   const Line& line = tables.line[L];
@@ -179,44 +146,13 @@ LineBlock layOut(const RailwayTables& tables, int L, const NameIndex& names, Can
   }
   b.sections = sectionsOf(line);
 
+  std::vector<StationLabel> labels;
   for (int p = 1; p <= line.stationCount; ++p) {
     const Station& s = line.station[p];
-    StationLabel l;
-    l.tickX = b.x(s.km);
-    l.name = stationLabel(s);
-    l.others = otherLines(names, s.stationName, L);
-    l.nameWidth = canvas.textWidth(l.name, kNameSize);
-    l.width = l.nameWidth;
-    if (!l.others.empty()) l.width += canvas.textWidth(" " + l.others, kNameSize);
-    l.anchorX = l.tickX;
-    b.labels.push_back(l);
+    labels.push_back({b.x(s.km), stationLabel(s), otherLines(names, s.stationName, L)});
   }
-
-  double low = kPageMargin, high = pageWidth - kPageMargin;
-  double nameArea;
-  if (fitsFlat(b.labels, 1, low, high)) {
-    b.layout = NameLayout::oneRow;
-    nameArea = kNameRow;
-  } else if (fitsFlat(b.labels, 2, low, high)) {
-    b.layout = NameLayout::twoRows;
-    nameArea = 2 * kNameRow;
-  } else {
-    b.layout = NameLayout::rotated;
-    // Parallel slanted names stay clear of each other when their anchors
-    // are one line height apart across the slant.
-    double gap = kNameSize * 1.25 / std::sin(radians(kRotation));
-    std::vector<double> wanted;
-    double widest = 0, lastWidth = 0, lastX = -1e9;
-    for (const StationLabel& l : b.labels) {
-      wanted.push_back(l.tickX);
-      widest = std::max(widest, l.width);
-      if (l.tickX >= lastX) lastX = l.tickX, lastWidth = l.width;
-    }
-    double right = std::max(b.axisLeft, high - lastWidth * std::cos(radians(kRotation)));
-    std::vector<double> at = spreadLabels(wanted, gap, b.axisLeft - kGutter / 2, right);
-    for (size_t i = 0; i < b.labels.size(); ++i) b.labels[i].anchorX = at[i];
-    nameArea = widest * std::sin(radians(kRotation)) + kNameSize * 1.5;
-  }
+  b.stations.emplace(std::move(labels), b.axisLeft, kPageMargin, pageWidth - kPageMargin, canvas);
+  double nameArea = b.stations->height();
   b.nameBaseline = kHeadingHeight + nameArea;
   b.bandTop = b.nameBaseline + kTickRise + 4;
 
@@ -279,52 +215,6 @@ std::string kmText(double km, double step) {
   if (std::fabs(km) < step / 1000) km = 0;  // never "-0"
   std::snprintf(buffer, sizeof buffer, step >= 1 ? "%.0f" : "%.1f", km);
   return buffer;
-}
-
-void drawStations(const LineBlock& b, Canvas& canvas, double top) {
-  const double tickTop = top + b.bandTop - kTickRise;
-  const double baseline = top + b.nameBaseline;
-  std::vector<size_t> order(b.labels.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t x, size_t y) { return b.labels[x].tickX < b.labels[y].tickX; });
-  std::vector<size_t> row(b.labels.size(), 0);
-  for (size_t i = 0; i < order.size(); ++i) row[order[i]] = i % 2;
-
-  for (size_t i = 0; i < b.labels.size(); ++i) {
-    const StationLabel& l = b.labels[i];
-    canvas.beginGroup("station");
-    canvas.beginGroup("tick");
-    canvas.line(l.tickX, tickTop, l.tickX, top + b.bandTop + kBandHeight, kTickInk, 0.8);
-    canvas.endGroup();
-    TextStyle name{kNameSize, kTickInk, Anchor::start, 0, false};
-    TextStyle others{kNameSize, inkOf(1), Anchor::start, 0, false};
-    double spaceWidth = canvas.textWidth(" ", kNameSize);
-    canvas.beginGroup("name");
-    if (b.layout == NameLayout::rotated) {
-      double y = baseline;
-      canvas.line(l.tickX, tickTop, l.anchorX, y + 2, kLeaderInk, 0.4);
-      name.rotateDegrees = others.rotateDegrees = kRotation;
-      canvas.text(l.anchorX, y, l.name, name);
-      if (!l.others.empty()) {
-        double along = l.nameWidth + spaceWidth;
-        canvas.text(l.anchorX + along * std::cos(radians(kRotation)),
-                    y - along * std::sin(radians(kRotation)), l.others, others);
-      }
-    } else {
-      double y = baseline - (b.layout == NameLayout::twoRows && row[i] == 1 ? kNameRow : 0);
-      double start = l.tickX - l.width / 2;
-      canvas.text(start, y, l.name, name);
-      if (!l.others.empty()) canvas.text(start + l.nameWidth + spaceWidth, y, l.others, others);
-    }
-    canvas.endGroup();
-    if (!l.others.empty()) {
-      canvas.beginGroup("shared");
-      canvas.rect(l.tickX - 2.5, tickTop - 2.5, 5, 5, kTickInk);
-      canvas.endGroup();
-    }
-    canvas.endGroup();
-  }
 }
 
 void drawBlock(const RailwayTables& tables, const LineBlock& b, const SpeedScale& scale,
@@ -403,7 +293,8 @@ void drawBlock(const RailwayTables& tables, const LineBlock& b, const SpeedScale
                 {kSpeedSize, kScaleInk, Anchor::middle, 0, false});
   }
 
-  drawStations(b, canvas, top);
+  b.stations->draw(canvas, top + b.nameBaseline, top + b.bandTop - kTickRise,
+                   top + b.bandTop + kBandHeight);
 
   for (size_t row = 0; row < b.trains.size(); ++row) {
     int k = b.trains[row];
