@@ -13,8 +13,8 @@
 #include "draw/label_spread.h"
 #include "draw/legend.h"
 #include "draw/line_sections.h"
-#include "draw/station_labels.h"
 #include "draw/paper_colours.h"
+#include "draw/station_labels.h"
 
 namespace senrok::draw {
 namespace {
