@@ -52,7 +52,8 @@ TEST(SvgCanvasTest, WidthsByCellsAndSqueezedText) {
   canvas.text(0, 10, "東京駅", {10, {}, Anchor::start, 0, false, 20});
   canvas.text(0, 20, "東京", {10, {}, Anchor::start, 0, false, 20});
   ASSERT_TRUE(canvas.finish());
-  std::vector<const SvgElement*> texts = parseSvg(out.str()).elements("text");
+  SvgElement svg = parseSvg(out.str());
+  std::vector<const SvgElement*> texts = svg.elements("text");
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0]->attributes.at("textLength"), "20");
   EXPECT_EQ(texts[1]->attributes.count("textLength"), 0u);  // fits as it is
