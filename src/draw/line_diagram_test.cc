@@ -105,6 +105,17 @@ TEST(LineDiagramTest, TicksSectionsAndTrainBarsStandAtTheirKilometres) {
     }
   }
 
+  // The boundaries: the line's ends and its marked stations.
+  std::vector<double> boundaries;
+  for (const SvgElement* l : first.groups("boundaries").at(0)->elements("line")) {
+    if (boundaries.empty() || std::fabs(boundaries.back() - l->number("x1")) > 0.001) {
+      boundaries.push_back(l->number("x1"));
+    }
+  }
+  ASSERT_EQ(boundaries.size(), 4u);
+  const double boundaryKm[] = {10, 30, 80, 100};
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(boundaries[i], axis.x(boundaryKm[i]), 0.001);
+
   // Each train: its name and a bar per run of the sections its mask holds.
   struct Bar {
     const char* name;
