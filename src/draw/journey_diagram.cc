@@ -112,20 +112,32 @@ std::vector<double> legWidths(const std::vector<double>& needed, const std::vect
   return widths;
 }
 
-double blockHeight(const RailwayTables& tables, const ReportedJourney& r) {
-  return 18 + 26 + kBarHeight + 28 + 13 * totalsLines(tables, r.journey).size() + kBlockGap;
-}
-
-void drawJourney(const RailwayTables& tables, const ReportedJourney& r, Canvas& canvas,
-                 double pageWidth, double top) {
-  const Journey& journey = r.journey;
-  canvas.beginGroup("journey");
-  canvas.beginGroup("heading");
-  canvas.text(kPageMargin, top + 12, headingOf(r), {9, inkOf(6), Anchor::start, 0, true});
-  canvas.endGroup();
-
-  const double left = kPageMargin + 8, row = pageWidth - 2 * kPageMargin - 16;
+// Where the parts of one journey's row stand.
+struct JourneyRow {
+  const ReportedJourney* reported = nullptr;
   std::vector<LegTexts> texts;
+  std::vector<double> widths;  // of each leg's bar
+  std::vector<double> stops;   // x of the departure, each change and the arrival
+  struct StopName {
+    std::string text;
+    Anchor anchor = Anchor::middle;
+    int row = 0;  // 0 just under the bar
+  };
+  std::vector<StopName> names;
+  int nameRows = 1;
+  std::vector<std::string> totals;
+  double height = 0;
+};
+
+constexpr double kLeft = kPageMargin + 8;
+constexpr double kBarTop = 18 + 26;  // below the row's top
+constexpr double kNameRowPitch = 11;
+
+JourneyRow layOutRow(const RailwayTables& tables, const ReportedJourney& r, Canvas& canvas,
+                     double pageWidth) {
+  JourneyRow row;
+  row.reported = &r;
+  const Journey& journey = r.journey;
   std::vector<double> needed;
   std::vector<float> km;
   for (const Leg& leg : journey) {
@@ -134,18 +146,52 @@ void drawJourney(const RailwayTables& tables, const ReportedJourney& r, Canvas& 
                               canvas.textWidth(t.figures, kTextSize), kShortestLeg});
     needed.push_back(widest + kLegPadding);
     km.push_back(t.km);
-    texts.push_back(t);
+    row.texts.push_back(t);
   }
-  std::vector<double> widths = legWidths(needed, km, row);
+  row.widths = legWidths(needed, km, pageWidth - 2 * kPageMargin - 16);
+  row.stops.push_back(kLeft);
+  for (double w : row.widths) row.stops.push_back(row.stops.back() + w);
 
-  const double barTop = top + 18 + 26, barBottom = barTop + kBarHeight;
-  std::vector<double> stops{left};
-  double x = left;
+  // Each name on the first row under the bar where it does not run into the
+  // name before it, so that names never overlap however short the legs.
+  std::vector<double> rowEnds;
+  for (size_t i = 0; i < row.stops.size(); ++i) {
+    const Station& s = i == 0 ? boardingStation(tables, journey.leg(1))
+                              : alightingStation(tables, journey.leg(static_cast<int>(i)));
+    JourneyRow::StopName name;
+    name.text = shownName(s.stationName);
+    name.anchor = i == 0 ? Anchor::start : i + 1 == row.stops.size() ? Anchor::end : Anchor::middle;
+    double w = canvas.textWidth(name.text, kTextSize);
+    double x = row.stops[i];
+    double start = name.anchor == Anchor::start ? x : name.anchor == Anchor::end ? x - w : x - w / 2;
+    size_t r = 0;
+    while (r < rowEnds.size() && start < rowEnds[r] + 4) ++r;
+    if (r == rowEnds.size()) rowEnds.push_back(0);
+    rowEnds[r] = start + w;
+    name.row = static_cast<int>(r);
+    row.names.push_back(name);
+  }
+  row.nameRows = std::max<int>(1, static_cast<int>(rowEnds.size()));
+  row.totals = totalsLines(tables, journey);
+  row.height = kBarTop + kBarHeight + 17 + row.nameRows * kNameRowPitch +
+               13 * row.totals.size() + kBlockGap;
+  return row;
+}
+
+void drawJourney(const RailwayTables& tables, const JourneyRow& row, Canvas& canvas, double top) {
+  const ReportedJourney& r = *row.reported;
+  const Journey& journey = r.journey;
+  canvas.beginGroup("journey");
+  canvas.beginGroup("heading");
+  canvas.text(kPageMargin, top + 12, headingOf(r), {9, inkOf(6), Anchor::start, 0, true});
+  canvas.endGroup();
+
+  const double barTop = top + kBarTop, barBottom = barTop + kBarHeight;
   for (int n = 1; n <= journey.legCount; ++n) {
     const Leg& leg = journey.leg(n);
     const Line& line = tables.line[leg.line.value];
-    const LegTexts& t = texts[n - 1];
-    double w = widths[n - 1];
+    const LegTexts& t = row.texts[n - 1];
+    double x = row.stops[n - 1], w = row.widths[n - 1];
     Rgb ink = inkOf(tables.kindColor[line.kind]);
     double middle = x + w / 2, room = w - kLegPadding;
     canvas.beginGroup("leg");
@@ -166,33 +212,21 @@ void drawJourney(const RailwayTables& tables, const ReportedJourney& r, Canvas& 
     }
     canvas.text(middle, barBottom - 2.5, t.figures, {7, textOn(ink), Anchor::middle, 0, false, room});
     canvas.endGroup();
-    x += w;
-    stops.push_back(x);
   }
 
-  // The departure, each change station and the arrival, at the bar ends;
-  // a name that would run into the one before it goes a row lower.
-  double previousEnd = -1e9;
-  for (size_t i = 0; i < stops.size(); ++i) {
-    const Station& s = i == 0 ? boardingStation(tables, journey.leg(1))
-                              : alightingStation(tables, journey.leg(static_cast<int>(i)));
-    std::string name = shownName(s.stationName);
-    double w = canvas.textWidth(name, kTextSize);
-    Anchor anchor = i == 0 ? Anchor::start : i + 1 == stops.size() ? Anchor::end : Anchor::middle;
-    double start = anchor == Anchor::start ? stops[i] : anchor == Anchor::end ? stops[i] - w : stops[i] - w / 2;
-    bool lower = start < previousEnd + 4;
-    previousEnd = lower ? previousEnd : start + w;
+  for (size_t i = 0; i < row.stops.size(); ++i) {
+    const JourneyRow::StopName& name = row.names[i];
     canvas.beginGroup("stop");
-    canvas.rect(stops[i] - 2, barTop - 2, 4, kBarHeight + 4, kInk);
-    canvas.text(stops[i], barBottom + (lower ? 22 : 11), name,
-                {kTextSize, kInk, anchor, 0, true});
+    canvas.rect(row.stops[i] - 2, barTop - 2, 4, kBarHeight + 4, kInk);
+    canvas.text(row.stops[i], barBottom + kNameRowPitch * (name.row + 1), name.text,
+                {kTextSize, kInk, name.anchor, 0, true});
     canvas.endGroup();
   }
 
   canvas.beginGroup("totals");
-  double y = barBottom + 40;
-  for (const std::string& line : totalsLines(tables, journey)) {
-    canvas.text(left, y, line, {9, kInk, Anchor::start, 0, false});
+  double y = barBottom + 18 + row.nameRows * kNameRowPitch;
+  for (const std::string& line : row.totals) {
+    canvas.text(kLeft, y, line, {9, kInk, Anchor::start, 0, false});
     y += 13;
   }
   canvas.endGroup();
@@ -228,14 +262,15 @@ double drawJourneyDiagram(const RailwayTables& tables, const QueryAnswer& answer
   }
   bool pageHasRow = false;
   for (const ReportedJourney& r : answer.journeys) {
-    double height = blockHeight(tables, r);
+    JourneyRow row = layOutRow(tables, r, canvas, page.width);
+    double height = row.height;
     if (paged && pageHasRow && y + height > page.height - kPageMargin) {
       drawPageNumber(canvas, page, pageNumber++);
       canvas.newPage();
       y = drawTitle(tables, answer, canvas, page.width);
       pageHasRow = false;
     }
-    drawJourney(tables, r, canvas, page.width, y);
+    drawJourney(tables, row, canvas, y);
     y += height;
     pageHasRow = true;
   }

@@ -112,6 +112,37 @@ TEST(JourneyDiagramTest, OneChangeRowsWithBarsAsLongAsTheirShareOfTheRow) {
   EXPECT_GT(legs[0]->elements("rect")[0]->number("width"), legs[1]->elements("rect")[0]->number("width"));
 }
 
+TEST(JourneyDiagramTest, LongStationNamesOnShortLegsStayApart) {
+  auto tables = loadNetwork(
+      "甲線\n普通\n5\n1\n出発駅の名前がとても長い路線です,,0\n一番目の乗換駅の名前もとても長い,,1\nE\n60\n"
+      "乙線\n普通\n5\n1\n一番目の乗換駅の名前もとても長い,,0\n二番目の乗換駅の名前もとても長い,,1\nE\n60\n"
+      "丙線\n特急\n2\n1\n二番目の乗換駅の名前もとても長い,,0\n到着駅の長い長い名前,,500\nE\n120\n"
+      "EOF\n");
+  Drawn d = drawQuery(*tables, "出発駅の名前がとても長い路線です", "到着駅の長い長い名前");
+  std::vector<const SvgElement*> stops = d.svg.groups("stop");
+  ASSERT_EQ(stops.size(), 4u);
+  struct Box {
+    double from, to, y;
+  };
+  std::vector<Box> boxes;
+  for (const SvgElement* stop : stops) {
+    const SvgElement* t = stop->elements("text").at(0);
+    double width = 0;
+    for (unsigned char c : t->text) width += c < 0x80 ? 4 : (c >= 0xC0 ? 8 : 0);  // 8 pt text
+    auto anchor = t->attributes.find("text-anchor");
+    std::string a = anchor == t->attributes.end() ? "start" : anchor->second;
+    double x = t->number("x");
+    double from = a == "start" ? x : a == "end" ? x - width : x - width / 2;
+    boxes.push_back({from, from + width, t->number("y")});
+  }
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      bool apart = boxes[i].y != boxes[j].y || boxes[i].to <= boxes[j].from || boxes[j].to <= boxes[i].from;
+      EXPECT_TRUE(apart) << "stops " << i + 1 << " and " << j + 1;
+    }
+  }
+}
+
 TEST(JourneyDiagramTest, AnAnswerWithoutJourneysSaysSo) {
   auto tables = loadNetwork(kTwoLineNetwork);
   Drawn d = drawQuery(*tables, "東京", "札幌");
