@@ -69,7 +69,7 @@ double drawLegend(const RailwayTables& tables, const SpeedScale& scale, render::
   note.colour = inkOf(1);
   canvas.text(numbersAt, y + 8, "その路線の番号", note);
   canvas.endGroup();
-  return 52;
+  return 48;
 }
 
 void drawPageNumber(render::Canvas& canvas, PageFormat page, int number) {

@@ -35,7 +35,7 @@ constexpr double kBandHeight = 14;
 constexpr double kSpeedSize = 7;
 constexpr double kScaleSize = 6.5;
 constexpr double kBarHeight = 8;
-constexpr double kBarPitch = 12;
+constexpr double kBarPitch = 11;
 constexpr double kTrainSize = 8;
 constexpr double kBlockGap = 14;
 
