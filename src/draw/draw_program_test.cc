@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "render/pdf_canvas.h"
 #include "support/network.h"
 #include "support/pdf_reading.h"
 #include "support/svg_document.h"
@@ -39,6 +40,14 @@ const char kNetwork[] =
     "E\n"
     "40\n"
     "EOF\n";
+
+// Why a PDF cannot be drawn and read back here; empty when it can.
+std::string pdfMissing() {
+  std::string missing = popplerMissing();
+  if (missing.empty()) missing = render::missingFontMessage();
+  render::releaseFontCaches();
+  return missing;
+}
 
 struct Outcome {
   int status;
@@ -79,7 +88,7 @@ TEST_F(DrawProgramTest, LinesAsSvgAndAsPdfWithEveryStationName) {
   SvgElement drawing = parseSvg(slurp(dir_ / "lines.SVG"));
   EXPECT_EQ(drawing.groups("line").size(), 2u);
 
-  if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = pdfMissing(); !missing.empty()) GTEST_SKIP() << missing;
   Outcome pdf = run("--draw-lines lines.pdf");
   ASSERT_EQ(pdf.status, 0) << pdf.err;
   std::string path = (dir_ / "lines.pdf").string();
@@ -106,7 +115,7 @@ TEST_F(DrawProgramTest, JourneysWithFaresAsSvgAndAsPdf) {
   ASSERT_EQ(totals.size(), 2u);
   EXPECT_EQ(totals[1].rfind("運賃は", 0), 0u) << totals[1];
 
-  if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = pdfMissing(); !missing.empty()) GTEST_SKIP() << missing;
   Outcome pdf = run("/U --draw-journey 東駅 北駅 j.pdf");
   ASSERT_EQ(pdf.status, 0) << pdf.err;
   std::optional<std::string> text = commandOutput("pdftotext -raw '" + (dir_ / "j.pdf").string() + "' -");
