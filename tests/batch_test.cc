@@ -104,11 +104,15 @@ TEST_F(BatchTest, RefusalsAndUsageErrors) {
     EXPECT_EQ(r.out, "") << args;
     EXPECT_NE(r.err, "") << args;
   }
-  Outcome help = run("--help");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--query DEP ARR"), std::string::npos);
+  for (const char* args : {"--help", "-h", "/U -h"}) {
+    Outcome help = run(args);
+    EXPECT_EQ(help.status, 0) << args;
+    EXPECT_NE(help.out.find("--query DEP ARR"), std::string::npos) << args;
+    EXPECT_EQ(help.err, "") << args;
+  }
   Outcome version = run("--version");
-  EXPECT_EQ(version.out.rfind("senrok ", 0), 0u);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "senrok " SENROK_VERSION "\n");
 }
 
 TEST_F(BatchTest, LoadFailuresSayWhyAndExitOne) {

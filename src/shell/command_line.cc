@@ -34,7 +34,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       setAction(cl, BatchAction::sweep, a);
     } else if (a == "--list") {
       setAction(cl, BatchAction::list, a);
-    } else if (a == "--help") {
+    } else if (a == "--help" || a == "-h") {
       setAction(cl, BatchAction::help, a);
     } else if (a == "--version") {
       setAction(cl, BatchAction::version, a);
@@ -65,7 +65,7 @@ std::string usageText() {
       "       senrok [switches] --query DEP ARR  answer one pair of stations\n"
       "       senrok [switches] --sweep          answer all pairs of the 30 major cities\n"
       "       senrok [switches] --list           list every line of the network\n"
-      "       senrok --help | --version\n"
+      "       senrok -h | --help | --version\n"
       "\n"
       "batch options:\n"
       "  --sjis   write the bytes of a result file (Shift-JIS, CR LF) instead of\n"
