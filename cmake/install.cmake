@@ -1,5 +1,6 @@
 # What `cmake --install` puts in place and what `cpack -G DEB` packs: the
-# programs, the manual page and the sample network.
+# programs, the manual page, the schema of the JSON output and the sample
+# network.
 include(GNUInstallDirs)
 
 # Every program of the package: senrok and each helper program it runs.
@@ -10,6 +11,7 @@ install(TARGETS ${SENROK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 configure_file(doc/senrok.1 ${CMAKE_BINARY_DIR}/senrok.1 @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/senrok.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+install(FILES doc/senrok.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/senrok)
 install(FILES examples/SENROK.DAT examples/UNCHIN.DAT
         DESTINATION ${CMAKE_INSTALL_DATADIR}/senrok/examples)
 

@@ -12,6 +12,7 @@ run_packages=(
   g++
   make
   libncurses-dev
+  nlohmann-json3-dev
 )
 test_packages=(
   libgtest-dev
@@ -21,6 +22,7 @@ test_packages=(
   mandoc
   dpkg-dev
   file
+  python3-jsonschema
 )
 
 case "$set_name" in

@@ -98,7 +98,8 @@ TEST_F(BatchTest, RefusalsAndUsageErrors) {
   EXPECT_EQ(same.out, "");
   EXPECT_EQ(same.err, "発駅と着駅が同じでは意味がない\n");
 
-  for (const char* args : {"--query 東京", "--bogus", "--list --sweep", "--query 😀 東京"}) {
+  for (const char* args : {"--query 東京", "--bogus", "--list --sweep", "--query 😀 東京", "--json",
+                           "--version --json", "--list --json --sjis"}) {
     Outcome r = run(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;

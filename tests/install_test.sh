@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || { cat "$work/log"; fail "cmake --install"; }
 root=$work/root
-for f in usr/bin/senrok usr/share/man/man1/senrok.1 \
+for f in usr/bin/senrok usr/share/man/man1/senrok.1 usr/share/senrok/senrok.schema.json \
          usr/share/senrok/examples/SENROK.DAT usr/share/senrok/examples/UNCHIN.DAT; do
   [ -f "$root/$f" ] || fail "not installed: /$f"
 done

@@ -20,6 +20,11 @@ void StdoutDestination::endLine() {
   if (buffer_.size() >= 1 << 16) flush();
 }
 
+void StdoutDestination::writeUtf8(const std::string& utf8) {
+  buffer_ += utf8;
+  if (buffer_.size() >= 1 << 16) flush();
+}
+
 bool StdoutDestination::flush() {
   size_t done = 0;
   while (!failed_ && done < buffer_.size()) {

@@ -15,6 +15,8 @@ class StdoutDestination : public OutputDestination {
 
   void write(const Text& text) override { line_ += text; }
   void endLine() override;
+  // Text that is UTF-8 already (JSON), written as it is.
+  void writeUtf8(const std::string& utf8);
   // Writes what is buffered; false once any write has failed.
   bool flush();
   bool failed() const { return failed_; }

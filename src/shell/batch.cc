@@ -15,6 +15,7 @@
 #include "platform/disk_files.h"
 #include "platform/null_console.h"
 #include "platform/stdout_destination.h"
+#include "report/json_report.h"
 #include "report/line_listing.h"
 #include "search/journey_search.h"
 #include "shell/load_error_message.h"
@@ -94,7 +95,13 @@ int runBatch(const CommandLine& cl) {
     switch (cl.action) {
       case BatchAction::query: search.searchJourney(*departure, *arrival, sink, buzzer); break;
       case BatchAction::sweep: sweepMajorCities(*tables, search, sink, keyboard, buzzer); break;
-      case BatchAction::list: listAllLines(*tables, sink, keyboard, buzzer); break;
+      case BatchAction::list:
+        if (cl.jsonOutput) {
+          out.writeUtf8(jsonLine(networkJson(*tables)));
+        } else {
+          listAllLines(*tables, sink, keyboard, buzzer);
+        }
+        break;
       default: break;
     }
   } catch (const SenrokError& e) {

@@ -1,0 +1,95 @@
+#include "report/json_report.h"
+
+#include <charconv>
+
+#include "common/mask.h"
+#include "common/sjis.h"
+#include "report/line_listing.h"
+
+namespace senrok {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+std::string utf8(const Text& sjis) { return sjisToUtf8(sjis); }
+
+// The section numbers of a mask: bit n-1 stands for section n.
+json sectionNumbers(int16_t mask) {
+  json numbers = json::array();
+  auto bits = static_cast<uint16_t>(mask);
+  for (int n = 1; n <= 16; ++n) {
+    if (bits & (1u << (n - 1))) numbers.push_back(n);
+  }
+  return numbers;
+}
+
+json trainsJson(const Line& line) {
+  json trains = json::array();
+  for (int k = 1; k <= kMaxTrains && !line.trainName[k].empty(); ++k) {
+    trains.push_back({{"name", utf8(line.trainName[k])}, {"sections", sectionNumbers(line.trainSections[k])}});
+  }
+  return trains;
+}
+
+json stationsJson(const Line& line) {
+  json stations = json::array();
+  for (int s = 1; s <= line.stationCount; ++s) {
+    const Station& station = line.station[s];
+    stations.push_back({{"position", s},
+                        {"place", utf8(station.placeName)},
+                        {"name", utf8(station.stationName)},
+                        {"km", printedKm(station.km)}});
+  }
+  return stations;
+}
+
+// Section n runs from the first to the last station whose mask has bit n-1;
+// a marked station closes one section and opens the next.
+json sectionsJson(const Line& line) {
+  json sections = json::array();
+  if (line.stationCount == 0) return sections;
+  for (int n = 1; n <= kMaxSections; ++n) {
+    int first = 0, last = 0;
+    for (int s = 1; s <= line.stationCount; ++s) {
+      if (line.station[s].sections & (1 << (n - 1))) {
+        if (first == 0) first = s;
+        last = s;
+      }
+    }
+    if (first == 0) break;
+    sections.push_back({{"number", n}, {"from", first}, {"to", last}, {"speed", line.sectionSpeed[n]}});
+  }
+  return sections;
+}
+
+}  // namespace
+
+double printedKm(float km) {
+  Text text = writeMask("####.#", {km});
+  size_t start = text.find_first_not_of(" %");
+  double value = 0;
+  std::from_chars(text.data() + start, text.data() + text.size(), value);
+  return value;
+}
+
+json networkJson(const RailwayTables& tables) {
+  json lines = json::array();
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    const Line& line = tables.line[L];
+    lines.push_back({{"number", L},
+                     {"name", utf8(line.name)},
+                     {"kind", utf8(tables.kindName[line.kind])},
+                     {"kindNumber", line.kind},
+                     {"averageSpeed", averageSpeed(line)},
+                     {"trains", trainsJson(line)},
+                     {"stations", stationsJson(line)},
+                     {"sections", sectionsJson(line)}});
+  }
+  return {{"asOf", utf8(tables.asOfText)}, {"lines", lines}};
+}
+
+std::string jsonLine(const json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace senrok
