@@ -1,10 +1,15 @@
 #include "report/json_report.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 #include "common/mask.h"
 #include "common/sjis.h"
+#include "data/fare.h"
 #include "report/line_listing.h"
+#include "report/ride_lines.h"
+#include "search/stretch.h"
 
 namespace senrok {
 namespace {
@@ -62,6 +67,80 @@ json sectionsJson(const Line& line) {
   return sections;
 }
 
+// The time as "h:mm" and in minutes.
+void putTime(json& object, float hours) {
+  HoursMinutes time = printedTime(hours);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d:%02d", time.hours, time.minutes);
+  object["time"] = text;
+  object["minutes"] = time.hours * 60 + time.minutes;
+}
+
+// The names that trainsOverStretch joins, one by one.
+json trainList(const Line& line, int a, int b) {
+  static const Text kSeparator = sj("・");
+  json names = json::array();
+  Text joined = trainsOverStretch(line, a, b);
+  size_t start = 0;
+  while (!joined.empty()) {
+    size_t end = joined.find(kSeparator, start);
+    names.push_back(utf8(joined.substr(start, end == Text::npos ? Text::npos : end - start)));
+    if (end == Text::npos) break;
+    start = end + kSeparator.size();
+  }
+  return names;
+}
+
+json legJson(const RailwayTables& tables, const Leg& leg) {
+  const Line& line = tables.line[leg.line.value];
+  int a = leg.board.value, b = leg.alight.value;
+  json object = {{"line", leg.line.value},
+                 {"lineName", utf8(line.name)},
+                 {"kind", utf8(tables.kindName[line.kind])},
+                 {"kindNumber", line.kind},
+                 {"trains", trainList(line, a, b)},
+                 {"from", {{"position", a}, {"name", utf8(line.station[a].stationName)}}},
+                 {"to", {{"position", b}, {"name", utf8(line.station[b].stationName)}}},
+                 {"km", printedKm(std::fabs(line.station[a].km - line.station[b].km))}};
+  putTime(object, stretchHours(line, a, b));
+  return object;
+}
+
+const char* kindName(JourneyKind kind) {
+  switch (kind) {
+    case JourneyKind::through: return "through";
+    case JourneyKind::oneChange: return "oneChange";
+    case JourneyKind::twoChanges: return "twoChanges";
+  }
+  return "";
+}
+
+const char* patternName(Pattern pattern) {
+  switch (pattern) {
+    case Pattern::through: return "through";
+    case Pattern::only: return "only";
+    case Pattern::fastest: return "fastest";
+    case Pattern::shortest: return "shortest";
+  }
+  return "";
+}
+
+json journeyJson(const RailwayTables& tables, const ReportedJourney& reported) {
+  const Journey& journey = reported.journey;
+  json legs = json::array();
+  for (int i = 0; i < journey.legCount; ++i) legs.push_back(legJson(tables, journey.legs[i]));
+  json object = {{"kind", kindName(reported.kind)},
+                 {"pattern", patternName(reported.pattern)},
+                 {"legs", legs},
+                 {"km", printedKm(journey.km)}};
+  putTime(object, journey.hours);
+  if (tables.fareEnabled == 1) {
+    std::optional<int16_t> yen = fareForDistance(tables, journey.km);
+    object["fare"] = yen ? json(*yen) : json(nullptr);
+  }
+  return object;
+}
+
 }  // namespace
 
 double printedKm(float km) {
@@ -86,6 +165,15 @@ json networkJson(const RailwayTables& tables) {
                      {"sections", sectionsJson(line)}});
   }
   return {{"asOf", utf8(tables.asOfText)}, {"lines", lines}};
+}
+
+json answerJson(const RailwayTables& tables, const QueryAnswer& answer) {
+  json journeys = json::array();
+  for (const ReportedJourney& reported : answer.journeys) journeys.push_back(journeyJson(tables, reported));
+  return {{"departure", utf8(answer.departure)},
+          {"arrival", utf8(answer.arrival)},
+          {"found", answer.found()},
+          {"journeys", journeys}};
 }
 
 std::string jsonLine(const json& value) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/journey.h"
 #include "data/railway_tables.h"
 
 namespace senrok {
@@ -19,6 +20,12 @@ double printedKm(float km);
 // names, kilometres) and its sections (number, first and last station
 // position, speed).
 nlohmann::ordered_json networkJson(const RailwayTables& tables);
+
+// One query's answer: {"departure", "arrival", "found", "journeys": [...]},
+// each journey with its kind, pattern, legs (line, kind, the trains over the
+// stretch, boarding and alighting station, kilometres, time), the totals the
+// totals line prints and, with fares on, the fare (null beyond the table).
+nlohmann::ordered_json answerJson(const RailwayTables& tables, const QueryAnswer& answer);
 
 // One JSON text on one line, ended by a line feed; a byte sequence that is
 // not UTF-8 (none should reach it) becomes U+FFFD instead of failing.

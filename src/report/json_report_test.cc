@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/sjis.h"
 #include "support/network.h"
 
 namespace senrok {
@@ -60,6 +61,55 @@ TEST(JsonReportTest, TheNetworkWithSectionsTrainsAndBothNames) {
   const json& branch = network["lines"][1];
   EXPECT_EQ(branch["averageSpeed"], 0);
   EXPECT_EQ(branch["sections"], json::parse(R"([{"number":1,"from":1,"to":1,"speed":40}])"));
+}
+
+ReportedJourney reported(JourneyKind kind, Pattern pattern, std::vector<Leg> legs, float km, float hours) {
+  ReportedJourney r{kind, pattern, {}};
+  for (const Leg& leg : legs) r.journey.legs[r.journey.legCount++] = leg;
+  r.journey.km = km;
+  r.journey.hours = hours;
+  return r;
+}
+
+TEST(JsonReportTest, AnAnswerWithItsLegsTotalsAndFares) {
+  auto tables = loadNetwork(kTwoLineNetwork);
+  QueryAnswer answer{sj("東京"), sj("大阪"), false, {}};
+  answer.journeys.push_back(reported(JourneyKind::oneChange, Pattern::only,
+                                     {{LineId{1}, Position{1}, Position{3}}, {LineId{2}, Position{1}, Position{2}}},
+                                     556.4f, 3.999f));
+  // A stretch inside the first section: both trains run over it.
+  answer.journeys.push_back(reported(JourneyKind::through, Pattern::through,
+                                     {{LineId{1}, Position{2}, Position{1}}}, 366.0f, 2.5f));
+  tables->fareEnabled = 1;
+  tables->fareLimitKm[1] = 400;
+  tables->fareYen[1] = 6000;  // the other limits stay 0: beyond 400 km there is no fare
+
+  json object = answerJson(*tables, answer);
+  EXPECT_EQ(object["departure"], "東京");
+  EXPECT_EQ(object["found"], true);
+  const json& change = object["journeys"][0];
+  EXPECT_EQ(change["kind"], "oneChange");
+  EXPECT_EQ(change["pattern"], "only");
+  EXPECT_EQ(change["legs"][0], json::parse(R"({"line":1,"lineName":"東海道新幹線","kind":"新幹線","kindNumber":1,
+      "trains":["ひかり"],"from":{"position":1,"name":"東京"},"to":{"position":3,"name":"京都"},
+      "km":513.6,"time":"2:54","minutes":174})"));
+  EXPECT_EQ(change["legs"][1]["trains"], json::parse(R"(["新快速"])"));
+  // 3.999 h is 3 h and 59.94 minutes, which the totals line carries into 4:00.
+  EXPECT_EQ(change["km"], 556.4);
+  EXPECT_EQ(change["time"], "4:00");
+  EXPECT_EQ(change["minutes"], 240);
+  EXPECT_EQ(change["fare"], nullptr);
+
+  const json& through = object["journeys"][1];
+  EXPECT_EQ(through["legs"][0]["trains"], json::parse(R"(["ひかり","こだま"])"));
+  EXPECT_EQ(through["legs"][0]["from"]["name"], "名古屋");
+  EXPECT_EQ(through["time"], "2:30");
+  EXPECT_EQ(through["fare"], 6000);
+
+  tables->fareEnabled = 0;
+  EXPECT_FALSE(answerJson(*tables, answer)["journeys"][1].contains("fare"));
+  EXPECT_EQ(answerJson(*tables, QueryAnswer{sj("東京"), sj("札幌"), false, {}}),
+            json::parse(R"({"departure":"東京","arrival":"札幌","found":false,"journeys":[]})"));
 }
 
 }  // namespace

@@ -37,15 +37,20 @@ void printRideLine(Sink& sink, const RailwayTables& tables, int line, int a, int
             rideDescription(tables, line, a, b, shinkansen));
 }
 
-void printTotals(Sink& sink, const RailwayTables& tables, float km, float hours) {
+HoursMinutes printedTime(float hours) {
   int h = floorToInt(hours);
   int m = realToInt((hours - static_cast<float>(h)) * 60.0f);
   if (m > 59) {
     h += 1;
     m -= 60;
   }
+  return {h, m};
+}
+
+void printTotals(Sink& sink, const RailwayTables& tables, float km, float hours) {
+  HoursMinutes time = printedTime(hours);
   Text distance = kDistance + writeMask(kDistanceMask, {km});
-  Text duration = kDuration + writeMask(kTimeMask, {h, m});
+  Text duration = kDuration + writeMask(kTimeMask, {time.hours, time.minutes});
   Screen& screen = sink.screen();
   screen.setColour(kMagenta);
   screen.write(distance);

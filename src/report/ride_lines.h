@@ -14,6 +14,14 @@ Text rideDescription(const RailwayTables& tables, int line, int a, int b, bool s
 // "<boarding>－<alighting>間は、" and the ride description, on both sides.
 void printRideLine(Sink& sink, const RailwayTables& tables, int line, int a, int b);
 
+// A time as the totals line prints it: whole hours and the rest rounded to
+// minutes, 60 minutes carried into the hours.
+struct HoursMinutes {
+  int hours = 0;
+  int minutes = 0;
+};
+HoursMinutes printedTime(float hours);
+
 // "距離は" with the distance, "所要時間は約" with hours and minutes, then
 // the fare line when fares are enabled.
 void printTotals(Sink& sink, const RailwayTables& tables, float km, float hours);
