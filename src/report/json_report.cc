@@ -9,7 +9,7 @@
 #include "data/fare.h"
 #include "report/line_listing.h"
 #include "report/ride_lines.h"
-#include "search/stretch.h"
+#include "data/stretch.h"
 
 namespace senrok {
 namespace {
@@ -69,7 +69,7 @@ json sectionsJson(const Line& line) {
 
 // The time as "h:mm" and in minutes.
 void putTime(json& object, float hours) {
-  HoursMinutes time = printedTime(hours);
+  HoursMinutes time = hoursAndMinutes(hours);
   char text[16];
   std::snprintf(text, sizeof text, "%d:%02d", time.hours, time.minutes);
   object["time"] = text;
@@ -134,7 +134,7 @@ json journeyJson(const RailwayTables& tables, const ReportedJourney& reported) {
                  {"legs", legs},
                  {"km", printedKm(journey.km)}};
   putTime(object, journey.hours);
-  if (tables.fareEnabled == 1) {
+  if (tables.hasFares) {
     std::optional<int16_t> yen = fareForDistance(tables, journey.km);
     object["fare"] = yen ? json(*yen) : json(nullptr);
   }

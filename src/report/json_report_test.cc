@@ -80,7 +80,7 @@ TEST(JsonReportTest, AnAnswerWithItsLegsTotalsAndFares) {
   // A stretch inside the first section: both trains run over it.
   answer.journeys.push_back(reported(JourneyKind::through, Pattern::through,
                                      {{LineId{1}, Position{2}, Position{1}}}, 366.0f, 2.5f));
-  tables->fareEnabled = 1;
+  tables->hasFares = true;
   tables->fareLimitKm[1] = 400;
   tables->fareYen[1] = 6000;  // the other limits stay 0: beyond 400 km there is no fare
 
@@ -106,7 +106,7 @@ TEST(JsonReportTest, AnAnswerWithItsLegsTotalsAndFares) {
   EXPECT_EQ(through["time"], "2:30");
   EXPECT_EQ(through["fare"], 6000);
 
-  tables->fareEnabled = 0;
+  tables->hasFares = false;
   EXPECT_FALSE(answerJson(*tables, answer)["journeys"][1].contains("fare"));
   EXPECT_EQ(answerJson(*tables, QueryAnswer{sj("東京"), sj("札幌"), false, {}}),
             json::parse(R"({"departure":"東京","arrival":"札幌","found":false,"journeys":[]})"));
