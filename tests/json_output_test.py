@@ -79,8 +79,92 @@ for row, printed in zip(rows, text):
               f"station row {printed!r} against {station}")
 sections = sum(len(line["sections"]) for line in network["lines"])
 
+
+# --- answers: each journey's kind, pattern, stations and totals as the text prints them
+HEADINGS = {"乗換なし": ("through", "through")}
+for count, kind in (("１", "oneChange"), ("２", "twoChanges")):
+    HEADINGS[f"乗換{count}回"] = (kind, "only")
+    HEADINGS[f"乗換{count}回・最短時間パターン"] = (kind, "fastest")
+    HEADINGS[f"乗換{count}回・最短距離パターン"] = (kind, "shortest")
+totals_row = re.compile(r"^距離は\s*%?([\d.]+)km  所要時間は約\s*(\d+):\s*(\d+)$")
+fare_row = re.compile(r"^運賃は\s*([\d,]+)円$")
+ride_row = re.compile(r"^(.*)－(.*)間は、")
+
+
+def journeys_of_text(block):
+    """The journeys a text answer prints: kind, pattern, ridden stretches, totals, fare."""
+    journeys = []
+    for row in block[1:]:
+        heading = re.fullmatch(r"＝＝＝　(.*?)　＝＝＝", row)
+        if heading:
+            kind, pattern = HEADINGS[heading.group(1)]
+            journeys.append({"kind": kind, "pattern": pattern, "stretches": [], "fare": None})
+        elif totals_row.match(row):
+            km, hours, minutes = totals_row.match(row).groups()
+            journeys[-1]["totals"] = (km, f"{int(hours)}:{int(minutes):02d}")
+        elif fare_row.match(row):
+            journeys[-1]["fare"] = int(fare_row.match(row).group(1).replace(",", ""))
+        elif ride_row.match(row) and journeys:
+            journeys[-1]["stretches"].append(ride_row.match(row).groups())
+    return journeys
+
+
+def compare(answer, block, fares, what):
+    departure, arrival = block[0][:-1].split("－")
+    check((answer["departure"], answer["arrival"]) == (departure, arrival), f"{what}: {block[0]} against {answer}")
+    check(answer["found"] == (block[1:] != ["見つからない"]), f"{what}: found is {answer['found']}")
+    printed = journeys_of_text(block)
+    check(len(printed) == len(answer["journeys"]), f"{what}: {len(printed)} journeys printed, {len(answer['journeys'])} in JSON")
+    for journey, text in zip(answer["journeys"], printed):
+        seen.add((journey["kind"], journey["pattern"], fares))
+        check((journey["kind"], journey["pattern"]) == (text["kind"], text["pattern"]), f"{what}: {journey['kind']} {journey['pattern']} against {text}")
+        check((km_text(journey["km"]), journey["time"]) == text["totals"], f"{what}: totals {journey['km']} {journey['time']} against {text['totals']}")
+        check(journey["minutes"] == int(journey["time"].split(":")[0]) * 60 + int(journey["time"].split(":")[1]), f"{what}: minutes")
+        check(("fare" in journey) == fares and journey.get("fare") == text["fare"], f"{what}: fare {journey.get('fare')} against {text['fare']}")
+        if journey["kind"] != "through":
+            legs = [(leg["from"]["name"], leg["to"]["name"]) for leg in journey["legs"]]
+            check(legs == text["stretches"], f"{what}: legs {legs} against {text['stretches']}")
+        for leg, following in zip(journey["legs"], journey["legs"][1:]):
+            check(leg["to"]["name"] == following["from"]["name"], f"{what}: the legs do not meet")
+
+
+def blocks(text):
+    """The answers of a text output: each ends with an empty line."""
+    return [block.split("\n") for block in text.split("\n\n") if block]
+
+
+seen = set()
+answers = 0
+queries = [("東京", "大阪"), ("東京", "秋田"), ("札幌", "名古屋"), ("大阪", "札幌"), ("東京", "どこにもない")]
+for fares in (False, True):
+    switches = ["/U"] if fares else []
+    for departure, arrival in queries:
+        what = f"{' '.join(switches)} --query {departure} {arrival}"
+        raw = senrok(*switches, "--query", departure, arrival, "--json")
+        check(raw.count("\n") == 1, f"{what}: not one line")
+        answer = json.loads(raw)
+        validate(answer, "answer", what)
+        text_blocks = blocks(senrok(*switches, "--query", departure, arrival))
+        if check(len(text_blocks) == 1, f"{what}: text of {len(text_blocks)} answers"):
+            compare(answer, text_blocks[0], fares, what)
+        answers += 1
+    # The sweep: JSON Lines, one answer per pair in the order of the text sweep.
+    lines = senrok(*switches, "--sweep", "--json").splitlines()
+    text_blocks = blocks(senrok(*switches, "--sweep"))
+    check(len(lines) == len(text_blocks) == 435, f"sweep: {len(lines)} JSON lines, {len(text_blocks)} text answers")
+    for number, (raw, block) in enumerate(zip(lines, text_blocks), 1):
+        answer = json.loads(raw)
+        validate(answer, "answer", f"sweep line {number}")
+        compare(answer, block, fares, f"sweep line {number}")
+        answers += 1
+
+for kind, pattern in (("through", "through"), ("oneChange", "fastest"), ("oneChange", "shortest"),
+                      ("oneChange", "only"), ("twoChanges", "fastest")):
+    check((kind, pattern, True) in seen, f"no {kind} {pattern} journey was checked")
+
 if failures:
     for failure in failures[:20]:
         print("FAIL:", failure)
     sys.exit(1)
-print(f"json: {len(network['lines'])} lines, {len(rows)} listing rows and {sections} sections agree with the text")
+print(f"json: {len(network['lines'])} lines, {len(rows)} listing rows and {sections} sections; "
+      f"{answers} answers with {len(seen)} kinds of journey agree with the text")
