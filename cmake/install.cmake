@@ -8,8 +8,13 @@ include(GNUInstallDirs)
 list(APPEND SENROK_PROGRAMS senrok)
 install(TARGETS ${SENROK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The page for this version, compressed as Debian keeps manual pages.
 configure_file(doc/senrok.1 ${CMAKE_BINARY_DIR}/senrok.1 @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/senrok.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/senrok.1.gz
+  COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/senrok.1
+  DEPENDS ${CMAKE_BINARY_DIR}/senrok.1)
+add_custom_target(senrok_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/senrok.1.gz)
+install(FILES ${CMAKE_BINARY_DIR}/senrok.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 install(FILES doc/senrok.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/senrok)
 install(FILES examples/SENROK.DAT examples/UNCHIN.DAT

@@ -12,13 +12,16 @@ trap 'rm -rf "$work"' EXIT
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || { cat "$work/log"; fail "cmake --install"; }
 root=$work/root
-for f in usr/bin/senrok usr/share/man/man1/senrok.1 usr/share/senrok/senrok.schema.json \
+for f in usr/bin/senrok usr/share/man/man1/senrok.1.gz usr/share/senrok/senrok.schema.json \
          usr/share/senrok/examples/SENROK.DAT usr/share/senrok/examples/UNCHIN.DAT; do
   [ -f "$root/$f" ] || fail "not installed: /$f"
 done
 [ -x "$root/usr/bin/senrok" ] || fail "/usr/bin/senrok is not executable"
 outside=$(cd "$root" && find . -type f ! -path './usr/*')
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"
+version=$("$build/senrok" --version | sed 's/^senrok //')
+gzip -dc "$root/usr/share/man/man1/senrok.1.gz" | head -n 1 | grep -qF "\"senrok $version\"" \
+  || fail "the installed manual page is not the page of version $version"
 cmp -s "$src/examples/SENROK.DAT" "$root/usr/share/senrok/examples/SENROK.DAT" || fail "the sample network changed on the way"
 
 # The installed program, from another directory, on the installed data.
