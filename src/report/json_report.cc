@@ -76,18 +76,9 @@ void putTime(json& object, float hours) {
   object["minutes"] = time.hours * 60 + time.minutes;
 }
 
-// The names that trainsOverStretch joins, one by one.
 json trainList(const Line& line, int a, int b) {
-  static const Text kSeparator = sj("・");
   json names = json::array();
-  Text joined = trainsOverStretch(line, a, b);
-  size_t start = 0;
-  while (!joined.empty()) {
-    size_t end = joined.find(kSeparator, start);
-    names.push_back(utf8(joined.substr(start, end == Text::npos ? Text::npos : end - start)));
-    if (end == Text::npos) break;
-    start = end + kSeparator.size();
-  }
+  for (int k : trainSlotsOverStretch(line, a, b)) names.push_back(utf8(line.trainName[k]));
   return names;
 }
 
