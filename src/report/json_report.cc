@@ -1,15 +1,14 @@
 #include "report/json_report.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 
 #include "common/mask.h"
 #include "common/sjis.h"
 #include "data/fare.h"
+#include "data/stretch.h"
 #include "report/line_listing.h"
 #include "report/ride_lines.h"
-#include "data/stretch.h"
 
 namespace senrok {
 namespace {
@@ -52,7 +51,6 @@ json stationsJson(const Line& line) {
 // a marked station closes one section and opens the next.
 json sectionsJson(const Line& line) {
   json sections = json::array();
-  if (line.stationCount == 0) return sections;
   for (int n = 1; n <= kMaxSections; ++n) {
     int first = 0, last = 0;
     for (int s = 1; s <= line.stationCount; ++s) {
@@ -92,7 +90,7 @@ json legJson(const RailwayTables& tables, const Leg& leg) {
                  {"trains", trainList(line, a, b)},
                  {"from", {{"position", a}, {"name", utf8(line.station[a].stationName)}}},
                  {"to", {{"position", b}, {"name", utf8(line.station[b].stationName)}}},
-                 {"km", printedKm(std::fabs(line.station[a].km - line.station[b].km))}};
+                 {"km", printedKm(stretchKm(line, a, b))}};
   putTime(object, stretchHours(line, a, b));
   return object;
 }
@@ -119,7 +117,7 @@ const char* patternName(Pattern pattern) {
 json journeyJson(const RailwayTables& tables, const ReportedJourney& reported) {
   const Journey& journey = reported.journey;
   json legs = json::array();
-  for (int i = 0; i < journey.legCount; ++i) legs.push_back(legJson(tables, journey.legs[i]));
+  for (const Leg& leg : journey) legs.push_back(legJson(tables, leg));
   json object = {{"kind", kindName(reported.kind)},
                  {"pattern", patternName(reported.pattern)},
                  {"legs", legs},
