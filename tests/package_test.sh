@@ -6,7 +6,7 @@
 set -u
 build=$(realpath "$1")
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in dpkg-deb dpkg-shlibdeps file objdump; do
+for tool in dpkg-deb dpkg-shlibdeps file objdump apt-get; do
   command -v $tool >/dev/null || { echo "SKIP: $tool is not installed (dpkg-dev, file, binutils)"; exit 77; }
 done
 work=$(mktemp -d)
@@ -39,6 +39,11 @@ for program in "$work"/pkg/usr/bin/*; do
       || fail "$(basename "$program") needs $soname of $owner, which Depends ($depends) does not name"
   done
 done
+
+# The package manager itself finds every dependency satisfied on this
+# machine, which built the programs.
+apt_out=$(apt-get -s install --no-install-recommends "$deb" 2>&1) || fail "apt-get cannot install the package: $apt_out"
+printf '%s\n' "$apt_out" | grep -q '^Inst senrok ' || fail "apt-get would not install senrok: $apt_out"
 
 out=$(DAT="$work/pkg/usr/share/senrok/examples" "$work/pkg/usr/bin/senrok" --query 東京 大阪) \
   || fail "packed senrok: status $?"
