@@ -7,6 +7,8 @@ include(GNUInstallDirs)
 # Append a helper's target here where it is defined.
 list(APPEND SENROK_PROGRAMS senrok)
 install(TARGETS ${SENROK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# What scripts/start.sh builds: the programs alone, not the tests.
+add_custom_target(senrok_programs DEPENDS ${SENROK_PROGRAMS})
 
 # The page for this version, compressed as Debian keeps manual pages.
 configure_file(doc/senrok.1 ${CMAKE_BINARY_DIR}/senrok.1 @ONLY)
@@ -33,6 +35,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the programs link come from dpkg-shlibdeps; what they only
 # run or read is named here (one package a list element).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+list(JOIN SENROK_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 list(APPEND SENROK_DEB_RECOMMENDS cups-client)
 list(JOIN SENROK_DEB_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 include(CPack)

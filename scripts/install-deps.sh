@@ -13,6 +13,10 @@ run_packages=(
   make
   libncurses-dev
   nlohmann-json3-dev
+  pkg-config
+  libcairo2-dev
+  libpango1.0-dev
+  fonts-noto-cjk
 )
 test_packages=(
   libgtest-dev
@@ -23,6 +27,7 @@ test_packages=(
   dpkg-dev
   file
   python3-jsonschema
+  poppler-utils
 )
 
 case "$set_name" in

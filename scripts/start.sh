@@ -11,6 +11,6 @@ if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSENROK_BUILD_TESTS=OFF -DSENROK_BENCHMARK=OFF >/dev/null
 fi
 echo "senrok: building" >&2
-cmake --build build -j"$(nproc)" --target senrok
+cmake --build build -j"$(nproc)" --target senrok_programs
 export DAT="${DAT:-$PWD/examples}"
 exec build/senrok "$@"

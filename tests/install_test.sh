@@ -16,7 +16,13 @@ for f in usr/bin/senrok usr/share/man/man1/senrok.1.gz usr/share/senrok/senrok.s
          usr/share/senrok/examples/SENROK.DAT usr/share/senrok/examples/UNCHIN.DAT; do
   [ -f "$root/$f" ] || fail "not installed: /$f"
 done
-[ -x "$root/usr/bin/senrok" ] || fail "/usr/bin/senrok is not executable"
+# Every program built for users, and nothing built for tests.
+for program in senrok senrok-print; do
+  [ -x "$build/$program" ] && { [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not installed"; }
+done
+for f in "$root"/usr/bin/*; do
+  case $(basename "$f") in senrok|senrok-print) ;; *) fail "not a program for users: /usr/bin/$(basename "$f")" ;; esac
+done
 outside=$(cd "$root" && find . -type f ! -path './usr/*')
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"
 version=$("$build/senrok" --version | sed 's/^senrok //')

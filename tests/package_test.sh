@@ -48,4 +48,9 @@ printf '%s\n' "$apt_out" | grep -q '^Inst senrok ' || fail "apt-get would not in
 out=$(DAT="$work/pkg/usr/share/senrok/examples" "$work/pkg/usr/bin/senrok" --query 東京 大阪) \
   || fail "packed senrok: status $?"
 printf '%s\n' "$out" | grep -q '東京－大阪間' || fail "packed senrok gave: $out"
+if [ -x "$work/pkg/usr/bin/senrok-print" ]; then
+  printf '%s\n' "$out" | "$work/pkg/usr/bin/senrok-print" >"$work/answer.pdf" || fail "packed senrok-print: status $?"
+  [ "$(head -c 5 "$work/answer.pdf")" = "%PDF-" ] || fail "packed senrok-print made no PDF"
+  printf '%s\n' "$depends" | grep -q 'fonts-noto-cjk' || fail "senrok-print is packed without its font: $depends"
+fi
 echo "package: $(basename "$deb"), $(wc -l <"$work/packed") files, Depends: $depends"
