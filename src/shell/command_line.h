@@ -24,6 +24,7 @@ struct CommandLine {
   std::string departureUtf8, arrivalUtf8;  // with --query and --draw-journey
   std::string drawingPath;                 // with --draw-lines and --draw-journey
   bool sjisOutput = false;                 // --sjis
+  bool jsonOutput = false;                 // --json
   std::string error;  // a usage error, in English; empty when none
 };
 
