@@ -12,7 +12,7 @@
 # Benchmarks, not tests: nothing here passes or fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release -j4 --target senrok senrok_benchmark process_timer static_hello >/dev/null
 

@@ -39,7 +39,8 @@ void writeRideDescription(Sink& sink, const RailwayTables& tables, const Leg& le
   }
   // "号" follows the trains' text unless that is empty.
   bool first = true, wroteTrains = false;
-  forEachTrainOverStretch(l, leg.board.value, leg.alight.value, [&](const Text& name) {
+  forEachTrainSlotOverStretch(l, leg.board.value, leg.alight.value, [&](int k) {
+    const Text& name = l.trainName[k];
     if (!first) sink.part(words().separator);
     sink.part(name);
     wroteTrains = wroteTrains || !first || !name.empty();
