@@ -3,7 +3,6 @@
 #include <curses.h>
 
 #include <cstdio>
-
 #include <string>
 #include <vector>
 
@@ -44,7 +43,7 @@ void TerminalScreen::presentWhenDue() {
   if (std::chrono::steady_clock::now() - lastFrame_ >= kFrameInterval) present();
 }
 
-// The bell goes out with the next frame, in the same write.
+// Bells wait for the next frame and then go out together, in one write.
 void TerminalScreen::beep() {
   ++bells_;
   presentWhenDue();
