@@ -76,22 +76,24 @@ std::optional<Text> utf8ToSjis(std::string_view utf8) {
 }
 
 void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
-  // Through a buffer on the stack, appended a piece at a time: a line of a
-  // report is one piece.
-  char buffer[512];
-  char* at = buffer;
+  // Written in place: no Shift-JIS byte gives more than three bytes of UTF-8
+  // (a two-byte character at most three, a byte that begins none U+FFFD).
+  size_t start = out.size();
+  out.resize(start + 3 * sjis.size());
+  char* const first = out.data();
+  char* at = first + start;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis.data());
   const unsigned char* end = p + sjis.size();
   while (p < end) {
-    if (at > buffer + sizeof buffer - 3) {
-      out.append(buffer, static_cast<size_t>(at - buffer));
-      at = buffer;
+    if (*p < 0x80) {  // runs of ASCII are most of a report
+      *at++ = static_cast<char>(*p++);
+      continue;
     }
     char32_t code;
     p += decodeSjisCharacter(p, end, code);
     at = putUtf8(at, code);
   }
-  out.append(buffer, static_cast<size_t>(at - buffer));
+  out.resize(static_cast<size_t>(at - first));
 }
 
 std::string sjisToUtf8(std::string_view sjis) {

@@ -68,8 +68,9 @@ void IndexedFinder::fillPositions(const Text& departure, const Text& arrival,
 void IndexedFinder::forEachOneChange(const Text&, const Text&, const QueryPositions& positions,
                                      FunctionRef<bool(const Leg&, const Leg&)> visit) {
   departureLines_.forEach([&](int k) {
-    return arrivalLines_.forEach([&](int m) {
-      if (m == k || !neighbourLines_[k - 1].has(m)) return true;
+    // Only second lines that share a name with k can give a change.
+    return (arrivalLines_ & neighbourLines_[k - 1]).forEach([&](int m) {
+      if (m == k) return true;
       for (int i = 1; i <= tables_.line[k].stationCount; ++i) {
         StationId t = at(k, i);
         if (t == departure_ || t == arrival_ || !linesOf(t).has(m)) continue;
@@ -87,6 +88,20 @@ void IndexedFinder::forEachOneChange(const Text&, const Text&, const QueryPositi
 
 void IndexedFinder::forEachTwoChange(const QueryPositions& positions,
                                      FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) {
+  // A middle line shares a name with a first and with a third line, so it
+  // is a neighbour of both; stations in parts of the network that no line
+  // joins are told apart here without looking at a station.
+  LineSet nearArrival;
+  arrivalLines_.forEach([&](int j) {
+    nearArrival |= neighbourLines_[j - 1];
+    return true;
+  });
+  LineSet nearDeparture;
+  departureLines_.forEach([&](int i) {
+    nearDeparture |= neighbourLines_[i - 1];
+    return true;
+  });
+  if (!nearDeparture.intersects(nearArrival)) return;
   // For each third line, the lines that carry any of its change names.
   std::array<LineSet, kMaxLines> reachFromThird;
   arrivalLines_.forEach([&](int j) {
@@ -98,6 +113,7 @@ void IndexedFinder::forEachTwoChange(const QueryPositions& positions,
     return true;
   });
   departureLines_.forEach([&](int i) {
+    if (!neighbourLines_[i - 1].intersects(nearArrival)) return true;
     LineSet reachFromFirst;
     for (int c = 1; c <= tables_.line[i].stationCount; ++c) {
       if (c != positions.departure[i]) reachFromFirst |= linesOf(at(i, c));
