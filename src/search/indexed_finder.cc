@@ -1,5 +1,7 @@
 #include "search/indexed_finder.h"
 
+#include <algorithm>
+
 namespace senrok {
 
 IndexedFinder::IndexedFinder(const RailwayTables& tables)
@@ -18,6 +20,31 @@ IndexedFinder::IndexedFinder(const RailwayTables& tables)
   for (int L = 1; L <= tables.lineCount; ++L) {
     for (int p = 1; p <= tables.line[L].stationCount; ++p) neighbourLines_[L - 1] |= linesOf(at(L, p));
   }
+  // Each name's stops, counted first so that the table is made in place.
+  lastOfSame_.resize(static_cast<size_t>(tables.lineCount));
+  firstStop_.assign(linesById_.size() + 1, 0);
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    for (int p = tables.line[L].stationCount; p >= 1; --p) {
+      int last = 0;
+      for (int q = tables.line[L].stationCount; q >= p && last == 0; --q) {
+        if (at(L, q) == at(L, p)) last = q;
+      }
+      lastOfSame_[L - 1][p - 1] = static_cast<int8_t>(last);
+      if (last == p) ++firstStop_[static_cast<size_t>(at(L, p)) + 1];
+    }
+  }
+  for (size_t id = 1; id < firstStop_.size(); ++id) firstStop_[id] += firstStop_[id - 1];
+  stops_.resize(firstStop_.back());
+  std::vector<uint32_t> next(firstStop_.begin(), firstStop_.end() - 1);
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    for (int p = 1; p <= tables.line[L].stationCount; ++p) {
+      int last = lastPositionOfNameAt(L, p);
+      if (last != p) continue;
+      int8_t count = 0;
+      for (int q = 1; q <= p; ++q) count = static_cast<int8_t>(count + (at(L, q) == at(L, p)));
+      stops_[next[static_cast<size_t>(at(L, p))]++] = Stop{static_cast<int8_t>(L), static_cast<int8_t>(last), count};
+    }
+  }
 }
 
 StationId IndexedFinder::idOf(const Text& name) const {
@@ -29,20 +56,31 @@ const LineSet& IndexedFinder::linesOf(StationId id) const {
   return id == StationId::none ? noLines_ : linesById_[static_cast<size_t>(id)];
 }
 
-int IndexedFinder::lastPosition(int line, StationId id) const {
-  for (int p = tables_.line[line].stationCount; p >= 1; --p) {
-    if (at(line, p) == id) return p;
-  }
-  return 0;
+const IndexedFinder::Stop& IndexedFinder::stopOn(int line, StationId id) const {
+  const Stop* stop = std::lower_bound(stopsBegin(id), stopsEnd(id), line,
+                                      [](const Stop& s, int l) { return s.line < l; });
+  return *stop;
 }
 
 void IndexedFinder::forEachThroughLine(const Text& departure, const Text& arrival,
                                        FunctionRef<void(const Leg&)> visit) {
   StationId dep = idOf(departure), arr = idOf(arrival);
-  (linesOf(dep) & linesOf(arr)).forEach([&](int L) {
-    visit(Leg{{L}, {lastPosition(L, dep)}, {lastPosition(L, arr)}});
-    return true;
-  });
+  if (dep == StationId::none || arr == StationId::none) return;
+  // Both stop lists in line order, side by side.
+  const Stop* a = stopsBegin(dep);
+  const Stop* b = stopsBegin(arr);
+  const Stop* aEnd = stopsEnd(dep);
+  const Stop* bEnd = stopsEnd(arr);
+  while (a != aEnd && b != bEnd) {
+    if (a->line < b->line) {
+      ++a;
+    } else if (b->line < a->line) {
+      ++b;
+    } else {
+      visit(Leg{{a->line}, {a->last}, {b->last}});
+      ++a, ++b;
+    }
+  }
 }
 
 void IndexedFinder::fillPositions(const Text& departure, const Text& arrival,
@@ -55,14 +93,12 @@ void IndexedFinder::fillPositions(const Text& departure, const Text& arrival,
     positions.departure[L] = 0;
     positions.arrival[L] = 0;
   }
-  departureLines_.forEach([&](int L) {
-    positions.departure[L] = static_cast<int16_t>(lastPosition(L, departure_));
-    return true;
-  });
-  arrivalLines_.forEach([&](int L) {
-    positions.arrival[L] = static_cast<int16_t>(lastPosition(L, arrival_));
-    return true;
-  });
+  if (departure_ != StationId::none) {
+    for (const Stop* s = stopsBegin(departure_); s != stopsEnd(departure_); ++s) positions.departure[s->line] = s->last;
+  }
+  if (arrival_ != StationId::none) {
+    for (const Stop* s = stopsBegin(arrival_); s != stopsEnd(arrival_); ++s) positions.arrival[s->line] = s->last;
+  }
 }
 
 void IndexedFinder::forEachOneChange(const Text&, const Text&, const QueryPositions& positions,
@@ -74,11 +110,12 @@ void IndexedFinder::forEachOneChange(const Text&, const Text&, const QueryPositi
       for (int i = 1; i <= tables_.line[k].stationCount; ++i) {
         StationId t = at(k, i);
         if (t == departure_ || t == arrival_ || !linesOf(t).has(m)) continue;
-        Leg first{{k}, {positions.departure[k]}, {lastPosition(k, t)}};
-        Leg second{{m}, {lastPosition(m, t)}, {positions.arrival[m]}};
+        const Stop& change = stopOn(m, t);
+        Leg first{{k}, {positions.departure[k]}, {lastPositionOfNameAt(k, i)}};
+        Leg second{{m}, {change.last}, {positions.arrival[m]}};
         // One journey for every position of the name on the second line.
-        for (int j = 1; j <= tables_.line[m].stationCount; ++j) {
-          if (at(m, j) == t && !visit(first, second)) return false;
+        for (int j = 0; j < change.count; ++j) {
+          if (!visit(first, second)) return false;
         }
       }
       return true;
@@ -131,7 +168,7 @@ void IndexedFinder::forEachTwoChange(const QueryPositions& positions,
           StationId second = at(j, d);
           bool go = (firstLines & linesOf(second)).forEach([&](int L) {
             return visit(Leg{{i}, {positions.departure[i]}, {c}},
-                         Leg{{L}, {lastPosition(L, first)}, {lastPosition(L, second)}},
+                         Leg{{L}, {stopOn(L, first).last}, {stopOn(L, second).last}},
                          Leg{{j}, {d}, {positions.arrival[j]}});
           });
           if (!go) return false;
