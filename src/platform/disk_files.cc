@@ -114,15 +114,20 @@ std::string DiskFiles::readFile(const Text& path) {
   int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw SenrokError(errorNumberForErrno(errno, real));
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  bool known = ::fstat(fd, &st) == 0;
+  if (known && S_ISDIR(st.st_mode)) {
     ::close(fd);
     throw SenrokError(kPathFileAccessError);
   }
   std::string bytes;
   try {
-    char buffer[65536];
+    // Read straight into the string, sized by the file and one byte more to
+    // meet its end, so that no buffer and no outgrown copy stays beside it.
+    size_t used = 0;
+    bytes.resize(known && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
     while (true) {
-      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+      ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         int err = errno;
@@ -130,8 +135,9 @@ std::string DiskFiles::readFile(const Text& path) {
         throw SenrokError(errorNumberForErrno(err, real));
       }
       if (n == 0) break;
-      bytes.append(buffer, static_cast<size_t>(n));
+      used += static_cast<size_t>(n);
     }
+    bytes.resize(used);
   } catch (const std::bad_alloc&) {
     ::close(fd);
     throw SenrokError(kOutOfStringSpace);
