@@ -76,24 +76,44 @@ std::optional<Text> utf8ToSjis(std::string_view utf8) {
 }
 
 void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
-  // Written in place: no Shift-JIS byte gives more than three bytes of UTF-8
-  // (a two-byte character at most three, a byte that begins none U+FFFD).
-  size_t start = out.size();
-  out.resize(start + 3 * sjis.size());
-  char* const first = out.data();
-  char* at = first + start;
+  // Through a buffer on the stack, appended a piece at a time: a line of a
+  // report is one piece.
+  char buffer[512];
+  char* at = buffer;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis.data());
   const unsigned char* end = p + sjis.size();
   while (p < end) {
-    if (*p < 0x80) {  // runs of ASCII are most of a report
-      *at++ = static_cast<char>(*p++);
+    if (at > buffer + sizeof buffer - 3) {
+      out.append(buffer, static_cast<size_t>(at - buffer));
+      at = buffer;
+    }
+    unsigned char b = *p;
+    if (b < 0x80) {
+      *at++ = static_cast<char>(b);
+      ++p;
       continue;
     }
+    // A two-byte character of the table, in the form nearly all of them take.
+    int row = kSjisLeadRow[b];
+    if (row >= 0 && p + 1 < end && b != 0x86) {
+      unsigned column = static_cast<unsigned>(p[1]) - 0x40u;
+      char32_t code = column < static_cast<unsigned>(kSjisTrailCount) ? kSjisDoubleByte[row][column] : kNotShiftJis;
+      if (code >= 0x800 && code != kNotShiftJis) {
+        at[0] = static_cast<char>(0xE0 | (code >> 12));
+        at[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        at[2] = static_cast<char>(0x80 | (code & 0x3F));
+        at += 3;
+        p += 2;
+        continue;
+      }
+    }
+    // Everything else: the ornament, two-byte UTF-8 forms, half-width
+    // katakana, bytes that begin no character.
     char32_t code;
     p += decodeSjisCharacter(p, end, code);
     at = putUtf8(at, code);
   }
-  out.resize(static_cast<size_t>(at - first));
+  out.append(buffer, static_cast<size_t>(at - buffer));
 }
 
 std::string sjisToUtf8(std::string_view sjis) {

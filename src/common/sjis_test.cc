@@ -152,6 +152,18 @@ TEST(SjisToUtf8, DecodesLikeIconvAroundBadBytesAndTheOrnament) {
   }
 }
 
+// Every lead byte with every byte after it, between ASCII, through each
+// way the decoder takes (three-byte and two-byte UTF-8 forms, the ornament,
+// trails out of range, leads at the end).
+TEST(SjisToUtf8, DecodesEveryLeadAndFollowerLikeIconv) {
+  for (int b = 0x80; b < 256; ++b) {
+    for (int t = 0; t < 256; ++t) {
+      std::string text = {'A', static_cast<char>(b), static_cast<char>(t), 'Z', static_cast<char>(b)};
+      ASSERT_EQ(sjisToUtf8(text), referenceDecoding(text)) << "bytes " << b << " " << t;
+    }
+  }
+}
+
 TEST(SjisToUtf8, IsLinearInTheLengthOfBadText) {
   // Each bad byte once sent a search for the ornament through all the rest.
   std::string text(200000, '\x80');
