@@ -7,15 +7,18 @@ namespace senrok {
 IndexedFinder::IndexedFinder(const RailwayTables& tables)
     : tables_(tables), ids_(static_cast<size_t>(tables.lineCount)),
       neighbourLines_(static_cast<size_t>(tables.lineCount)) {
+  // The ids first, so that the tables by id are made at their size.
   for (int L = 1; L <= tables.lineCount; ++L) {
     const Line& line = tables.line[L];
     for (int p = 1; p <= line.stationCount; ++p) {
-      auto [it, added] = idByName_.try_emplace(line.station[p].stationName,
-                                               static_cast<StationId>(linesById_.size()));
-      if (added) linesById_.emplace_back();
+      auto it = idByName_.try_emplace(line.station[p].stationName,
+                                      static_cast<StationId>(idByName_.size())).first;
       ids_[L - 1][p - 1] = it->second;
-      linesById_[static_cast<size_t>(it->second)].add(L);
     }
+  }
+  linesById_.resize(idByName_.size());
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    for (int p = 1; p <= tables.line[L].stationCount; ++p) linesById_[static_cast<size_t>(at(L, p))].add(L);
   }
   for (int L = 1; L <= tables.lineCount; ++L) {
     for (int p = 1; p <= tables.line[L].stationCount; ++p) neighbourLines_[L - 1] |= linesOf(at(L, p));
