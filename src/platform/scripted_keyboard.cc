@@ -67,7 +67,24 @@ Text ScriptedKeyboard::pollKey() {
   return key;
 }
 
-Text ScriptedKeyboard::readLine() {
+namespace {
+
+std::optional<EditKey> scriptedEditKey(char32_t code) {
+  switch (code) {
+    case 0xE000: return EditKey::left;
+    case 0xE001: return EditKey::right;
+    case 0xE002: return EditKey::home;
+    case 0xE003: return EditKey::end;
+    case 0xE004: return EditKey::deleteForward;
+    case 0xE005: return EditKey::earlier;
+    case 0xE006: return EditKey::later;
+    default: return editKeyOfControl(code);
+  }
+}
+
+}  // namespace
+
+Text ScriptedKeyboard::readLine(const LineAids& aids) {
   while (!script_.empty() && (script_.front().kind == Kind::idle || script_.front().kind == Kind::later)) {
     script_.pop_front();
   }
@@ -75,15 +92,20 @@ Text ScriptedKeyboard::readLine() {
   if (script_.front().kind != Kind::line) throw std::logic_error("the script presses a key where a line is awaited");
   std::string utf8 = script_.front().text;
   script_.pop_front();
-  LineEditor editor(screen_.grid());
+  const std::vector<Text>* earlier = history_ ? &history_->lines(aids.kind) : nullptr;
+  LineEditor editor(screen_.grid(), earlier, aids.names);
   for (char32_t code : codePointsOf(utf8)) {
-    if (code == U'\b') {
-      editor.backspace();
-    } else if (!editor.type(code)) {
-      screen_.beep();
+    bool heard = true;
+    if (std::optional<EditKey> edit = scriptedEditKey(code)) {
+      heard = editor.apply(*edit);
+    } else if (code >= 0x20) {
+      heard = editor.type(code);
     }
+    if (!heard) screen_.beep();
   }
-  return editor.finish();
+  Text line = editor.finish();
+  if (history_) history_->add(aids.kind, line);
+  return line;
 }
 
 }  // namespace senrok
