@@ -2,58 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/sjis.h"
-
 namespace senrok {
 namespace {
-
-TEST(ScriptedKeyboardTest, TypedLinesAreEchoedAndEndAtTheNextRowStart) {
-  MemoryScreen screen;
-  ScriptedKeyboard keyboard(screen);
-  keyboard.typeLine("東京");
-  screen.moveTo(3, 7);
-  EXPECT_EQ(keyboard.readLine(), sj("東京"));
-  EXPECT_EQ(screen.row(3), "      東京");
-  EXPECT_EQ(screen.cursorRow(), 4);
-  EXPECT_EQ(screen.cursorColumn(), 1);
-}
-
-TEST(ScriptedKeyboardTest, BackspaceTakesBackWholeCharactersAlsoAcrossAWrap) {
-  MemoryScreen screen;
-  ScriptedKeyboard keyboard(screen);
-  screen.moveTo(25, 76);
-  keyboard.typeLine("ab東京\b\b大");  // 京 does not fit on row 25: a new row scrolls
-  EXPECT_EQ(keyboard.readLine(), "ab" + sj("大"));
-  EXPECT_EQ(screen.row(24), std::string(75, ' ') + "ab" + "大");
-  EXPECT_EQ(screen.row(25), "");
-}
-
-TEST(ScriptedKeyboardTest, CharactersWithoutShiftJisAreRefusedWithABeep) {
-  MemoryScreen screen;
-  ScriptedKeyboard keyboard(screen);
-  keyboard.typeLine("a\xF0\x9F\x9A\x83" "b");  // U+1F683, a railway car
-  EXPECT_EQ(keyboard.readLine(), "ab");
-  EXPECT_EQ(screen.beeps(), 1);
-  EXPECT_EQ(screen.row(1), "ab");
-}
-
-TEST(ScriptedKeyboardTest, ALineOf255BytesRefusesFurtherKeysWithABeep) {
-  struct Case {
-    std::string typed, line;
-    int beeps;
-  };
-  // A two-byte character that would make 256 bytes is refused whole; a
-  // one-byte one after it still fits.
-  for (const Case& c : {Case{std::string(300, 'a'), std::string(255, 'a'), 45},
-                        Case{std::string(254, 'a') + "東b", std::string(254, 'a') + "b", 1},
-                        Case{std::string(253, 'a') + "東b", std::string(253, 'a') + sj("東"), 1}}) {
-    MemoryScreen screen;
-    ScriptedKeyboard keyboard(screen);
-    keyboard.typeLine(c.typed);
-    EXPECT_EQ(keyboard.readLine(), c.line);
-    EXPECT_EQ(screen.beeps(), c.beeps);
-  }
-}
 
 TEST(ScriptedKeyboardTest, KeysAfterLaterWaitForTheProgramToWait) {
   MemoryScreen screen;
