@@ -33,7 +33,11 @@ LineEditor::LineEditor(ScreenGrid& grid, const std::vector<Text>* history, const
       names_(names),
       start_(markHere()),
       end_(start_),
-      recalled_(history ? history->size() : 0) {}
+      recalled_(history ? history->size() : 0) {
+  // Nothing left on the row from before may stand beside the cursor, as
+  // beside a prompt written again over an older line.
+  grid_.erase(start_.row, start_.column, start_.row, kScreenColumns);
+}
 
 LineEditor::Mark LineEditor::markHere() const {
   return {grid_.cursorRow(), grid_.cursorColumn(), grid_.scrolls()};

@@ -28,7 +28,7 @@ std::optional<EditKey> editKeyOfControl(char32_t code);
 
 class LineEditor {
  public:
-  // `history`: earlier lines of the prompt's kind, oldest first, for Up and
+  // Clears the row from the cursor to its end. `history`: earlier lines of the prompt's kind, oldest first, for Up and
   // Down. `names`: what Tab completes, in the order of the data. Both may
   // be null, and must outlive the editor.
   explicit LineEditor(ScreenGrid& grid, const std::vector<Text>* history = nullptr,
