@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the apt-get line to run.
 set -euo pipefail
 
-packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux
+packages=(cmake g++ make libncurses-dev ncurses-term libgtest-dev libbenchmark-dev tmux
           clang libclang-rt-14-dev locales)
 
 missing=()
