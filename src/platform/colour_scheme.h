@@ -3,7 +3,7 @@
 // read well on its background at every depth.
 #pragma once
 
-#include "platform/console_screen.h"
+#include "common/console_screen.h"
 
 namespace senrok {
 

@@ -4,7 +4,7 @@
 
 #include "common/sjis.h"
 #include "platform/line_history.h"
-#include "platform/scripted_keyboard.h"
+#include "support/scripted_keyboard.h"
 #include "support/memory_history_store.h"
 
 namespace senrok {
@@ -230,6 +230,19 @@ TEST(LineHistoryTest, LinesTypedAtAPromptAreRecalledAtTheNextPromptOfItsKind) {
   keyboard.readLine({LineKind::fileName, nullptr});
   EXPECT_EQ(keyboard.readLine({LineKind::station, nullptr}), sj("東京"));
   EXPECT_EQ(keyboard.readLine({LineKind::fileName, nullptr}), "kekka");
+}
+
+TEST(LineEditorTest, KeysAfterLaterWaitForTheProgramToWait) {
+  MemoryScreen screen;
+  ScriptedKeyboard keyboard(screen);
+  keyboard.press("a").idle().press("b").later().press("c");
+  EXPECT_EQ(keyboard.pollKey(), "a");
+  EXPECT_EQ(keyboard.pollKey(), "");
+  EXPECT_EQ(keyboard.pollKey(), "b");
+  EXPECT_EQ(keyboard.pollKey(), "");
+  EXPECT_EQ(keyboard.pollKey(), "");
+  EXPECT_EQ(keyboard.waitKey(), "c");
+  EXPECT_THROW(keyboard.waitKey(), std::logic_error);
 }
 
 }  // namespace

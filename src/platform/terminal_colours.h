@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/colour_scheme.h"
-#include "platform/console_screen.h"
+#include "common/console_screen.h"
 
 namespace senrok {
 

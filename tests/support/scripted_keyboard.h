@@ -9,7 +9,7 @@
 
 #include "common/keyboard.h"
 #include "platform/line_history.h"
-#include "platform/memory_screen.h"
+#include "support/memory_screen.h"
 
 namespace senrok {
 
