@@ -14,6 +14,8 @@
 #include "platform/disk_files.h"
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
+#include "platform/history_files.h"
+#include "platform/line_history.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_screen.h"
@@ -32,10 +34,11 @@ void say(ByteStream& err, const std::string& line) {
 }
 
 // The program on the terminal; the terminal is restored when it returns.
-ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings) {
+ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore) {
   TerminalSession session;
   TerminalScreen screen;
-  TerminalKeyboard keyboard(screen);
+  LineHistory history(historyStore);
+  TerminalKeyboard keyboard(screen, &history);
   TerminalTimer timer(keyboard);
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
   DiskDestinations destinations(settings.printCommand);
@@ -53,19 +56,27 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
   }
   StopSignals stopSignals;
   useTerminalLocale();
+  HistoryFiles historyFiles(historyDirectory(settings.stateHome, settings.home));
+  // Said once the terminal is restored, however the program ended.
+  auto sayProblems = [&](const std::string& loadFailure) {
+    if (!loadFailure.empty()) say(err, loadFailure);
+    if (!historyFiles.problem().empty()) say(err, historyFiles.problem());
+  };
   ProgramEnd end;
   try {
-    end = runOnTerminal(commandLine, settings);
+    end = runOnTerminal(commandLine, settings, historyFiles);
   } catch (const Interrupted& interrupted) {
+    sayProblems({});
     return interrupted.exitStatus();
   } catch (const QuitRequested&) {
     end = {};
   } catch (const SenrokError& error) {  // the terminal could not be set up
-    end = {error.number()};
+    end = {error.number(), false, {}};
   }
   if (end.errorNumber == kNoError && settings.handOver) {
     end.errorNumber = handOver();
   }
+  sayProblems(end.loadFailure);
   if (end.errorNumber != kNoError) say(err, standardErrorMessage(end.errorNumber));
   return exitCode(exitStatusOf(end));
 }

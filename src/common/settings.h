@@ -19,6 +19,9 @@ struct Settings {
   long tickMicroseconds = 300;
   // SENROK_HANDOVER set, not empty and not "0": VELTAMOR runs at the end.
   bool handOver = false;
+  // XDG_STATE_HOME and HOME, nothing when unset: where typed lines are kept.
+  std::optional<std::string> stateHome = std::nullopt;
+  std::optional<std::string> home = std::nullopt;
 };
 
 // The settings from `lookup`, which gives a variable's value or null.

@@ -129,16 +129,24 @@ DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, Fil
     if (paths.dataDir.back() != '/') paths.dataDir += '/';
   }
 
-  inRegion(ErrorRegion::fareTable, 0, [&] {
-    if (options.fares) loadFareTable(tables, paths.dataDir, files);
-    Text tail = toCapitals(options.commandTail);
-    size_t p = tail.find("/D");
-    paths.routeFilePath =
-        paths.dataDir + (p == Text::npos ? Text(kRouteFileName) : tail.substr(p + 2));
-  });
-  std::string bytes =
-      inRegion(ErrorRegion::routeData, 0, [&] { return files.readFile(paths.routeFilePath); });
-  parseRouteData(tables, bytes);
+  Text reading;  // the file a failure is told with
+  try {
+    inRegion(ErrorRegion::fareTable, 0, [&] {
+      reading = paths.dataDir + kFareFileName;
+      if (options.fares) loadFareTable(tables, paths.dataDir, files);
+      Text tail = toCapitals(options.commandTail);
+      size_t p = tail.find("/D");
+      paths.routeFilePath =
+          paths.dataDir + (p == Text::npos ? Text(kRouteFileName) : tail.substr(p + 2));
+    });
+    reading = paths.routeFilePath;
+    std::string bytes =
+        inRegion(ErrorRegion::routeData, 0, [&] { return files.readFile(paths.routeFilePath); });
+    parseRouteData(tables, bytes);
+  } catch (LoadError& error) {
+    error.setFile(reading);
+    throw;
+  }
   return paths;
 }
 

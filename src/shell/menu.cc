@@ -70,7 +70,8 @@ void askFileName(Screen& screen, Keyboard& keyboard, Text& outputName) {
   screen.write(Text(20, ' '));
   screen.setColour(kGreen);
   screen.moveTo(21, 17);
-  Text name = promptForItem(screen, keyboard, sj("書き込むファイル名を入力してください："));
+  Text name = promptForItem(screen, keyboard, sj("書き込むファイル名を入力してください："),
+                            {LineKind::fileName, nullptr});
   outputName = name.empty() ? Text(kPrinterName) : (name + Text(6, ' ')).substr(0, 8) + ".DAT";
   screen.setColour(kWhite);
 }

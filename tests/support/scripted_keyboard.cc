@@ -92,6 +92,7 @@ Text ScriptedKeyboard::readLine(const LineAids& aids) {
   if (script_.front().kind != Kind::line) throw std::logic_error("the script presses a key where a line is awaited");
   std::string utf8 = script_.front().text;
   script_.pop_front();
+  screensAtLines_.push_back(screen_.shot());
   const std::vector<Text>* earlier = history_ ? &history_->lines(aids.kind) : nullptr;
   LineEditor editor(screen_.grid(), earlier, aids.names);
   for (char32_t code : codePointsOf(utf8)) {

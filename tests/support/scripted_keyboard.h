@@ -47,6 +47,8 @@ class ScriptedKeyboard : public Keyboard {
   // while the program waited for it.
   const std::vector<std::string>& waitedKeys() const { return waited_; }
   const std::vector<ScreenShot>& screensAtWaits() const { return screensAtWaits_; }
+  // The screen as it stood when each typed line was asked for.
+  const std::vector<ScreenShot>& screensAtLines() const { return screensAtLines_; }
   // Entries not yet taken.
   size_t remaining() const { return script_.size(); }
 
@@ -63,6 +65,7 @@ class ScriptedKeyboard : public Keyboard {
   std::deque<Entry> script_;
   std::vector<std::string> waited_;
   std::vector<ScreenShot> screensAtWaits_;
+  std::vector<ScreenShot> screensAtLines_;
 };
 
 }  // namespace senrok
