@@ -135,7 +135,13 @@ keys 1
 wait_for "駅１："
 keys Up
 wait_for "駅１：東京"
-keys C-u Enter
+# The terminal's own keys: x at the front, y at the end, 京 taken back,
+# then the x deleted from the front.
+keys Home x End y Left BSpace
+wait_for "駅１：x東y"
+keys Home DC
+wait_for "駅１：東y"
+keys C-k Enter
 wait_for "どれにしますか？"
 keys q
 expect_ending 0
