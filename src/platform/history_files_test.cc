@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "common/sjis.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
@@ -26,12 +26,7 @@ class HistoryFilesTest : public ::testing::Test {
   void put(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
   }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_ + "/" + name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string read(const std::string& name) const { return fileBytes(dir_ + "/" + name); }
   std::vector<std::string> entries(const std::string& folder) const {
     std::vector<std::string> names;
     if (DIR* d = ::opendir((dir_ + "/" + folder).c_str())) {
