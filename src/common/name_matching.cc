@@ -78,7 +78,11 @@ std::vector<Text> closeNames(const Text& typed, const std::vector<Text>& names, 
   std::set<std::string_view> distinctTyped(typedCharacters.begin(), typedCharacters.end());
   size_t enough = (distinctTyped.size() + 1) / 2;
   std::vector<Text> containing, oneEdit;
-  std::vector<std::pair<size_t, Text>> sharing;  // shared characters, name
+  struct Sharing {
+    size_t shared, order;
+    Text name;
+  };
+  std::vector<Sharing> sharing;
   for (const Text& name : distinct(names)) {
     if (name == typed) continue;
     Characters nameCharacters = charactersOf(name);
@@ -87,14 +91,16 @@ std::vector<Text> closeNames(const Text& typed, const std::vector<Text>& names, 
     } else if (oneEditApart(typedCharacters, nameCharacters)) {
       oneEdit.push_back(name);
     } else if (size_t shared = sharedCharacters(typedCharacters, nameCharacters); shared >= enough) {
-      sharing.emplace_back(shared, name);
+      sharing.push_back({shared, sharing.size(), name});
     }
   }
-  std::stable_sort(sharing.begin(), sharing.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  // Most shared first, then in the order given.
+  std::sort(sharing.begin(), sharing.end(), [](const Sharing& a, const Sharing& b) {
+    return a.shared != b.shared ? a.shared > b.shared : a.order < b.order;
+  });
   std::vector<Text> close = containing;
   close.insert(close.end(), oneEdit.begin(), oneEdit.end());
-  for (const auto& [shared, name] : sharing) close.push_back(name);
+  for (const Sharing& s : sharing) close.push_back(s.name);
   if (close.size() > limit) close.resize(limit);
   return close;
 }

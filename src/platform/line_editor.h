@@ -38,7 +38,7 @@ class LineEditor {
   // it has no Shift-JIS form or the line would pass kMaxLineBytes: the
   // caller beeps.
   bool type(char32_t code);
-  // False when the key had nothing to do that the user should hear about:
+  // False when the key could do nothing that the user should hear about:
   // no earlier or later line, no name to complete, a completion too long.
   bool apply(EditKey key);
   // Enter: the cursor goes to the start of the row after the line; the

@@ -104,13 +104,13 @@ Text TerminalKeyboard::readLine(const LineAids& aids) {
     screen_.present();
     RawKey key = *rawKey(-1);
     if (isEnter(key.code, key.function)) break;
-    bool heard = true;
+    bool taken = true;
     if (std::optional<EditKey> edit = editKeyOf(key)) {
-      heard = editor.apply(*edit);
+      taken = editor.apply(*edit);
     } else if (!key.function && key.code >= 0x20) {
-      heard = editor.type(static_cast<char32_t>(key.code));  // no Shift-JIS form, or the line is full
+      taken = editor.type(static_cast<char32_t>(key.code));  // no Shift-JIS form, or the line is full
     }
-    if (!heard) screen_.beep();
+    if (!taken) screen_.beep();
   }
   Text line = editor.finish();
   if (history_) history_->add(aids.kind, line);

@@ -96,13 +96,13 @@ Text ScriptedKeyboard::readLine(const LineAids& aids) {
   const std::vector<Text>* earlier = history_ ? &history_->lines(aids.kind) : nullptr;
   LineEditor editor(screen_.grid(), earlier, aids.names);
   for (char32_t code : codePointsOf(utf8)) {
-    bool heard = true;
+    bool taken = true;
     if (std::optional<EditKey> edit = scriptedEditKey(code)) {
-      heard = editor.apply(*edit);
+      taken = editor.apply(*edit);
     } else if (code >= 0x20) {
-      heard = editor.type(code);
+      taken = editor.type(code);
     }
-    if (!heard) screen_.beep();
+    if (!taken) screen_.beep();
   }
   Text line = editor.finish();
   if (history_) history_->add(aids.kind, line);
