@@ -1,5 +1,6 @@
 // Any keys at a typed line: it never passes 255 bytes, and the screen shows
-// exactly the line, as if it had been written afresh where typing began.
+// exactly the line, as if it had been written afresh where typing began;
+// Enter gives the line and the start of the next row.
 #include <cstdint>
 #include <vector>
 
@@ -37,15 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (editor.text().size() > kMaxLineBytes) __builtin_trap();
   }
-  Text line = editor.finish();
   ScreenGrid fresh;
   fresh.moveTo(row, column);
-  fresh.write(line);
+  fresh.write(editor.text());
   for (int r = 1; r <= kScreenRows; ++r) {
     for (int c = 1; c <= kScreenColumns; ++c) {
       const Cell &a = grid.cell(r, c), &b = fresh.cell(r, c);
       if (a.code != b.code || a.columns != b.columns) __builtin_trap();
     }
   }
+  Text line = editor.text();
+  if (editor.finish() != line || grid.cursorColumn() != 1) __builtin_trap();
   return 0;
 }
