@@ -151,6 +151,22 @@ start 25 "DAT=$WORK/nowhere"
 expect_ending 1
 screen | grep -q "senrok: could not load $WORK/nowhere/SENROK.DAT: Path not found" || fail "no trace of the failed load"
 
+# --- a history that cannot be kept: the session goes on, one line at the end
+touch "$WORK/not-a-folder"
+start 25 "XDG_STATE_HOME=$WORK/not-a-folder"
+wait_for "どれにしますか？"
+keys 1
+wait_for "駅１："
+keys '東京' Enter '京都' Enter
+wait_for "東京－京都間"
+keys Enter
+wait_for "どれにしますか？"
+keys q
+expect_ending 0
+[ "$(screen | grep -c 'senrok: history not kept')" -eq 1 ] &&
+  joined | grep -F -q "senrok: history not kept in $WORK/not-a-folder/senrok/stations.history: Not a directory" ||
+  fail "no single line about the history that could not be kept"
+
 # --- the background fills every cell, the margin of a larger terminal too;
 # eight colours draw on black, never on the terminal's light blue
 # How many cells of the pane have a background other than $1, an SGR code
