@@ -9,7 +9,7 @@ namespace {
 
 void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
   if (cl.action != BatchAction::none && cl.error.empty()) {
-    cl.error = "only one of --query, --sweep, --list, --help, --version may be given (" + name + ")";
+    cl.error = "only one of --query, --sweep, --list, --check, --help, --version may be given (" + name + ")";
   }
   cl.action = action;
 }
@@ -34,18 +34,31 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       setAction(cl, BatchAction::sweep, a);
     } else if (a == "--list") {
       setAction(cl, BatchAction::list, a);
-    } else if (a == "--help") {
+    } else if (a == "--check") {
+      setAction(cl, BatchAction::check, a);
+    } else if (a == "--help" || a == "-h") {
       setAction(cl, BatchAction::help, a);
     } else if (a == "--version") {
       setAction(cl, BatchAction::version, a);
     } else if (a == "--sjis") {
       cl.sjisOutput = true;
+    } else if (a == "--json") {
+      cl.jsonOutput = true;
     } else if (a.rfind("--", 0) == 0) {
       if (cl.error.empty()) cl.error = "unknown option " + a;
     } else {
       if (!rest.empty()) rest += ' ';
       rest += a;
     }
+  }
+  if (cl.action == BatchAction::check && cl.sjisOutput && cl.error.empty()) {
+    cl.error = "--check writes UTF-8 only; --sjis does not apply";
+  }
+  bool answers = cl.action == BatchAction::query || cl.action == BatchAction::sweep ||
+                 cl.action == BatchAction::list;
+  if (cl.jsonOutput && cl.error.empty()) {
+    if (!answers) cl.error = "--json goes with --query, --sweep or --list";
+    if (cl.sjisOutput) cl.error = "--json is UTF-8 and cannot be given with --sjis";
   }
   std::optional<Text> tail = utf8ToSjis(rest);
   if (!tail) {
@@ -69,11 +82,15 @@ std::string usageText() {
       "       senrok [switches] --query DEP ARR  answer one pair of stations\n"
       "       senrok [switches] --sweep          answer all pairs of the 30 major cities\n"
       "       senrok [switches] --list           list every line of the network\n"
-      "       senrok --help | --version\n"
+      "       senrok [switches] --check          check the data files: every fault with\n"
+      "                                          its file, line and column\n"
+      "       senrok -h | --help | --version\n"
       "\n"
       "batch options:\n"
       "  --sjis   write the bytes of a result file (Shift-JIS, CR LF) instead of\n"
       "           UTF-8 with LF line ends\n"
+      "  --json   write the answers as JSON: one object for a query or the listing,\n"
+      "           one line per pair for the sweep\n"
       "\n"
       "switches (in either letter case, anywhere on the line):\n"
       "  /U       fares: read UNCHIN.DAT and print a fare under every journey\n"
@@ -88,9 +105,10 @@ std::string usageText() {
       "  SENROK_HANDOVER  when set and not 0, run VELTAMOR from PATH at the end\n"
       "\n"
       "exit status:\n"
-      "  0        answered (also when nothing was found), or a normal end\n"
+      "  0        answered (also when nothing was found), a normal end, or --check\n"
+      "           found no errors\n"
       "  1        the data could not be loaded, the results could not be written,\n"
-      "           or an error ended the run\n"
+      "           an error ended the run, or --check found errors\n"
       "  2        usage error, refused query, or no terminal to run on\n"
       "  128+N    stopped by signal N\n";
 }

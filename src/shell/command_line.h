@@ -11,7 +11,7 @@
 
 namespace senrok {
 
-enum class BatchAction { none, query, sweep, list, help, version };
+enum class BatchAction { none, query, sweep, list, check, help, version };
 
 struct CommandLine {
   // The tail: the remaining arguments joined by single blanks, in Shift-JIS,
@@ -23,6 +23,7 @@ struct CommandLine {
   BatchAction action = BatchAction::none;
   std::string departureUtf8, arrivalUtf8;  // with --query
   bool sjisOutput = false;                 // --sjis
+  bool jsonOutput = false;                 // --json
   std::string error;  // a usage error, in English; empty when none
 };
 
