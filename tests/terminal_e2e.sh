@@ -168,7 +168,8 @@ expect_ending 0
   fail "no single line about the history that could not be kept"
 
 # --- the background fills every cell, the margin of a larger terminal too;
-# eight colours draw on black, never on the terminal's light blue
+# eight colours draw on black, never on the terminal's light blue; direct
+# colour draws the original dark blue
 # How many cells of the pane have a background other than $1, an SGR code
 # as the pane's capture writes it ("40", "48;5;17").
 other_background() {
@@ -195,7 +196,11 @@ other_background() {
     }
     END { print bad + 0 }'
 }
-for term in screen-256color:48\;5\;17 xterm:40; do
+for term in screen-256color:48\;5\;17 xterm:40 xterm-direct:48\;2\;51\;34\;136; do
+  if ! infocmp "${term%%:*}" >/dev/null 2>&1; then
+    echo "skipped ${term%%:*}: no terminfo entry (apt-get install ncurses-term)"
+    continue
+  fi
   start 25 "TERM=${term%%:*}"
   $T resize-window -t e2e -x 100 -y 30
   wait_for "どれにしますか？"
