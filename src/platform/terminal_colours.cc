@@ -2,16 +2,18 @@
 
 #include <curses.h>
 
+#include "common/screen.h"
+
 namespace senrok {
 namespace {
 
-// Pairs 1 to 8 are the text colours; this one is the margin's.
-constexpr short kMarginPair = 9;
+// Pairs 1 to 8 are the text colours; this one is that of blank cells.
+constexpr short kBlankPair = 9;
 
 }  // namespace
 
 TerminalColours::TerminalColours() {
-  if (!has_colors() || start_color() == ERR || COLOR_PAIRS <= kMarginPair) {
+  if (!has_colors() || start_color() == ERR || COLOR_PAIRS <= kBlankPair) {
     depth_ = ColourDepth::none;
   } else {
     depth_ = colourDepthOf(COLORS);
@@ -21,13 +23,18 @@ TerminalColours::TerminalColours() {
 void TerminalColours::use(Background background) {
   background_ = background;
   if (depth_ == ColourDepth::none) return;
+  // The terminal's own colours (pair 0), which curses returns to between
+  // updates, and those of the cells it clears, the margin beyond the 80 x 25
+  // area included, are white on the background too, so no cell ever shows
+  // the terminal's black on the dark blue screen.
+  CellColours white = cellColours(depth_, background, kWhite);
+  assume_default_colors(white.foreground, white.background);
+  init_extended_pair(kBlankPair, white.foreground, white.background);
+  bkgdset(COLOR_PAIR(kBlankPair) | ' ');
   for (int c = 0; c < 8; ++c) {
     CellColours colours = cellColours(depth_, background, c);
     init_extended_pair(c + 1, colours.foreground, colours.background);
   }
-  CellColours margin = cellColours(depth_, background, kWhite);
-  init_extended_pair(kMarginPair, margin.foreground, margin.background);
-  bkgdset(COLOR_PAIR(kMarginPair) | ' ');
 }
 
 short TerminalColours::pair(int colour) const {

@@ -13,8 +13,8 @@ class TerminalColours {
   TerminalColours();
 
   // Sets up a colour pair for each text colour on `background`, and makes
-  // the background that of every cell curses clears, the margin beyond the
-  // 80 x 25 area included.
+  // the terminal's own colours white on it, for every cell curses clears,
+  // the margin beyond the 80 x 25 area included.
   void use(Background background);
 
   // The colour pair and attributes that show text colour `colour` (0 to 7).

@@ -99,6 +99,7 @@ TEST(TerminalColoursTest, EveryTextColourReadsWellOnItsBackgroundAtEveryDepth) {
       ASSERT_EQ(colourDepthOf(COLORS), c.depth) << c.type;
       const int(&basic)[16] = std::string(c.type) == "linux" ? kLinux : kXterm;
       screen.setBackground(background);
+      screen.redrawAll();  // as at the start, once the terminal has room
       // Colour 0, black, is the original's black text, which no line kind uses.
       for (int colour = kBlue; colour <= kWhite; ++colour) {
         screen.setColour(colour);
