@@ -1,6 +1,7 @@
 // Whatever a data file holds, loading ends in a correct load or in one of
 // the load messages, never in a crash or a silently wrong table.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,6 +160,25 @@ TEST_F(DiskFilesTest, NamesInAnyCaseAndTheErrorsOfBadPaths) {
   EXPECT_EQ(errorNumberForErrno(EACCES, "x"), kPermissionDenied);
   EXPECT_EQ(sjisToUtf8(loadErrorMessage(LoadError(kPermissionDenied, ErrorRegion::routeData))),
             "ファイルエラーです。( 0:)");
+}
+
+TEST_F(DiskFilesTest, OnlyRegularFilesOfAtMostTheLimitAreRead) {
+  const fs::path fifo = dir_ / "fifo.dat", device = dir_ / "zero.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", device);
+  // Neither waits for a writer nor reads without end.
+  EXPECT_EQ(errorOf(fifo.string()), kPathFileAccessError);
+  EXPECT_EQ(errorOf(device.string()), kPathFileAccessError);
+  EXPECT_EQ(errorOf("/dev/null"), kPathFileAccessError);
+  EXPECT_EQ(sjisToUtf8(loadErrorMessage(LoadError(kPathFileAccessError, ErrorRegion::routeData))),
+            "ファイルエラーです。( 0:)");
+
+  const fs::path big = dir_ / "big.dat";
+  std::ofstream(big).close();
+  fs::resize_file(big, kMaxDataFileBytes);
+  EXPECT_EQ(DiskFiles().readFile(*utf8ToSjis(big.string())).size(), kMaxDataFileBytes);
+  fs::resize_file(big, kMaxDataFileBytes + 1);
+  EXPECT_EQ(errorOf(big.string()), kOutOfStringSpace);
 }
 
 }  // namespace

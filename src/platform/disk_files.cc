@@ -102,10 +102,11 @@ std::string DiskFiles::readFile(const Text& path) {
     throw SenrokError(kBadFileName);
   }
   std::string real = resolveIgnoringCase(*utf8);
-  int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a FIFO would otherwise wait in open for a writer.
+  int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw SenrokError(errorNumberForErrno(errno, real));
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     throw SenrokError(kPathFileAccessError);
   }
@@ -121,6 +122,11 @@ std::string DiskFiles::readFile(const Text& path) {
         throw SenrokError(errorNumberForErrno(err, real));
       }
       if (n == 0) break;
+      // Counted while reading, since the file may grow after fstat.
+      if (bytes.size() + static_cast<size_t>(n) > kMaxDataFileBytes) {
+        ::close(fd);
+        throw SenrokError(kOutOfStringSpace);
+      }
       bytes.append(buffer, static_cast<size_t>(n));
     }
   } catch (const std::bad_alloc&) {

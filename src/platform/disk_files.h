@@ -3,6 +3,7 @@
 // the original file system did not tell case apart.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -10,8 +11,15 @@
 
 namespace senrok {
 
+// The largest data file read. Far more than a full network takes, and far
+// less than the memory of any machine that runs the program.
+inline constexpr size_t kMaxDataFileBytes = size_t{64} << 20;
+
 class DiskFiles : public FileSource {
  public:
+  // Only regular files are read: a directory, FIFO or device where a data
+  // file is expected is kPathFileAccessError at once, and a file larger than
+  // kMaxDataFileBytes is kOutOfStringSpace.
   std::string readFile(const Text& path) override;
 };
 
