@@ -1,6 +1,8 @@
 #include "platform/terminal_session.h"
 
 #include <curses.h>
+#include <langinfo.h>
+#include <term.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -25,6 +27,24 @@ void useTerminalLocale() {
     std::setlocale(LC_CTYPE, "C.UTF-8");
   }
 }
+
+std::string terminalShortcoming(const char* term, const char* codeset) {
+  if (std::strcmp(codeset, "UTF-8") != 0) {
+    return std::string("the locale's characters are ") + codeset +
+           "; senrok needs a UTF-8 locale (LANG=C.UTF-8, for instance)";
+  }
+  int status = 0;
+  // Only the description is read; curses itself starts later.
+  if (setupterm(term, STDOUT_FILENO, &status) != OK) return "";
+  const char* cursorAddress = tigetstr("cup");
+  bool addressable = cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);
+  if (addressable) return "";
+  return std::string("the terminal type ") + (term ? term : "") +
+         " cannot move the cursor; senrok needs a terminal with cursor addressing";
+}
+
+std::string characterEncoding() { return nl_langinfo(CODESET); }
 
 TerminalSession::TerminalSession() : screen_(newterm(nullptr, stdout, stdin)) {
   if (!screen_) throw SenrokError(kIllegalFunctionCall);

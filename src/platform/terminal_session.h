@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // The curses library's session type.
 struct screen;
@@ -17,6 +18,16 @@ bool onTerminal();
 // is plain C or POSIX, so Japanese can be typed and shown. Only the
 // character type: numbers keep being read with a decimal point.
 void useTerminalLocale();
+
+// What keeps the program from working on a terminal of type `term` (the
+// value of TERM) in a locale whose character type has the encoding
+// `codeset`, as one English sentence that says what is needed; empty when
+// nothing does. A type without a description is left to TerminalSession,
+// which fails on it.
+std::string terminalShortcoming(const char* term, const char* codeset);
+
+// The encoding of the character type now chosen, as the C library names it.
+std::string characterEncoding();
 
 class TerminalSession {
  public:

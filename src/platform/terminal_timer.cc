@@ -3,7 +3,6 @@
 #include <time.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/stop_signals.h"
 
@@ -16,12 +15,15 @@ constexpr long kDefaultTickMicroseconds = 300;
 
 void TerminalTimer::pause(int seconds) { keyboard_.keyWithin(seconds * 1000); }
 
-long tickMicroseconds() {
-  const char* value = std::getenv("SENROK_TICK_US");
+std::optional<long> tickMicroseconds(const char* value) {
   if (!value || !*value) return kDefaultTickMicroseconds;
-  char* end = nullptr;
-  long tick = std::strtol(value, &end, 10);
-  return *end == '\0' && tick >= 0 ? tick : kDefaultTickMicroseconds;
+  long tick = 0;
+  for (const char* c = value; *c; ++c) {
+    if (*c < '0' || *c > '9') return std::nullopt;
+    tick = tick * 10 + (*c - '0');
+    if (tick > kMaxTickMicroseconds) return std::nullopt;  // before it can overflow
+  }
+  return tick;
 }
 
 void TerminalBuzzer::tone(int16_t length) {

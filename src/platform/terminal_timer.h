@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/timer.h"
 #include "platform/terminal_keyboard.h"
@@ -19,9 +20,14 @@ class TerminalTimer : public Timer {
   TerminalKeyboard& keyboard_;
 };
 
-// Microseconds per unit of tone length: $SENROK_TICK_US when it is a whole
-// number, else 300, so that a tone of length 10 waits about 3 ms.
-long tickMicroseconds();
+inline constexpr long kMaxTickMicroseconds = 1000000;
+
+// Microseconds per unit of tone length from the value of SENROK_TICK_US:
+// 300 when it is unset or empty, so that a tone of length 10 waits about
+// 3 ms; else a whole decimal number from 0 (no waits) to
+// kMaxTickMicroseconds. Nothing for any other value, which the program
+// refuses at start.
+std::optional<long> tickMicroseconds(const char* value);
 
 class TerminalBuzzer : public Buzzer {
  public:

@@ -23,6 +23,7 @@ namespace {
 constexpr int kStandardErrorStatus = 1;
 constexpr int kLoadFailedStatus = 1;
 constexpr int kNotOnTerminalStatus = 2;
+constexpr int kUsageStatus = 2;
 
 std::optional<std::string> environmentValue(const char* name) {
   const char* value = std::getenv(name);
@@ -30,12 +31,12 @@ std::optional<std::string> environmentValue(const char* name) {
 }
 
 // The program on the terminal; the terminal is restored when it returns.
-ProgramEnd runOnTerminal(const CommandLine& commandLine) {
+ProgramEnd runOnTerminal(const CommandLine& commandLine, long tick) {
   TerminalSession session;
   TerminalScreen screen;
   TerminalKeyboard keyboard(screen);
   TerminalTimer timer(keyboard);
-  TerminalBuzzer buzzer(screen, tickMicroseconds());
+  TerminalBuzzer buzzer(screen, tick);
   DiskDestinations destinations(printCommand());
   DiskFiles files;
   Console console{screen, keyboard, timer, buzzer, destinations};
@@ -52,11 +53,25 @@ int runInteractive(const CommandLine& commandLine) {
                  "senrok --query DEP ARR, --sweep or --list (see senrok --help)\n");
     return kNotOnTerminalStatus;
   }
-  StopSignals stopSignals;
+  const char* tickValue = std::getenv("SENROK_TICK_US");
+  std::optional<long> tick = tickMicroseconds(tickValue);
+  if (!tick) {
+    std::fprintf(stderr,
+                 "senrok: SENROK_TICK_US must be a whole number of microseconds from 0 to %ld, "
+                 "not \"%s\"\n",
+                 kMaxTickMicroseconds, tickValue);
+    return kUsageStatus;
+  }
   useTerminalLocale();
+  std::string shortcoming = terminalShortcoming(std::getenv("TERM"), characterEncoding().c_str());
+  if (!shortcoming.empty()) {
+    std::fprintf(stderr, "senrok: %s\n", shortcoming.c_str());
+    return kUsageStatus;
+  }
+  StopSignals stopSignals;
   ProgramEnd end;
   try {
-    end = runOnTerminal(commandLine);
+    end = runOnTerminal(commandLine, *tick);
   } catch (const Interrupted& interrupted) {
     return interrupted.exitStatus();
   } catch (const QuitRequested&) {
