@@ -90,7 +90,9 @@ int errorNumberForErrno(int err, const std::string& utf8Path) {
     case EPERM: return kPermissionDenied;
     case ENAMETOOLONG:
     case EILSEQ: return kBadFileName;
-    case ENOSPC: return kDiskFull;
+    case ENOSPC:
+    case EFBIG:  // past the file size limit: as good as a full disk
+    case EDQUOT: return kDiskFull;
     case ENOMEM: return kOutOfStringSpace;
     default: return kDeviceIoError;
   }

@@ -1,5 +1,6 @@
 #include "platform/handover.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +48,9 @@ std::vector<std::string> handOverCandidates(const char* path) {
 }
 
 int handOver() {
+  // Signals this program ignores would stay ignored in VELTAMOR.
+  ::signal(SIGPIPE, SIG_DFL);
+  ::signal(SIGXFSZ, SIG_DFL);
   std::string name = kProgramName;
   bool denied = false;
   for (const std::string& file : handOverCandidates(std::getenv("PATH"))) {

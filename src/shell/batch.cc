@@ -82,8 +82,10 @@ int runBatch(const CommandLine& cl) {
   std::unique_ptr<RailwayTables> tables = load(cl);
   if (!tables) return kLoadFailed;
 
-  // A closed pipe is reported as a failed write, not by a silent death.
+  // A closed pipe or a write past the file size limit is reported as a
+  // failed write, not by a silent death.
   ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
   NullScreen screen;
   NullKeyboard keyboard;
   NullBuzzer buzzer;
