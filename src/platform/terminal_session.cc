@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "common/error.h"
 
@@ -16,6 +18,19 @@ namespace {
 // Short enough that the escape key stops the sweep at once, long enough for
 // the keys whose codes begin with an escape.
 constexpr int kEscapeDelayMs = 25;
+
+// The session a terminate handler has to end, and the handler before ours:
+// state that, like a signal handler's, only that handler needs.
+TerminalSession* activeSession = nullptr;
+std::terminate_handler previousTerminate = nullptr;
+
+// An exception that nothing catches: the terminal first, then the
+// previous handler, which names the exception and aborts.
+[[noreturn]] void restoreThenTerminate() {
+  if (activeSession) activeSession->restore();
+  if (previousTerminate) previousTerminate();
+  std::abort();
+}
 
 }  // namespace
 
@@ -55,6 +70,8 @@ TerminalSession::TerminalSession() : screen_(newterm(nullptr, stdout, stdin)) {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   scrollok(stdscr, FALSE);
+  activeSession = this;
+  previousTerminate = std::set_terminate(restoreThenTerminate);
 }
 
 TerminalSession::~TerminalSession() { restore(); }
@@ -62,6 +79,8 @@ TerminalSession::~TerminalSession() { restore(); }
 void TerminalSession::restore() {
   if (!active_) return;
   active_ = false;
+  activeSession = nullptr;
+ 
   curs_set(1);
   endwin();
   delscreen(screen_);

@@ -1,6 +1,6 @@
 // The curses session on the user's terminal, as an RAII guard: the terminal
 // is put back as it was (echo, cursor, main screen) however the program
-// ends, by return, exception or stop signal.
+// ends, by return, exception or stop signal, and by std::terminate too.
 #pragma once
 
 #include <cstdio>

@@ -1,6 +1,14 @@
 #include "platform/terminal_session.h"
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <exception>
 
 namespace senrok {
 namespace {
@@ -30,6 +38,39 @@ TEST(TerminalShortcomingTest, CursorAddressingAndAUtf8LocaleAreNeeded) {
       EXPECT_EQ(complaint.find('\n'), std::string::npos);
     }
   }
+}
+
+// A session on a pseudo-terminal in a child that ends by std::terminate:
+// the terminal must be left as it was before curses took it.
+TEST(TerminalSessionTest, AnUncaughtExceptionRestoresTheTerminalFirst) {
+  int master = -1;
+  pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::setenv("TERM", "xterm", 1);
+    TerminalSession session;
+    std::terminate();
+  }
+  std::string output;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::read(master, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+    if (n > 0) output.append(buffer, static_cast<size_t>(n));
+  }
+  termios modes{};
+  ASSERT_EQ(::tcgetattr(master, &modes), 0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(master);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
+  EXPECT_TRUE(modes.c_lflag & ECHO);
+  EXPECT_TRUE(modes.c_lflag & ICANON);
+  EXPECT_TRUE(modes.c_iflag & ICRNL);
+  EXPECT_TRUE(modes.c_oflag & ONLCR);
+  // The main screen back before the previous handler's report.
+  size_t mainScreen = output.rfind("\x1b[?1049l");
+  ASSERT_NE(mainScreen, std::string::npos) << output;
+  EXPECT_GT(output.find("terminate called", mainScreen), mainScreen);
 }
 
 }  // namespace
