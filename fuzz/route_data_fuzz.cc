@@ -11,7 +11,7 @@
 #include "common/error.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
-#include "platform/null_console.h"
+#include "common/null_console.h"
 #include "report/line_listing.h"
 #include "search/indexed_finder.h"
 #include "search/journey_search.h"
@@ -33,23 +33,23 @@ class AffordableReference : public JourneyFinder {
       : tables_(tables), literal_(tables), indexed_(tables) {}
 
   void forEachThroughLine(const Text& departure, const Text& arrival,
-                          FunctionRef<void(int, int, int)> visit) override {
+                          FunctionRef<void(const Leg&)> visit) override {
     literal_.forEachThroughLine(departure, arrival, visit);
   }
-  void fillPositions(const Text& departure, const Text& arrival, SearchWork& work) override {
+  void fillPositions(const Text& departure, const Text& arrival, QueryPositions& work) override {
     literal_.fillPositions(departure, arrival, work);
     indexed_.fillPositions(departure, arrival, work);  // the indexed loops need their own state
   }
-  void forEachOneChange(const Text& departure, const Text& arrival, const SearchWork& work,
-                        FunctionRef<bool(int, int, int, int)> visit) override {
+  void forEachOneChange(const Text& departure, const Text& arrival, const QueryPositions& work,
+                        FunctionRef<bool(const Leg&, const Leg&)> visit) override {
     if (affords(literalOneChangeWork(tables_, work))) {
       literal_.forEachOneChange(departure, arrival, work, visit);
     } else {
       indexed_.forEachOneChange(departure, arrival, work, visit);
     }
   }
-  void forEachTwoChange(const SearchWork& work,
-                        FunctionRef<bool(int, int, int, int, int, int, int)> visit) override {
+  void forEachTwoChange(const QueryPositions& work,
+                        FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) override {
     if (affords(literalTwoChangeWork(tables_, work))) {
       literal_.forEachTwoChange(work, visit);
     } else {
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loadErrorMessage(e);
     return 0;
   }
-  tables->fareEnabled = 1;  // all-zero brackets: distances above 0 get no fare line
+  tables->hasFares = true;  // all-zero brackets: distances above 0 get no fare line
   NullKeyboard keyboard;
   NullBuzzer buzzer;
   NullScreen nullScreen;

@@ -25,11 +25,6 @@ std::string defaultPath() {
 
 }  // namespace
 
-int16_t handOverFlag() {
-  const char* v = std::getenv("SENROK_HANDOVER");
-  return v && *v && std::strcmp(v, "0") != 0 ? 1 : 0;
-}
-
 std::vector<std::string> handOverCandidates(const char* path) {
   std::string entries = path ? path : defaultPath();
   std::vector<std::string> candidates;
@@ -47,7 +42,7 @@ std::vector<std::string> handOverCandidates(const char* path) {
   return candidates;
 }
 
-int handOver() {
+ErrorNumber handOver() {
   // Signals this program ignores would stay ignored in VELTAMOR.
   ::signal(SIGPIPE, SIG_DFL);
   ::signal(SIGXFSZ, SIG_DFL);

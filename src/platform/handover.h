@@ -1,14 +1,12 @@
 // Handing the process over to the program VELTAMOR at the end of a run.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-namespace senrok {
+#include "common/error.h"
 
-// The hand-over flag: 0 when SENROK_HANDOVER is unset, empty or "0".
-int16_t handOverFlag();
+namespace senrok {
 
 // The files tried for VELTAMOR, in order, for a PATH value (nothing when
 // PATH is unset: the system's default path). Only absolute entries count:
@@ -18,6 +16,6 @@ std::vector<std::string> handOverCandidates(const char* path);
 // Replaces this process with the first VELTAMOR that can be started,
 // environment passed on. Returns only when none can, with the error number
 // to report.
-int handOver();
+ErrorNumber handOver();
 
 }  // namespace senrok

@@ -12,6 +12,7 @@
 
 #include "common/error.h"
 #include "common/sjis.h"
+#include "platform/write_all.h"
 
 extern char** environ;
 
@@ -24,21 +25,12 @@ constexpr int kNotFound = 127;
 
 // Writes all of `data`; false when the command has stopped reading. A
 // SIGPIPE the write raises is taken here and never reaches the program.
-bool writeAll(int fd, const std::string& data) {
+bool sendAll(int fd, const std::string& data) {
   sigset_t pipeSignal, previous;
   sigemptyset(&pipeSignal);
   sigaddset(&pipeSignal, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-  bool ok = true;
-  for (size_t done = 0; done < data.size();) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ok = false;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
+  bool ok = writeAll(fd, data.data(), data.size()) == 0;
   if (!ok) {
     timespec none{0, 0};
     sigtimedwait(&pipeSignal, nullptr, &none);
@@ -48,11 +40,6 @@ bool writeAll(int fd, const std::string& data) {
 }
 
 }  // namespace
-
-std::string printCommand() {
-  const char* command = std::getenv("SENROK_PRINTER");
-  return command && *command ? command : "lp";
-}
 
 PrintJob::PrintJob(std::string command) : command_(std::move(command)) {}
 
@@ -114,7 +101,7 @@ void PrintJob::start() {
 void PrintJob::send(const std::string& utf8) {
   if (!started_) start();
   if (pipe_ < 0) return;  // no printer: the lines are dropped
-  if (!writeAll(pipe_, utf8)) {
+  if (!sendAll(pipe_, utf8)) {
     stoppedReading_ = true;
     ::close(pipe_);
     pipe_ = -1;

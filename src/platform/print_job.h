@@ -7,12 +7,9 @@
 
 #include <string>
 
-#include "platform/destinations.h"
+#include "common/destinations.h"
 
 namespace senrok {
-
-// The print command: $SENROK_PRINTER when set and not empty, else "lp".
-std::string printCommand();
 
 class PrintJob : public OpenDestination {
  public:

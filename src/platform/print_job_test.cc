@@ -108,15 +108,5 @@ TEST_F(PrintJobTest, ALineNotYetEndedIsPrintedWhenTheJobIsLeftOpen) {
   EXPECT_EQ(printed(), "東京－大阪間\n〓\n距離は");
 }
 
-TEST(PrintCommandTest, LpUnlessSenrokPrinterNamesAnother) {
-  ::unsetenv("SENROK_PRINTER");
-  EXPECT_EQ(printCommand(), "lp");
-  ::setenv("SENROK_PRINTER", "", 1);
-  EXPECT_EQ(printCommand(), "lp");
-  ::setenv("SENROK_PRINTER", "lpr -P office", 1);
-  EXPECT_EQ(printCommand(), "lpr -P office");
-  ::unsetenv("SENROK_PRINTER");
-}
-
 }  // namespace
 }  // namespace senrok

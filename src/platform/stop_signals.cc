@@ -46,8 +46,6 @@ StopSignals::~StopSignals() {
   }
 }
 
-int pendingStopSignal() { return stopSignal; }
-
 void throwIfStopped() {
   if (stopSignal != 0) throw Interrupted{stopSignal};
 }

@@ -1,17 +1,12 @@
-// Ending the program cleanly on SIGINT, SIGTERM, SIGHUP and SIGQUIT: the handlers
-// only note the signal; the console services see the note at their next
+// Ending the program cleanly on SIGINT, SIGTERM, SIGHUP and SIGQUIT: the
+// handlers only note the signal; the console services see the note at their next
 // call and unwind with Interrupted, so files are flushed and the terminal
 // is restored on the way out.
 #pragma once
 
-namespace senrok {
+#include "common/interruption.h"
 
-// Thrown by the console services once a stop signal has arrived. Not an
-// error of the program, so no error handler takes it.
-struct Interrupted {
-  int signal;
-  int exitStatus() const { return 128 + signal; }
-};
+namespace senrok {
 
 // Installs the handlers (before the terminal is set up, so the curses
 // library keeps its own off them) and ignores SIGPIPE and SIGXFSZ, so that
@@ -24,9 +19,6 @@ class StopSignals {
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
 };
-
-// The signal that arrived, or 0.
-int pendingStopSignal();
 
 // Throws Interrupted when a stop signal has arrived.
 void throwIfStopped();

@@ -20,7 +20,6 @@ TEST(StopSignalsTest, EachStopSignalUnwindsWithItsExitStatus) {
     StopSignals stopSignals;
     EXPECT_NO_THROW(throwIfStopped());
     ::raise(signal);
-    EXPECT_EQ(pendingStopSignal(), signal);
     try {
       throwIfStopped();
       ADD_FAILURE() << signal << " did not stop";

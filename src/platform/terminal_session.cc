@@ -27,7 +27,7 @@ std::terminate_handler previousTerminate = nullptr;
 // An exception that nothing catches: the terminal first, then the
 // previous handler, which names the exception and aborts.
 [[noreturn]] void restoreThenTerminate() {
-  if (activeSession) activeSession->restore();
+  if (activeSession) activeSession->end();
   if (previousTerminate) previousTerminate();
   std::abort();
 }
@@ -74,16 +74,16 @@ TerminalSession::TerminalSession() : screen_(newterm(nullptr, stdout, stdin)) {
   previousTerminate = std::set_terminate(restoreThenTerminate);
 }
 
-TerminalSession::~TerminalSession() { restore(); }
+TerminalSession::~TerminalSession() { end(); }
 
-void TerminalSession::restore() {
-  if (!active_) return;
-  active_ = false;
+void TerminalSession::end() {
+  if (!screen_) return;
   activeSession = nullptr;
- 
+  std::set_terminate(previousTerminate);
   curs_set(1);
   endwin();
   delscreen(screen_);
+  screen_ = nullptr;
   std::fflush(stdout);
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "common/timer.h"
 #include "platform/terminal_keyboard.h"
@@ -19,15 +18,6 @@ class TerminalTimer : public Timer {
  private:
   TerminalKeyboard& keyboard_;
 };
-
-inline constexpr long kMaxTickMicroseconds = 1000000;
-
-// Microseconds per unit of tone length from the value of SENROK_TICK_US:
-// 300 when it is unset or empty, so that a tone of length 10 waits about
-// 3 ms; else a whole decimal number from 0 (no waits) to
-// kMaxTickMicroseconds. Nothing for any other value, which the program
-// refuses at start.
-std::optional<long> tickMicroseconds(const char* value);
 
 class TerminalBuzzer : public Buzzer {
  public:
