@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
     end = {};
   } catch (const SenrokError& error) {  // the terminal could not be set up
     end = {error.number()};
+  } catch (const std::bad_alloc&) {
+    end = {kOutOfStringSpace};
   }
   if (end.errorNumber == kNoError && settings.handOver) {
     end.errorNumber = handOver();

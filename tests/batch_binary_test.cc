@@ -104,11 +104,25 @@ TEST_F(BatchBinaryTest, LoadFailuresSayWhyAndExitOne) {
 }
 
 TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {
-  std::string cmd = std::string("cd '") + dir_.string() + "' && DAT=. " + SENROK_BINARY +
-                    " --sweep >/dev/full 2>err.txt";
-  int rc = std::system(cmd.c_str());
-  EXPECT_NE(WEXITSTATUS(rc), 0);
-  EXPECT_NE(slurp(dir_ / "err.txt").find("cannot write"), std::string::npos);
+  struct Case {
+    const char* shellCommand;  // runs senrok with its standard output somewhere
+    const char* error;
+  };
+  const Case cases[] = {
+      {"senrok --sweep >/dev/full", "No space left on device"},
+      {"senrok --help >/dev/full", "No space left on device"},
+      {"senrok --version >&-", "Bad file descriptor"},
+      // Past the file size limit: a failed write, not a death by SIGXFSZ.
+      {"ulimit -f 8; senrok --sweep >out.txt", "File too large"},
+  };
+  for (const Case& c : cases) {
+    std::string cmd = std::string("cd '") + dir_.string() + "' && (senrok() { DAT=. " +
+                      SENROK_BINARY + " \"$@\"; }; " + c.shellCommand + ") 2>err.txt";
+    int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << c.shellCommand << ": " << rc;
+    EXPECT_EQ(slurp(dir_ / "err.txt"), std::string("senrok: cannot write the results: ") + c.error + "\n")
+        << c.shellCommand;
+  }
 }
 
 TEST_F(BatchBinaryTest, AnErrorOutsideTheLoadMessagesGivesTheStandardMessage) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "common/error.h"
@@ -94,6 +95,10 @@ ExitStatus runBatch(const CommandLine& cl, const Settings& settings, BatchServic
   } catch (const SenrokError& e) {
     services.out.flush();
     say(services.err, standardErrorMessage(e.number()));
+    return ExitStatus::failure;
+  } catch (const std::bad_alloc&) {
+    services.out.flush();
+    say(services.err, standardErrorMessage(kOutOfStringSpace));
     return ExitStatus::failure;
   }
   return finish(services);

@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include <memory>
+#include <new>
 
 #include "common/error.h"
 #include "report/line_listing.h"
@@ -47,6 +48,8 @@ void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& conso
     try {
       runMenuCycle(choice, tables, search, console, outputName);
     } catch (const SenrokError&) {
+      reportMenuCycleError(console.screen, console.timer, outputName);
+    } catch (const std::bad_alloc&) {  // text storage exhausted, like any error of the cycle
       reportMenuCycleError(console.screen, console.timer, outputName);
     }
     choice = showMenu(console.screen, console.keyboard, tables.asOfText, outputName);

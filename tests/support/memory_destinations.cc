@@ -1,5 +1,7 @@
 #include "support/memory_destinations.h"
 
+#include <new>
+
 namespace senrok {
 
 namespace {
@@ -24,6 +26,7 @@ class MemoryDestinations::Memory : public OpenDestination {
 
  private:
   void keep(const Text& text) {
+    if (writeFailure_ == kOutOfStringSpace) throw std::bad_alloc();
     if (writeFailure_ != 0) throw SenrokError(writeFailure_);
     bytes_ += text;
   }

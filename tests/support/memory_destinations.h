@@ -17,7 +17,9 @@ class MemoryDestinations : public Destinations {
   // Opening `name` fails with SenrokError(number), as a name the file
   // system refuses does.
   void refuse(const Text& name, ErrorNumber number = kBadFileName) { refused_[name] = number; }
-  // Writing to `name` fails with SenrokError(number), as on a full disk.
+  // Writing to `name` fails with SenrokError(number), as on a full disk;
+  // with kOutOfStringSpace it throws std::bad_alloc, as storage that runs
+  // out does.
   void failWrites(const Text& name, ErrorNumber number = kDiskFull) { failingWrites_[name] = number; }
   // Closing `name` fails, as when the last buffer cannot be written.
   void failClose(const Text& name, ErrorNumber number = kDiskFull) { failingCloses_[name] = number; }
