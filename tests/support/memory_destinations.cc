@@ -36,8 +36,13 @@ class MemoryDestinations::Memory : public OpenDestination {
   ErrorNumber writeFailure_, closeFailure_;
 };
 
-std::unique_ptr<OpenDestination> MemoryDestinations::open(const Text& name) {
+std::unique_ptr<OpenDestination> MemoryDestinations::open(const OutputName& output) {
+  const Text& name = output.name;
   opened_.push_back(name);
+  if (name != kPrinterName) {
+    fileNames_.push_back(output.fileName);
+    if (output.fileName.empty()) throw SenrokError(kBadFileName);
+  }
   auto refused = refused_.find(name);
   if (refused != refused_.end()) throw SenrokError(refused->second);
   std::string& bytes = contents_[name];

@@ -24,11 +24,15 @@ class MemoryDestinations : public Destinations {
   // Closing `name` fails, as when the last buffer cannot be written.
   void failClose(const Text& name, ErrorNumber number = kDiskFull) { failingCloses_[name] = number; }
 
-  std::unique_ptr<OpenDestination> open(const Text& name) override;
+  // Opening a result file without a file name fails with kBadFileName, as
+  // on the disk.
+  std::unique_ptr<OpenDestination> open(const OutputName& output) override;
 
   // The bytes `name` holds (Shift-JIS, CR LF); empty when never opened.
   std::string contents(const Text& name) const;
   const std::vector<Text>& opened() const { return opened_; }
+  // The file names of the result files opened, in order.
+  const std::vector<std::string>& fileNames() const { return fileNames_; }
   int closes() const { return closes_; }
 
  private:
@@ -38,6 +42,7 @@ class MemoryDestinations : public Destinations {
   std::map<Text, ErrorNumber> failingWrites_;
   std::map<Text, ErrorNumber> failingCloses_;
   std::vector<Text> opened_;
+  std::vector<std::string> fileNames_;
   int closes_ = 0;
 };
 
