@@ -1,6 +1,7 @@
 // The batch interface as only the real binary shows it: exit statuses, what
 // goes to standard output and what to standard error, files on the disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -101,6 +102,28 @@ TEST_F(BatchBinaryTest, LoadFailuresSayWhyAndExitOne) {
   Outcome broken = run("--list /dbroken.dat");  // found in any letter case
   EXPECT_EQ(broken.status, 1);
   EXPECT_EQ(broken.err, "ファイルエラーです。( 2:)\n");
+}
+
+TEST_F(BatchBinaryTest, DataFilesAreFoundByTheCharactersGiven) {
+  // 〜 and ¬ share their Shift-JIS forms with ～ and ￢, which a round trip
+  // would look for instead; a FIFO is refused at once, not waited on.
+  fs::create_directories(dir_ / "路線〜2025");
+  write("路線〜2025/SENROK.DAT", sjisFile(kTwoLineNetwork));
+  write("網¬.dat", sjisFile(kTwoLineNetwork));
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.dat").c_str(), 0600), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"--list", "DAT=路線〜2025"},
+      {"--list /D網¬.dat", ""},
+      {"--list /D../網¬.dat", "DAT=路線〜2025"},
+  };
+  for (const auto& [args, env] : cases) {
+    Outcome r = run(args, env);
+    EXPECT_EQ(r.status, 0) << args << " " << env << ": " << r.err;
+    EXPECT_NE(r.out.find("東海道新幹線"), std::string::npos) << args << " " << env;
+  }
+  Outcome fifo = run("--list /Dfifo.dat");
+  EXPECT_EQ(fifo.status, 1);
+  EXPECT_EQ(fifo.err, "ファイルエラーです。( 0:)\n");
 }
 
 TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {

@@ -1,9 +1,7 @@
-// Reading whole data files by their Shift-JIS path.
+// Reading whole data files by their names as the user gave them (UTF-8).
 #pragma once
 
 #include <string>
-
-#include "common/text.h"
 
 namespace senrok {
 
@@ -12,7 +10,7 @@ class FileSource {
   virtual ~FileSource() = default;
   // The file's bytes. Throws SenrokError: kFileNotFound, kPathNotFound,
   // kBadFileName for a name the file system cannot take, and others.
-  virtual std::string readFile(const Text& path) = 0;
+  virtual std::string readFile(const std::string& name) = 0;
 };
 
 }  // namespace senrok

@@ -29,6 +29,14 @@ auto inRegion(ErrorRegion region, int block, Step&& step) {
   }
 }
 
+// Where "/x" or "/X" first stands in `text`, npos when nowhere.
+size_t switchPosition(const std::string& text, char capital) {
+  for (size_t p = text.find('/'); p != std::string::npos; p = text.find('/', p + 1)) {
+    if (p + 1 < text.size() && (text[p + 1] == capital || text[p + 1] == capital + ('a' - 'A'))) return p;
+  }
+  return std::string::npos;
+}
+
 // Splits the train-names item at each "・" into the line's train slots.
 int splitTrainNames(const Text& item, Line& line) {
   int count = 0;
@@ -108,8 +116,8 @@ void parseRouteData(RailwayTables& tables, const std::string& bytes) {
   }
 }
 
-void loadFareTable(RailwayTables& tables, const Text& dataDir, FileSource& files) {
-  std::string bytes = files.readFile(dataDir + kFareFileName);
+void loadFareTable(RailwayTables& tables, const std::string& directory, FileSource& files) {
+  std::string bytes = files.readFile(directory + kFareFileName);
   ItemReader reader(bytes);
   for (int r = 1; r <= kFareBrackets; ++r) {
     tables.fareLimitKm[r] = reader.readWhole();
@@ -122,7 +130,10 @@ DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, Fil
   fillBuiltinTables(tables);
 
   DataPaths paths;
+  std::string directory;  // as given
   if (options.dat && !options.dat->empty()) {
+    directory = *options.dat;
+    if (directory.back() != '/') directory += '/';
     std::optional<Text> dir = utf8ToSjis(*options.dat);
     if (!dir) throw LoadError(kBadFileName, ErrorRegion::none);
     paths.dataDir = *dir;
@@ -130,14 +141,21 @@ DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, Fil
   }
 
   inRegion(ErrorRegion::fareTable, 0, [&] {
-    if (options.fares) loadFareTable(tables, paths.dataDir, files);
-    Text tail = toCapitals(options.commandTail);
+    if (options.fares) loadFareTable(tables, directory, files);
+    std::optional<Text> sjisTail = utf8ToSjis(options.commandTail);
+    if (!sjisTail) throw SenrokError(kBadFileName);
+    Text tail = toCapitals(*sjisTail);
     size_t p = tail.find("/D");
     paths.routeFilePath =
         paths.dataDir + (p == Text::npos ? Text(kRouteFileName) : tail.substr(p + 2));
+    // The same "/D": ASCII bytes stand for themselves in both encodings.
+    size_t typed = switchPosition(options.commandTail, 'D');
+    paths.routeFileName =
+        directory + (typed == std::string::npos ? std::string(kRouteFileName)
+                                                : options.commandTail.substr(typed + 2));
   });
   std::string bytes =
-      inRegion(ErrorRegion::routeData, 0, [&] { return files.readFile(paths.routeFilePath); });
+      inRegion(ErrorRegion::routeData, 0, [&] { return files.readFile(paths.routeFileName); });
   parseRouteData(tables, bytes);
   return paths;
 }

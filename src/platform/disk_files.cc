@@ -10,7 +10,6 @@
 #include <new>
 
 #include "common/error.h"
-#include "common/sjis.h"
 
 namespace senrok {
 namespace {
@@ -98,16 +97,9 @@ ErrorNumber errorNumberForErrno(int err, const std::string& utf8Path) {
   }
 }
 
-std::string utf8FileName(const Text& path) {
-  std::optional<std::string> utf8 = sjisToUtf8Strict(path);
-  if (!utf8 || utf8->empty() || utf8->find('\0') != std::string::npos) {
-    throw SenrokError(kBadFileName);
-  }
-  return *utf8;
-}
-
-std::string DiskFiles::readFile(const Text& path) {
-  std::string real = resolveIgnoringCase(utf8FileName(path));
+std::string DiskFiles::readFile(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) throw SenrokError(kBadFileName);
+  std::string real = resolveIgnoringCase(name);
   // Not blocking: a FIFO would otherwise wait in open for a writer.
   int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw SenrokError(errorNumberForErrno(errno, real));

@@ -1,6 +1,6 @@
-// Data files on the disk. Names cross to the operating system as UTF-8, and
-// a name is found regardless of letter case when no exact match exists, as
-// the original file system did not tell case apart.
+// Data files on the disk. Names cross to the operating system as the user
+// gave them, and a name is found regardless of letter case when no exact
+// match exists, as the original file system did not tell case apart.
 #pragma once
 
 #include <cstddef>
@@ -21,18 +21,14 @@ class DiskFiles : public FileSource {
   // Only regular files are read: a directory, FIFO or device where a data
   // file is expected is kPathFileAccessError at once, and a file larger than
   // kMaxDataFileBytes is kOutOfStringSpace.
-  std::string readFile(const Text& path) override;
+  // An empty name, or one with a NUL byte, is kBadFileName.
+  std::string readFile(const std::string& name) override;
 };
 
 // The existing path that `utf8Path` names, taking each component that has
 // no exact match from a directory entry equal to it but for ASCII case; from
 // the first component that has no such entry on, the rest as given.
 std::string resolveIgnoringCase(const std::string& utf8Path);
-
-// The name the operating system is given for a Shift-JIS file name. Throws
-// SenrokError(kBadFileName) for an empty name, one with a NUL byte or one
-// that is not Shift-JIS.
-std::string utf8FileName(const Text& path);
 
 // The error number for an errno of open or read.
 ErrorNumber errorNumberForErrno(int err, const std::string& utf8Path);

@@ -47,6 +47,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       rest += a;
     }
   }
+  size_t typedStart = rest.find_first_not_of(' ');
+  cl.typedTail = typedStart == std::string::npos ? std::string() : rest.substr(typedStart);
   std::optional<Text> tail = utf8ToSjis(rest);
   if (!tail) {
     if (cl.error.empty()) cl.error = "the switches hold a character without a Shift-JIS form";
@@ -60,7 +62,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 LoadOptions loadOptionsOf(const CommandLine& commandLine, const std::optional<std::string>& dat) {
-  return {commandLine.tail, dat, commandLine.fareEnabled};
+  return {commandLine.typedTail, dat, commandLine.fareEnabled};
 }
 
 std::string usageText() {
