@@ -1,8 +1,9 @@
 #!/bin/sh
 # The real senrok in tmux at the edges of what it can work with: terminals
 # and locales it cannot serve and settings out of range (refused before the
-# screen is touched), Ctrl-\, a result file past the file size limit and
-# storage that runs out. After each the terminal must be as it was.
+# screen is touched), Ctrl-\, a result file past the file size limit,
+# storage that runs out, and file names whose characters share their
+# Shift-JIS forms with others. After each the terminal must be as it was.
 # usage: terminal_limits_e2e.sh SENROK_BINARY SOURCE_DIR
 set -u
 . "$(dirname "$0")/terminal_e2e_common.sh"  # skips when tmux is missing
@@ -62,6 +63,26 @@ wait_for "駅１：名古"
 keys 'C-\'
 expect_ending 131
 cmp -s "$WORK/quit.DAT" "$WORK/tokyo-osaka.sjis" || fail "Ctrl-\\: quit.DAT is not the whole first answer"
+
+# A result file typed with such characters bears them, in a data directory
+# named with them.
+mkdir "$WORK/路線〜2025"
+cp "$SRC/examples/SENROK.DAT" "$WORK/路線〜2025/"
+start 25 "DAT=$WORK/路線〜2025"
+wait_for "$MENU"
+keys f
+wait_for "書き込むファイル名"
+keys '〜¬' Enter
+wait_for "$MENU"
+keys 1
+wait_for "駅１："
+keys '東京' Enter '大阪' Enter
+wait_for "所要時間は約"
+keys Enter
+wait_for "$MENU"
+keys q
+expect_ending 0
+cmp -s "$WORK/〜¬.DAT" "$WORK/tokyo-osaka.sjis" || fail "〜¬.DAT does not hold the answer"
 
 # A listing past the file size limit (8 blocks): the cycle's report, then
 # the menu with the printer, and senrok goes on.
