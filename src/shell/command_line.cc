@@ -86,14 +86,16 @@ std::string usageText() {
       "environment:\n"
       "  DAT              directory of SENROK.DAT and UNCHIN.DAT (default: here)\n"
       "  SENROK_PRINTER   print command for the printer destination (default: lp)\n"
-      "  SENROK_TICK_US   microseconds per buzzer unit (default 300, 0 for none)\n"
-      "  SENROK_HANDOVER  when set and not 0, run VELTAMOR from PATH at the end\n"
+      "  SENROK_TICK_US   microseconds per buzzer unit, 0 to 1000000 (default 300,\n"
+      "                   0 for none)\n"
+      "  SENROK_HANDOVER  when set and not 0, run VELTAMOR from the absolute\n"
+      "                   directories of PATH at the end\n"
       "\n"
       "exit status:\n"
       "  0        answered (also when nothing was found), or a normal end\n"
       "  1        the data could not be loaded, the results could not be written,\n"
       "           or an error ended the run\n"
-      "  2        usage error, refused query, or no terminal to run on\n"
+      "  2        usage error, refused query or setting, or no terminal to run on\n"
       "  128+N    stopped by signal N\n";
 }
 
