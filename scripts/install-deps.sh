@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux
-          clang libclang-rt-14-dev locales)
+          clang libclang-rt-14-dev locales
+          pkg-config libcairo2-dev libpango1.0-dev fonts-noto-cjk poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -16,6 +16,7 @@
 #include "platform/result_file.h"
 #include "search/journey_search.h"
 #include "support/network.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
@@ -26,13 +27,6 @@ struct Outcome {
   int status;
   std::string out, err;
 };
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class BatchBinaryTest : public ::testing::Test {
  protected:
@@ -54,7 +48,7 @@ class BatchBinaryTest : public ::testing::Test {
     std::string cmd = "cd '" + dir_.string() + "' && env DAT='" + dir_.string() + "' " + env + " " +
                       SENROK_BINARY + " " + args + " >out.txt 2>err.txt </dev/null";
     int rc = std::system(cmd.c_str());
-    return Outcome{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir_ / "out.txt"), slurp(dir_ / "err.txt")};
+    return Outcome{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, fileBytes(dir_ / "out.txt"), fileBytes(dir_ / "err.txt")};
   }
 
   fs::path dir_;
@@ -82,7 +76,7 @@ TEST_F(BatchBinaryTest, QueryAnswersInUtf8OrInTheBytesOfAResultFile) {
     JourneySearch(*tables).searchJourney(sj("東京"), sj("新大阪"), sink, buzzer);
     file.close();
   }
-  EXPECT_EQ(s.out, slurp(dir_ / "KEKKA.DAT"));
+  EXPECT_EQ(s.out, fileBytes(dir_ / "KEKKA.DAT"));
 
   Outcome none = run("--query 東京 品川");
   EXPECT_EQ(none.status, 0);
@@ -143,7 +137,7 @@ TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {
                       SENROK_BINARY + " \"$@\"; }; " + c.shellCommand + ") 2>err.txt";
     int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << c.shellCommand << ": " << rc;
-    EXPECT_EQ(slurp(dir_ / "err.txt"), std::string("senrok: cannot write the results: ") + c.error + "\n")
+    EXPECT_EQ(fileBytes(dir_ / "err.txt"), std::string("senrok: cannot write the results: ") + c.error + "\n")
         << c.shellCommand;
   }
 }

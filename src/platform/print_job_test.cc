@@ -10,6 +10,7 @@
 
 #include "common/error.h"
 #include "common/sjis.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
@@ -24,12 +25,7 @@ class PrintJobTest : public ::testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
-  std::string printed() const {
-    std::ifstream in(printed_, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string printed() const { return fileBytes(printed_); }
   bool printedExists() const {
     struct stat st;
     return ::stat(printed_.c_str(), &st) == 0;
