@@ -103,7 +103,7 @@ BIN=$SENROK
 
 # The listing of a 50 MB line name in 200 MB of address space: out of
 # storage in the cycle, reported like any error of it.
-if (ulimit -v 200000 && "$SENROK" --version) >/dev/null 2>&1; then
+if sh -c 'ulimit -v 200000 && exec "$0" --version' "$SENROK" >/dev/null 2>&1; then
   mkdir "$WORK/huge"
   {
     head -c 50000000 /dev/zero | tr '\0' N
