@@ -101,23 +101,37 @@ expect_ending 0
 [ "$(stat -c %s "$WORK/big.DAT")" -le 8192 ] || fail "the result file grew past the limit"
 BIN=$SENROK
 
-# The listing of a 50 MB line name in 200 MB of address space: out of
-# storage in the cycle, reported like any error of it.
+# The listing of a 50 MB line name in an address space where the network
+# loads but its listing does not fit: out of storage in the cycle, reported
+# like any error of it. The limit is probed with the batch listing, plus
+# room for curses.
 if sh -c 'ulimit -v 200000 && exec "$0" --version' "$SENROK" >/dev/null 2>&1; then
   mkdir "$WORK/huge"
   {
     head -c 50000000 /dev/zero | tr '\0' N
     printf '\r\nT\r\n5\r\n1\r\nA,,0\r\nB,,10\r\nE\r\n60\r\nEOF\r\n'
   } >"$WORK/huge/SENROK.DAT"
-  limited "-v 200000"
-  start 25 "DAT=$WORK/huge"
-  wait_for "$MENU"
-  keys 3
-  wait_for "$BAD_NAME"
-  wait_for "$MENU"
-  keys q
-  expect_ending 0
-  BIN=$SENROK
+  room=""
+  for kb in 200000 220000 240000 260000 280000 300000 320000 340000 360000; do
+    if sh -c 'ulimit -v "$1" && DAT="$2" exec "$0" --list' "$SENROK" "$kb" "$WORK/huge" 2>&1 >/dev/null |
+        grep -q "Out of string space"; then
+      room=$((kb + 16000))
+      break
+    fi
+  done
+  if [ -n "$room" ]; then
+    limited "-v $room"
+    start 25 "DAT=$WORK/huge"
+    wait_for "$MENU"
+    keys 3
+    wait_for "$BAD_NAME"
+    wait_for "$MENU"
+    keys q
+    expect_ending 0
+    BIN=$SENROK
+  else
+    fail "no address-space limit lets the network load and not its listing"
+  fi
 else
   echo "SKIPPED: out of storage (this build cannot start in 200 MB of address space)"
 fi

@@ -41,8 +41,24 @@ struct DataPaths {
 // before (a DAT value without a Shift-JIS form, which the texts need).
 DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, FileSource& files);
 
-// Reads the 106 brackets of `directory` + "UNCHIN.DAT" (the directory's
-// name as the user gave it, "" or ending in "/"). Throws SenrokError.
+// The data directory for the value of DAT: empty when DAT is unset or
+// empty, else the value in Shift-JIS ending in "/"; nothing when the value
+// has no Shift-JIS form.
+std::optional<Text> dataDirectoryOf(const std::optional<std::string>& dat);
+
+// The route-data file's text: dataDir followed by the default name, or by
+// what follows "/D" in the command-line tail, in Shift-JIS capitals. Throws
+// SenrokError(kBadFileName) for a tail without a Shift-JIS form.
+Text routeFilePathOf(const Text& dataDir, const std::string& commandTail);
+
+// The same two as the file system gets them: DAT as given ("" or ending in
+// "/"), and under it the default name or what follows "/D" or "/d", as
+// typed.
+std::string directoryNameOf(const std::optional<std::string>& dat);
+std::string routeFileNameOf(const std::string& directory, const std::string& commandTail);
+
+// Reads the 106 brackets of `directory` + "UNCHIN.DAT" (a directoryNameOf).
+// Throws SenrokError.
 void loadFareTable(RailwayTables& tables, const std::string& directory, FileSource& files);
 
 // Parses route data into lines 1.. of `tables`. Throws LoadError (region

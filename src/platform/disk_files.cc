@@ -97,6 +97,8 @@ ErrorNumber errorNumberForErrno(int err, const std::string& utf8Path) {
   }
 }
 
+std::string DiskFiles::shownName(const std::string& name) { return resolveIgnoringCase(name); }
+
 std::string DiskFiles::readFile(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) throw SenrokError(kBadFileName);
   std::string real = resolveIgnoringCase(name);

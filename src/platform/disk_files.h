@@ -23,6 +23,8 @@ class DiskFiles : public FileSource {
   // kMaxDataFileBytes is kOutOfStringSpace.
   // An empty name, or one with a NUL byte, is kBadFileName.
   std::string readFile(const std::string& name) override;
+  // The name with the letter case of the entries found on the disk.
+  std::string shownName(const std::string& name) override;
 };
 
 // The existing path that `utf8Path` names, taking each component that has

@@ -17,12 +17,13 @@ class MemoryFiles : public FileSource {
 
   std::string readFile(const std::string& name) override {
     ++reads_[name];
-    auto it = files_.find(name);
-    if (it != files_.end()) return it->second;
-    for (const auto& [stored, bytes] : files_) {
-      if (capitals(stored) == capitals(name)) return bytes;
-    }
-    throw SenrokError(kFileNotFound);
+    auto it = find(name);
+    if (it == files_.end()) throw SenrokError(kFileNotFound);
+    return it->second;
+  }
+  std::string shownName(const std::string& name) override {
+    auto it = find(name);
+    return it == files_.end() ? name : it->first;
   }
   // How often `name` was asked for, exactly as given.
   int reads(const std::string& name) const {
@@ -31,6 +32,14 @@ class MemoryFiles : public FileSource {
   }
 
  private:
+  std::map<std::string, std::string>::iterator find(const std::string& name) {
+    auto it = files_.find(name);
+    if (it != files_.end()) return it;
+    for (it = files_.begin(); it != files_.end(); ++it) {
+      if (capitals(it->first) == capitals(name)) return it;
+    }
+    return it;
+  }
   static std::string capitals(std::string name) {
     for (char& c : name) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
