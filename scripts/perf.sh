@@ -5,7 +5,7 @@
 # benchmarks of the indexed search against the exhaustive scans.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release -j"$(nproc)" --target senrok senrok_benchmark >/dev/null 2>&1
 

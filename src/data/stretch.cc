@@ -5,7 +5,7 @@
 
 namespace senrok {
 
-Text trainsOverStretch(const Line& line, int a, int b) {
+std::vector<int> trainSlotsOverStretch(const Line& line, int a, int b) {
   int lo = std::min(a, b), hi = std::max(a, b);
   // N: the sections the stretch touches; R: the section of the last piece.
   int needed = line.sectionsAt(lo) & line.sectionsAt(lo + 1);
@@ -18,13 +18,26 @@ Text trainsOverStretch(const Line& line, int a, int b) {
     }
   }
   auto covers = [&](int k) { return (line.trainSections[k] & needed) == needed; };
+  std::vector<int> slots;
   int k = 1;
   while (k <= kMaxTrains && !covers(k)) ++k;
-  if (k > kMaxTrains) return Text();
-  Text text = line.trainName[k];
+  if (k > kMaxTrains) return slots;
+  slots.push_back(k);
+  // After the first, the slots up to the one past the last train.
   while (line.trainSections[k] != 0 && k != kMaxTrains) {
     ++k;
-    if (covers(k)) text += kTrainSeparator + line.trainName[k];
+    if (covers(k)) slots.push_back(k);
+  }
+  return slots;
+}
+
+Text trainsOverStretch(const Line& line, int a, int b) {
+  Text text;
+  bool first = true;
+  for (int k : trainSlotsOverStretch(line, a, b)) {
+    if (!first) text += kTrainSeparator;
+    text += line.trainName[k];
+    first = false;
   }
   return text;
 }

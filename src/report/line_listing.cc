@@ -13,22 +13,19 @@ const Text kSpeedOpen = sj("[平均時速：");
 const Text kOf = sj("の　");
 const Text kStationSuffix = sj("駅");
 
-// The distance from the first to the last station over the ride time of the
-// whole line; 0 where that is undefined (fewer than two stations, or a ride
-// time of 0).
-int averageSpeed(const Line& line) {
-  if (line.stationCount < 2) return 0;
-  float hours = stretchHours(line, 1, line.stationCount);
-  if (hours == 0.0f) return 0;
-  return realToInt((line.station[line.stationCount].km - line.station[1].km) / hours);
-}
-
 void tickAndMaybePause(Keyboard& keyboard, Buzzer& buzzer) {
   buzzer.tone(10);
   pauseIfRequested(keyboard, keyboard.pollKey());
 }
 
 }  // namespace
+
+int averageSpeed(const Line& line) {
+  if (line.stationCount < 2) return 0;
+  float hours = stretchHours(line, 1, line.stationCount);
+  if (hours == 0.0f) return 0;
+  return realToInt((line.station[line.stationCount].km - line.station[1].km) / hours);
+}
 
 void listAllLines(const RailwayTables& tables, Sink& sink, Keyboard& keyboard, Buzzer& buzzer) {
   for (int L = 1; L <= tables.lineCount; ++L) {

@@ -36,12 +36,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       setAction(cl, BatchAction::list, a);
     } else if (a == "--check") {
       setAction(cl, BatchAction::check, a);
-    } else if (a == "--help") {
+    } else if (a == "--help" || a == "-h") {
       setAction(cl, BatchAction::help, a);
     } else if (a == "--version") {
       setAction(cl, BatchAction::version, a);
     } else if (a == "--sjis") {
       cl.sjisOutput = true;
+    } else if (a == "--json") {
+      cl.jsonOutput = true;
     } else if (a.rfind("--", 0) == 0) {
       if (cl.error.empty()) cl.error = "unknown option " + a;
     } else {
@@ -53,6 +55,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   cl.typedTail = typedStart == std::string::npos ? std::string() : rest.substr(typedStart);
   if (cl.action == BatchAction::check && cl.sjisOutput && cl.error.empty()) {
     cl.error = "--check writes UTF-8 only; --sjis does not apply";
+  }
+  bool answers = cl.action == BatchAction::query || cl.action == BatchAction::sweep ||
+                 cl.action == BatchAction::list;
+  if (cl.jsonOutput && cl.error.empty()) {
+    if (!answers) cl.error = "--json goes with --query, --sweep or --list";
+    if (cl.sjisOutput) cl.error = "--json is UTF-8 and cannot be given with --sjis";
   }
   std::optional<Text> tail = utf8ToSjis(rest);
   if (!tail) {
@@ -78,11 +86,13 @@ std::string usageText() {
       "       senrok [switches] --list           list every line of the network\n"
       "       senrok [switches] --check          check the data files: every fault with\n"
       "                                          its file, line and column\n"
-      "       senrok --help | --version\n"
+      "       senrok -h | --help | --version\n"
       "\n"
       "batch options:\n"
       "  --sjis   write the bytes of a result file (Shift-JIS, CR LF) instead of\n"
       "           UTF-8 with LF line ends\n"
+      "  --json   write the answers as JSON: one object for a query or the listing,\n"
+      "           one line per pair for the sweep\n"
       "\n"
       "switches (in either letter case, anywhere on the line):\n"
       "  /U       fares: read UNCHIN.DAT and print a fare under every journey\n"

@@ -26,6 +26,7 @@ struct CommandLine {
   BatchAction action = BatchAction::none;
   std::string departureUtf8, arrivalUtf8;  // with --query
   bool sjisOutput = false;                 // --sjis
+  bool jsonOutput = false;                 // --json
   std::string error;  // a usage error, in English; empty when none
 };
 
