@@ -147,7 +147,7 @@ TEST_F(BatchTest, AFailedWriteIsReportedAndExitsOne) {
 }
 
 TEST_F(BatchTest, StorageThatRunsOutIsTheStandardErrorMessage) {
-  for (const char* action : {"--sweep", "--list"}) {
+  for (const char* action : {"--sweep", "--list", "--check", "--help"}) {
     MemoryStream out, err;
     out.exhaustStorage();
     ExitStatus status = runBatch(parseCommandLine({action}), Settings{std::string("/data")},
