@@ -21,6 +21,7 @@ run_packages=(
 test_packages=(
   libgtest-dev
   libbenchmark-dev
+  libexpat1-dev
   tmux
   clang
   mandoc

@@ -17,11 +17,11 @@ for f in usr/bin/senrok usr/share/man/man1/senrok.1.gz usr/share/senrok/senrok.s
   [ -f "$root/$f" ] || fail "not installed: /$f"
 done
 # Every program built for users, and nothing built for tests.
-for program in senrok senrok-print; do
+for program in senrok senrok-print senrok-draw; do
   [ -x "$build/$program" ] && { [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not installed"; }
 done
 for f in "$root"/usr/bin/*; do
-  case $(basename "$f") in senrok|senrok-print) ;; *) fail "not a program for users: /usr/bin/$(basename "$f")" ;; esac
+  case $(basename "$f") in senrok|senrok-print|senrok-draw) ;; *) fail "not a program for users: /usr/bin/$(basename "$f")" ;; esac
 done
 outside=$(cd "$root" && find . -type f ! -path './usr/*')
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"
@@ -36,4 +36,10 @@ installed=$(DAT="$root/usr/share/senrok/examples" "$root/usr/bin/senrok" /U --qu
 built=$(DAT="$src/examples" "$build/senrok" /U --query 東京 大阪)
 printf '%s\n' "$installed" | grep -q '東京－大阪間' || fail "installed senrok gave: $installed"
 [ "$installed" = "$built" ] || fail "installed and built senrok answer differently"
+# The installed senrok runs the senrok-draw installed beside it.
+if [ -x "$build/senrok-draw" ]; then
+  DAT="$root/usr/share/senrok/examples" "$root/usr/bin/senrok" --draw-lines "$work/lines.svg" \
+    || fail "installed senrok --draw-lines: status $?"
+  grep -q '<svg' "$work/lines.svg" || fail "installed senrok drew no SVG"
+fi
 echo "install: $(cd "$root" && find . -type f | wc -l) files under /usr, the installed senrok answers"

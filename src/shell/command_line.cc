@@ -9,7 +9,8 @@ namespace {
 
 void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
   if (cl.action != BatchAction::none && cl.error.empty()) {
-    cl.error = "only one of --query, --sweep, --list, --check, --help, --version may be given (" + name + ")";
+    cl.error = "only one of --query, --sweep, --list, --check, --draw-lines, --draw-journey, "
+               "--help, --version may be given (" + name + ")";
   }
   cl.action = action;
 }
@@ -30,6 +31,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.departureUtf8 = args[i + 1];
       cl.arrivalUtf8 = args[i + 2];
       i += 2;
+    } else if (a == "--draw-lines") {
+      setAction(cl, BatchAction::drawLines, a);
+      if (i + 1 >= args.size()) {
+        cl.error = "--draw-lines needs the name of the drawing (FILE.svg or FILE.pdf)";
+        break;
+      }
+      cl.drawingPath = args[++i];
+    } else if (a == "--draw-journey") {
+      setAction(cl, BatchAction::drawJourney, a);
+      if (i + 3 >= args.size()) {
+        cl.error = "--draw-journey needs a departure, an arrival and the name of the drawing";
+        break;
+      }
+      cl.departureUtf8 = args[i + 1];
+      cl.arrivalUtf8 = args[i + 2];
+      cl.drawingPath = args[i + 3];
+      i += 3;
     } else if (a == "--sweep") {
       setAction(cl, BatchAction::sweep, a);
     } else if (a == "--list") {
@@ -86,6 +104,10 @@ std::string usageText() {
       "       senrok [switches] --list           list every line of the network\n"
       "       senrok [switches] --check          check the data files: every fault with\n"
       "                                          its file, line and column\n"
+      "       senrok [switches] --draw-lines FILE.svg|FILE.pdf\n"
+      "                                          draw every line of the network\n"
+      "       senrok [switches] --draw-journey DEP ARR FILE.svg|FILE.pdf\n"
+      "                                          draw the journeys between two stations\n"
       "       senrok -h | --help | --version\n"
       "\n"
       "batch options:\n"
@@ -111,8 +133,8 @@ std::string usageText() {
       "exit status:\n"
       "  0        answered (also when nothing was found), a normal end, or --check\n"
       "           found no errors\n"
-      "  1        the data could not be loaded, the results could not be written,\n"
-      "           an error ended the run, or --check found errors\n"
+      "  1        the data could not be loaded, the results or the drawing could not\n"
+      "           be written, an error ended the run, or --check found errors\n"
       "  2        usage error, refused query or setting, or no terminal to run on\n"
       "  128+N    stopped by signal N\n";
 }
