@@ -1,9 +1,10 @@
 #!/bin/sh
 # The real senrok in tmux at the edges of what it can work with: terminals
 # and locales it cannot serve and settings out of range (refused before the
-# screen is touched), Ctrl-\, a result file past the file size limit,
-# storage that runs out, and file names whose characters share their
-# Shift-JIS forms with others. After each the terminal must be as it was.
+# screen is touched), Ctrl-\, a FIFO as the route data, a result file past
+# the file size limit, storage that runs out, and file names whose
+# characters share their Shift-JIS forms with others. After each the
+# terminal must be as it was.
 # usage: terminal_limits_e2e.sh SENROK_BINARY SOURCE_DIR
 set -u
 . "$(dirname "$0")/terminal_e2e_common.sh"  # skips when tmux is missing
@@ -63,6 +64,13 @@ wait_for "駅１：名古"
 keys 'C-\'
 expect_ending 131
 cmp -s "$WORK/quit.DAT" "$WORK/tokyo-osaka.sjis" || fail "Ctrl-\\: quit.DAT is not the whole first answer"
+
+# A FIFO as the route data: the file error at once, not a wait for a writer.
+mkdir "$WORK/fifo"
+mkfifo "$WORK/fifo/SENROK.DAT"
+start 25 "DAT=$WORK/fifo"
+wait_for "ファイルエラーです。( 0:)"
+expect_ending 1
 
 # A result file typed with such characters bears them, in a data directory
 # named with them.
