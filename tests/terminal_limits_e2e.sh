@@ -35,6 +35,7 @@ expect_refusal() {
 start 25 TERM=dumb
 expect_refusal "senrok: the terminal type dumb cannot move the cursor; senrok needs a terminal with cursor addressing"
 
+# localedef exits with 1 on mere warnings, having made the locale.
 if localedef -i en_US -f ISO-8859-1 "$WORK/latin1" 2>/dev/null || [ -d "$WORK/latin1" ]; then
   start 25 "LOCPATH=$WORK" LANG=latin1
   expect_refusal "senrok: the locale's characters are ISO-8859-1; senrok needs a UTF-8 locale (LANG=C.UTF-8, for instance)"
@@ -72,8 +73,8 @@ start 25 "DAT=$WORK/fifo"
 wait_for "ファイルエラーです。( 0:)"
 expect_ending 1
 
-# A result file typed with such characters bears them, in a data directory
-# named with them.
+# A result file typed with 〜 and ¬, which share their Shift-JIS forms with
+# ～ and ￢, bears them, in a data directory named with 〜.
 mkdir "$WORK/路線〜2025"
 cp "$SRC/examples/SENROK.DAT" "$WORK/路線〜2025/"
 start 25 "DAT=$WORK/路線〜2025"
