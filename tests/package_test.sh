@@ -30,7 +30,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [ -n "$depends" ] || fail "the package has no dependencies"
 for program in "$work"/pkg/usr/bin/*; do
   for soname in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
-    path=$(ldd "$program" | awk -v so="$soname" '$1 == so { print $3 }')
+    # ldd names the dynamic loader by its path alone ("/lib64/ld-linux-x86-64.so.2 (...)").
+    path=$(ldd "$program" | awk -v so="$soname" '
+      $1 == so { print $3 }
+      $1 ~ /^\// { n = split($1, part, "/"); if (part[n] == so) print $1 }')
     [ -n "$path" ] || fail "$soname of $(basename "$program") not found"
     owner=$(dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "$path" 2>/dev/null)
     owner=${owner%%:*}

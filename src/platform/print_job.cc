@@ -45,15 +45,25 @@ PrintJob::PrintJob(std::string command) : command_(std::move(command)) {}
 
 // Interrupted: what was written, a line not yet ended too, is printed.
 PrintJob::~PrintJob() {
-  if (!line_.empty()) send(sjisToUtf8(line_));
+  appendSjisAsUtf8(waiting_, line_);
+  sendWaiting();
   if (started_) finish();
 }
 
 void PrintJob::write(const Text& text) { line_ += text; }
 
 void PrintJob::endLine() {
-  send(sjisToUtf8(line_) + "\n");
+  appendSjisAsUtf8(waiting_, line_);
+  waiting_ += '\n';
   line_.clear();
+  // Whole buffers, not a write and a wake-up of the command for every line.
+  if (waiting_.size() >= kSendBytes) sendWaiting();
+}
+
+void PrintJob::sendWaiting() {
+  if (waiting_.empty()) return;
+  send(waiting_);
+  waiting_.clear();
 }
 
 void PrintJob::start() {
@@ -123,8 +133,9 @@ int PrintJob::finish() {
 }
 
 void PrintJob::close() {
-  if (!line_.empty()) send(sjisToUtf8(line_));
+  appendSjisAsUtf8(waiting_, line_);
   line_.clear();
+  sendWaiting();
   if (!started_) return;
   int status = finish();
   if (status == -1) return;

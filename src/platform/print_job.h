@@ -13,8 +13,9 @@ namespace senrok {
 
 class PrintJob : public OpenDestination {
  public:
-  // `command` is run by /bin/sh when the first line is written, so a cycle
-  // that writes nothing prints no empty page.
+  // `command` is run by /bin/sh when the first lines are sent, so a cycle
+  // that writes nothing prints no empty page. Lines are sent in buffers of
+  // kSendBytes, and whatever is left when the job ends or is interrupted.
   explicit PrintJob(std::string command);
   ~PrintJob() override;
   PrintJob(const PrintJob&) = delete;
@@ -28,13 +29,17 @@ class PrintJob : public OpenDestination {
   // SenrokError(kDeviceIoError).
   void close() override;
 
+  static constexpr size_t kSendBytes = 16 * 1024;
+
  private:
   void start();
   void send(const std::string& utf8);
+  void sendWaiting();
   int finish();  // the command's wait status, or -1 when none ran
 
   std::string command_;
   Text line_;
+  std::string waiting_;  // whole lines in UTF-8 not yet sent
   bool started_ = false;
   bool stoppedReading_ = false;  // a write found the command's input closed
   pid_t child_ = -1;

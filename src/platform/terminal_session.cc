@@ -70,6 +70,7 @@ TerminalSession::TerminalSession() : screen_(newterm(nullptr, stdout, stdin)) {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   scrollok(stdscr, FALSE);
+  idlok(stdscr, TRUE);  // a scrolled screen is sent as a scroll, not redrawn
   activeSession = this;
   previousTerminate = std::set_terminate(restoreThenTerminate);
 }
