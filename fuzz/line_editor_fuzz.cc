@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   static const std::vector<Text> names = {sj("東京"), sj("東京ア"), sj("京"), sj("ア東 京"),
                                           Text(250, 'a')};
-  static const std::vector<Text> history = {sj("東京"), Text(255, 'a'), ""};
+  static const std::vector<std::string> history = {"東京", std::string(255, 'a'), "", "a\u301C"};
   // Rows 1 to 21: no line of 255 bytes reaches past the bottom from there.
   int row = data[0] % 21 + 1, column = data[1] % 80 + 1;
   ScreenGrid grid;
@@ -48,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   Text line = editor.text();
-  if (editor.finish() != line || grid.cursorColumn() != 1) __builtin_trap();
+  if (editor.finish().sjis != line || grid.cursorColumn() != 1) __builtin_trap();
   return 0;
 }

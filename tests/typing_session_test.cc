@@ -57,8 +57,8 @@ TEST(TypingSessionTest, EarlierLinesComeBackInTheNextRunByKindOfPrompt) {
   session.run();
   EXPECT_TRUE(session.fileText("kekka   .DAT").starts_with("東京－京都間\n"));
   EXPECT_EQ(session.history.lines[LineKind::station],
-            (std::vector<Text>{sj("東京"), sj("京都"), sj("東京"), sj("京都")}));
-  EXPECT_EQ(session.history.lines[LineKind::fileName], std::vector<Text>{"kekka"});
+            (std::vector<std::string>{"東京", "京都", "東京", "京都"}));
+  EXPECT_EQ(session.history.lines[LineKind::fileName], std::vector<std::string>{"kekka"});
 }
 
 TEST(TypingSessionTest, TabCompletesStationNamesInPlace) {

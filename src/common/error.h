@@ -47,8 +47,8 @@ class SenrokError : public std::runtime_error {
 
 // An error of the loader, with what its message needs: the region, and for
 // the route data the number of the line block being read and the first train
-// name that block holds at that moment; and the file being read, in
-// Shift-JIS, for the trace left once the message is gone.
+// name that block holds at that moment; and the name of the file being
+// read, as it was opened (UTF-8), for the trace left once the message is gone.
 class LoadError : public SenrokError {
  public:
   LoadError(ErrorNumber number, ErrorRegion region, int block = 0, std::string firstTrainName = {})

@@ -1,11 +1,21 @@
 // The keyboard: single keys, with and without waiting, and typed lines.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "common/text.h"
 
 namespace senrok {
+
+// A typed line in two forms: the Shift-JIS bytes the program works on, and
+// the characters as they were typed, in UTF-8. Several characters share one
+// Shift-JIS form (U+301C and U+FF5E, for one), so a file is named by the
+// typed characters.
+struct TypedLine {
+  Text sjis;
+  std::string typed;
+};
 
 // The escape key reads as this one-byte text.
 inline constexpr char kEscapeKey = 0x1B;
@@ -31,8 +41,8 @@ class Keyboard {
   // One typed line in Shift-JIS, echoed on the screen, edited with the
   // editing keys and ended by Enter; afterwards the cursor stands at the
   // start of the row after it.
-  virtual Text readLine(const LineAids& aids) = 0;
-  Text readLine() { return readLine(LineAids{}); }
+  virtual TypedLine readLine(const LineAids& aids) = 0;
+  TypedLine readLine() { return readLine(LineAids{}); }
 };
 
 }  // namespace senrok

@@ -35,9 +35,12 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
-bool typeable(const Text& line) {
-  if (line.empty() || line.size() > kMaxLineBytes) return false;
-  for (unsigned char c : line) {
+// A line that could have been typed: characters with a Shift-JIS form, no
+// control characters, at most kMaxLineBytes in Shift-JIS.
+bool typeable(std::string_view utf8) {
+  std::optional<Text> sjis = utf8ToSjis(utf8);
+  if (!sjis || sjis->empty() || sjis->size() > kMaxLineBytes) return false;
+  for (unsigned char c : *sjis) {
     if (c < 0x20 || c == 0x7F) return false;
   }
   return true;
@@ -60,8 +63,8 @@ void HistoryFiles::note(const std::string& path, int error) {
   if (problem_.empty()) problem_ = "senrok: history not kept in " + path + ": " + std::strerror(error);
 }
 
-std::vector<Text> HistoryFiles::load(LineKind kind) {
-  std::vector<Text> lines;
+std::vector<std::string> HistoryFiles::load(LineKind kind) {
+  std::vector<std::string> lines;
   if (!directory_ || kind == LineKind::plain) return lines;
   std::string path = pathOf(kind);
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -85,19 +88,19 @@ std::vector<Text> HistoryFiles::load(LineKind kind) {
   for (size_t at = 0; at < bytes.size();) {
     size_t end = bytes.find('\n', at);
     if (end == std::string::npos) end = bytes.size();
-    std::optional<Text> line = utf8ToSjis(std::string_view(bytes).substr(at, end - at));
-    if (line && typeable(*line)) lines.push_back(*line);
+    std::string_view line = std::string_view(bytes).substr(at, end - at);
+    if (typeable(line)) lines.emplace_back(line);
     at = end + 1;
   }
   return lines;
 }
 
-void HistoryFiles::save(LineKind kind, const std::vector<Text>& lines) {
+void HistoryFiles::save(LineKind kind, const std::vector<std::string>& lines) {
   if (!directory_ || kind == LineKind::plain) return;
   std::string path = pathOf(kind);
   if (int error = makeFolders(*directory_)) return note(*directory_, error);
   std::string bytes;
-  for (const Text& line : lines) bytes += sjisToUtf8(line) + "\n";
+  for (const std::string& line : lines) bytes += line + "\n";
   // Written beside the file and renamed over it: the file is the old one or
   // the new one, never a part.
   std::string temporary = path + ".XXXXXX";

@@ -23,8 +23,8 @@ class HistoryFiles : public HistoryStore {
   explicit HistoryFiles(std::optional<std::string> directory) : directory_(std::move(directory)) {}
 
   // Lines without a Shift-JIS form, or too long to be typed, are left out.
-  std::vector<Text> load(LineKind kind) override;
-  void save(LineKind kind, const std::vector<Text>& lines) override;
+  std::vector<std::string> load(LineKind kind) override;
+  void save(LineKind kind, const std::vector<std::string>& lines) override;
 
   // The first failure as one line naming the file and the reason; empty
   // when all went well.

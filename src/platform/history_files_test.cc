@@ -53,15 +53,15 @@ TEST(HistoryDirectoryTest, StateHomeWhenAbsoluteElseUnderHome) {
 TEST_F(HistoryFilesTest, LinesGoToOneUtf8FilePerKindInFoldersMadeForThem) {
   HistoryFiles files(dir_ + "/state/senrok");
   EXPECT_TRUE(files.load(LineKind::station).empty());  // none yet is no failure
-  files.save(LineKind::station, {sj("東京"), sj("大阪")});
-  files.save(LineKind::station, {sj("東京"), sj("大阪"), sj("仙台")});
-  files.save(LineKind::fileName, {"kekka"});
+  files.save(LineKind::station, {"東京", "大阪"});
+  files.save(LineKind::station, {"東京", "大阪", "仙台"});
+  files.save(LineKind::fileName, {"kekka\u301C"});  // kept as typed, not as its Shift-JIS reads
   EXPECT_EQ(read("state/senrok/stations.history"), "東京\n大阪\n仙台\n");
-  EXPECT_EQ(read("state/senrok/file-names.history"), "kekka\n");
+  EXPECT_EQ(read("state/senrok/file-names.history"), "kekka\u301C\n");
   // Each save replaced the file whole; nothing is left beside it.
   EXPECT_EQ(entries("state/senrok").size(), 2u);
   EXPECT_EQ(HistoryFiles(dir_ + "/state/senrok").load(LineKind::station),
-            (std::vector<Text>{sj("東京"), sj("大阪"), sj("仙台")}));
+            (std::vector<std::string>{"東京", "大阪", "仙台"}));
   EXPECT_EQ(files.problem(), "");
 }
 
@@ -69,7 +69,7 @@ TEST_F(HistoryFilesTest, LinesThatCouldNotHaveBeenTypedAreLeftOut) {
   // No Shift-JIS form, a control character, 256 bytes, an empty line, bad
   // UTF-8; the last line has no line end.
   put("stations.history", "東京\n😀\na\tb\n" + std::string(256, 'a') + "\n\n\xFF\n" + std::string(255, 'b'));
-  EXPECT_EQ(HistoryFiles(dir_).load(LineKind::station), (std::vector<Text>{sj("東京"), std::string(255, 'b')}));
+  EXPECT_EQ(HistoryFiles(dir_).load(LineKind::station), (std::vector<std::string>{"東京", std::string(255, 'b')}));
 }
 
 TEST_F(HistoryFilesTest, AFailureIsKeptAsOneLineNamingTheFileAndTheReason) {

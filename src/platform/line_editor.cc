@@ -7,7 +7,7 @@
 namespace senrok {
 namespace {
 
-bool isBlank(const Text& character) { return character == " " || character == "\x81\x40"; }
+bool isBlank(const std::string& sjis) { return sjis == " " || sjis == "\x81\x40"; }
 
 }  // namespace
 
@@ -27,7 +27,8 @@ std::optional<EditKey> editKeyOfControl(char32_t code) {
   }
 }
 
-LineEditor::LineEditor(ScreenGrid& grid, const std::vector<Text>* history, const std::vector<Text>* names)
+LineEditor::LineEditor(ScreenGrid& grid, const std::vector<std::string>* history,
+                       const std::vector<Text>* names)
     : grid_(grid),
       history_(history),
       names_(names),
@@ -53,15 +54,31 @@ void LineEditor::goTo(const Mark& mark) {
   }
 }
 
+// Characters without a Shift-JIS form are left out.
+LineEditor::Characters LineEditor::charactersOfTyped(const std::string& utf8) {
+  Characters characters;
+  for (char32_t code : codePointsOf(utf8)) {
+    std::string typed = utf8Of(code);
+    if (std::optional<Text> sjis = utf8ToSjis(typed); sjis && !sjis->empty()) characters.push_back({*sjis, typed});
+  }
+  return characters;
+}
+
+LineEditor::Characters LineEditor::charactersOfSjis(const Text& sjis) {
+  Characters characters;
+  for (std::string_view c : charactersOf(sjis)) characters.push_back({Text(c), sjisToUtf8(c)});
+  return characters;
+}
+
 size_t LineEditor::bytes() const {
   size_t n = 0;
-  for (const Text& c : characters_) n += c.size();
+  for (const Character& c : characters_) n += c.sjis.size();
   return n;
 }
 
 Text LineEditor::text() const {
   Text line;
-  for (const Text& c : characters_) line += c;
+  for (const Character& c : characters_) line += c.sjis;
   return line;
 }
 
@@ -75,7 +92,7 @@ void LineEditor::redraw() {
   Mark cursor = markHere();
   for (size_t i = 0; i < characters_.size(); ++i) {
     if (i == cursor_) cursor = markHere();
-    grid_.write(characters_[i]);
+    grid_.write(characters_[i].sjis);
   }
   end_ = markHere();
   if (cursor_ < characters_.size()) goTo(cursor);
@@ -86,7 +103,7 @@ bool LineEditor::type(char32_t code) {
   if (code < 0x20 || code == 0x7F) return false;
   std::optional<Text> sjis = utf8ToSjis(utf8Of(code));
   if (!sjis || sjis->empty() || bytes() + sjis->size() > kMaxLineBytes) return false;
-  characters_.insert(characters_.begin() + static_cast<long>(cursor_), *sjis);
+  characters_.insert(characters_.begin() + static_cast<long>(cursor_), Character{*sjis, utf8Of(code)});
   ++cursor_;
   if (cursor_ == characters_.size()) {
     grid_.write(*sjis);  // at the end of the line nothing else moves
@@ -97,10 +114,11 @@ bool LineEditor::type(char32_t code) {
   return true;
 }
 
-bool LineEditor::replaceLine(const Text& line) {
-  if (line.size() > kMaxLineBytes) return false;
-  characters_.clear();
-  for (std::string_view c : charactersOf(line)) characters_.emplace_back(c);
+bool LineEditor::replaceLine(const Characters& line) {
+  size_t n = 0;
+  for (const Character& c : line) n += c.sjis.size();
+  if (n > kMaxLineBytes) return false;
+  characters_ = line;
   cursor_ = characters_.size();
   redraw();
   return true;
@@ -110,9 +128,9 @@ bool LineEditor::recall(int step) {
   if (!history_) return false;
   size_t typing = history_->size();
   if ((step < 0 && recalled_ == 0) || (step > 0 && recalled_ >= typing)) return false;
-  if (recalled_ == typing) typedAside_ = text();
+  if (recalled_ == typing) typedAside_ = characters_;
   recalled_ = step < 0 ? recalled_ - 1 : recalled_ + 1;
-  return replaceLine(recalled_ == typing ? typedAside_ : (*history_)[recalled_]);
+  return replaceLine(recalled_ == typing ? typedAside_ : charactersOfTyped((*history_)[recalled_]));
 }
 
 // The first Tab completes what the names have in common; each further one
@@ -121,7 +139,7 @@ bool LineEditor::complete() {
   if (!names_) return false;
   if (completing_) {
     offeredAt_ = (offeredAt_ + 1) % (offered_.size() + 1);
-    return replaceLine(offeredAt_ < offered_.size() ? offered_[offeredAt_] : completedFrom_);
+    return replaceLine(offeredAt_ < offered_.size() ? charactersOfSjis(offered_[offeredAt_]) : completedFrom_);
   }
   Text typed = text();
   offered_ = completionsOf(typed, *names_);
@@ -129,8 +147,11 @@ bool LineEditor::complete() {
   Text common = commonPrefix(offered_);
   // Names that only contain the text may have nothing in common with it.
   if (offered_.size() == 1) common = offered_.front();
-  if (common.size() > typed.size() && containsCharacters(common, typed) && !replaceLine(common)) return false;
-  completedFrom_ = text();
+  if (common.size() > typed.size() && containsCharacters(common, typed) &&
+      !replaceLine(charactersOfSjis(common))) {
+    return false;
+  }
+  completedFrom_ = characters_;
   offeredAt_ = offered_.size();
   completing_ = true;
   return true;
@@ -169,8 +190,8 @@ bool LineEditor::apply(EditKey key) {
       break;
     case EditKey::killWordBefore: {
       size_t from = cursor_;
-      while (from > 0 && isBlank(characters_[from - 1])) --from;
-      while (from > 0 && !isBlank(characters_[from - 1])) --from;
+      while (from > 0 && isBlank(characters_[from - 1].sjis)) --from;
+      while (from > 0 && !isBlank(characters_[from - 1].sjis)) --from;
       characters_.erase(characters_.begin() + static_cast<long>(from),
                         characters_.begin() + static_cast<long>(cursor_));
       cursor_ = from;
@@ -187,10 +208,15 @@ bool LineEditor::apply(EditKey key) {
   return true;
 }
 
-Text LineEditor::finish() {
+TypedLine LineEditor::finish() {
   goTo(end_);
   grid_.newline();
-  return text();
+  TypedLine line;
+  for (const Character& c : characters_) {
+    line.sjis += c.sjis;
+    line.typed += c.typed;
+  }
+  return line;
 }
 
 }  // namespace senrok

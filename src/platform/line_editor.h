@@ -4,8 +4,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "common/keyboard.h"
 #include "common/text.h"
 #include "platform/screen_grid.h"
 
@@ -28,10 +30,11 @@ std::optional<EditKey> editKeyOfControl(char32_t code);
 
 class LineEditor {
  public:
-  // Clears the row from the cursor to its end. `history`: earlier lines of the prompt's kind, oldest first, for Up and
-  // Down. `names`: what Tab completes, in the order of the data. Both may
-  // be null, and must outlive the editor.
-  explicit LineEditor(ScreenGrid& grid, const std::vector<Text>* history = nullptr,
+  // Clears the row from the cursor to its end. `history`: earlier lines of
+  // the prompt's kind as typed (UTF-8), oldest first, for Up and Down.
+  // `names`: what Tab completes, in Shift-JIS in the order of the data. Both
+  // may be null, and must outlive the editor.
+  explicit LineEditor(ScreenGrid& grid, const std::vector<std::string>* history = nullptr,
                       const std::vector<Text>* names = nullptr);
 
   // Keeps a typed character at the cursor. False, and nothing changes, when
@@ -42,12 +45,23 @@ class LineEditor {
   // no earlier or later line, no name to complete, a completion too long.
   bool apply(EditKey key);
   // Enter: the cursor goes to the start of the row after the line; the
-  // line's bytes.
-  Text finish();
+  // line.
+  TypedLine finish();
 
+  // The line's Shift-JIS bytes.
   Text text() const;
 
  private:
+  // One character in both forms: a recalled line keeps the characters as
+  // they were typed; a completed name is typed as its Shift-JIS reads.
+  struct Character {
+    Text sjis;
+    std::string typed;
+  };
+  using Characters = std::vector<Character>;
+  static Characters charactersOfTyped(const std::string& utf8);
+  static Characters charactersOfSjis(const Text& sjis);
+
   // Where the cursor stood at some moment; the rows may have scrolled since.
   struct Mark {
     int row, column;
@@ -58,28 +72,28 @@ class LineEditor {
   size_t bytes() const;
   // The line shown again from its start, with the cursor at `cursor_`.
   void redraw();
-  bool replaceLine(const Text& line);
+  bool replaceLine(const Characters& line);
   bool recall(int step);
   bool complete();
 
   ScreenGrid& grid_;
-  const std::vector<Text>* history_;
+  const std::vector<std::string>* history_;
   const std::vector<Text>* names_;
   Mark start_, end_;
-  std::vector<Text> characters_;
+  Characters characters_;
   size_t cursor_ = 0;  // in characters
 
   // Up and Down: the history entry shown, history_->size() for the line
   // being typed, which is kept aside meanwhile.
   size_t recalled_;
-  Text typedAside_;
+  Characters typedAside_;
 
   // Tab: after the first, the names the next ones step through; the text
   // they started from comes back after the last.
   bool completing_ = false;
   std::vector<Text> offered_;
   size_t offeredAt_ = 0;
-  Text completedFrom_;
+  Characters completedFrom_;
 };
 
 }  // namespace senrok

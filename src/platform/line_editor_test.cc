@@ -15,7 +15,7 @@ TEST(LineEditorTest, TypedLinesAreEchoedAndEndAtTheNextRowStart) {
   ScriptedKeyboard keyboard(screen);
   keyboard.typeLine("東京");
   screen.moveTo(3, 7);
-  EXPECT_EQ(keyboard.readLine(), sj("東京"));
+  EXPECT_EQ(keyboard.readLine().sjis, sj("東京"));
   EXPECT_EQ(screen.row(3), "      東京");
   EXPECT_EQ(screen.cursorRow(), 4);
   EXPECT_EQ(screen.cursorColumn(), 1);
@@ -26,7 +26,7 @@ TEST(LineEditorTest, BackspaceTakesBackWholeCharactersAlsoAcrossAWrap) {
   ScriptedKeyboard keyboard(screen);
   screen.moveTo(25, 76);
   keyboard.typeLine("ab東京\b\b大");  // 京 does not fit on row 25: a new row scrolls
-  EXPECT_EQ(keyboard.readLine(), "ab" + sj("大"));
+  EXPECT_EQ(keyboard.readLine().sjis, "ab" + sj("大"));
   EXPECT_EQ(screen.row(24), std::string(75, ' ') + "ab" + "大");
   EXPECT_EQ(screen.row(25), "");
 }
@@ -35,9 +35,19 @@ TEST(LineEditorTest, CharactersWithoutShiftJisAreRefusedWithABeep) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard(screen);
   keyboard.typeLine("a\xF0\x9F\x9A\x83" "b");  // U+1F683, a railway car
-  EXPECT_EQ(keyboard.readLine(), "ab");
+  EXPECT_EQ(keyboard.readLine().sjis, "ab");
   EXPECT_EQ(screen.beeps(), 1);
   EXPECT_EQ(screen.row(1), "ab");
+}
+
+TEST(LineEditorTest, TheTypedCharactersAreKeptBesideTheirShiftJis) {
+  MemoryScreen screen;
+  ScriptedKeyboard keyboard(screen);
+  // U+301C and U+2016 have the Shift-JIS forms of U+FF5E and U+2225.
+  keyboard.typeLine("路線\u301C\u2016\b\u2014\xF0\x9F\x9A\x83\u00A2");
+  TypedLine line = keyboard.readLine();
+  EXPECT_EQ(line.sjis, sj("路線\uFF5E\u2015\uFFE0"));
+  EXPECT_EQ(line.typed, "路線\u301C\u2014\u00A2");
 }
 
 TEST(LineEditorTest, ALineOf255BytesRefusesFurtherKeysWithABeep) {
@@ -53,7 +63,7 @@ TEST(LineEditorTest, ALineOf255BytesRefusesFurtherKeysWithABeep) {
     MemoryScreen screen;
     ScriptedKeyboard keyboard(screen);
     keyboard.typeLine(c.typed);
-    EXPECT_EQ(keyboard.readLine(), c.line);
+    EXPECT_EQ(keyboard.readLine().sjis, c.line);
     EXPECT_EQ(screen.beeps(), c.beeps);
   }
 }
@@ -69,7 +79,7 @@ struct Typing {
   std::string line(const std::string& script, const LineAids& aids = {}) {
     screen.write(sj("駅："));
     keyboard.typeLine(script);
-    return sjisToUtf8(keyboard.readLine(aids));
+    return sjisToUtf8(keyboard.readLine(aids).sjis);
   }
 };
 
@@ -124,7 +134,7 @@ TEST(LineEditorTest, AnEditedLineThatWrapsAtTheBottomIsRedrawnWholeOnBothRows) {
   EXPECT_EQ(screen.row(24), "京");
   screen.moveTo(25, 75);
   keyboard.typeLine("ab東京" + kKeyHome + "x\x0B");
-  EXPECT_EQ(keyboard.readLine(), "x");
+  EXPECT_EQ(keyboard.readLine().sjis, "x");
   EXPECT_EQ(screen.row(24), std::string(74, ' ') + "x");
   EXPECT_EQ(screen.row(25), "");
   EXPECT_EQ(screen.cursorRow(), 25);
@@ -146,7 +156,7 @@ TEST(LineEditorTest, UpAndDownStepThroughEarlierLinesAndBackToTheTypedOne) {
   };
   for (const Case& c : cases) {
     Typing typing;
-    typing.store.lines[LineKind::station] = {sj("東京"), sj("大阪")};
+    typing.store.lines[LineKind::station] = {"東京", "大阪"};
     EXPECT_EQ(typing.line(c.script, {LineKind::station, nullptr}), c.line) << c.line;
     EXPECT_EQ(typing.screen.row(1), "駅：" + c.line);
     EXPECT_EQ(typing.screen.beeps(), c.beeps) << c.line;
@@ -190,18 +200,18 @@ TEST(LineEditorTest, TabCompletesTheCommonPrefixThenStepsThroughTheNames) {
 
 TEST(LineHistoryTest, KeepsLinesByKindAndGivesThemToTheNextRun) {
   MemoryHistoryStore store;
-  store.lines[LineKind::station] = {sj("札幌")};
+  store.lines[LineKind::station] = {"札幌"};
   {
     LineHistory history(store);
-    history.add(LineKind::station, sj("東京"));
-    history.add(LineKind::station, sj("東京"));  // the same again is kept once
+    history.add(LineKind::station, "東京");
+    history.add(LineKind::station, "東京");  // the same again is kept once
     history.add(LineKind::station, "");
     history.add(LineKind::fileName, "kekka");
     history.add(LineKind::plain, "x");
   }
   LineHistory next(store);
-  EXPECT_EQ(next.lines(LineKind::station), (std::vector<Text>{sj("札幌"), sj("東京")}));
-  EXPECT_EQ(next.lines(LineKind::fileName), std::vector<Text>{"kekka"});
+  EXPECT_EQ(next.lines(LineKind::station), (std::vector<std::string>{"札幌", "東京"}));
+  EXPECT_EQ(next.lines(LineKind::fileName), std::vector<std::string>{"kekka"});
   EXPECT_TRUE(next.lines(LineKind::plain).empty());
   EXPECT_EQ(store.lines.count(LineKind::plain), 0u);
 }
@@ -225,11 +235,15 @@ TEST(LineHistoryTest, LinesTypedAtAPromptAreRecalledAtTheNextPromptOfItsKind) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard(screen);
   keyboard.keepLinesIn(&history);
-  keyboard.typeLine("東京").typeLine("kekka").typeLine(kKeyUp).typeLine(kKeyUp);
+  // U+301C has the Shift-JIS form of U+FF5E: a recalled line is the line
+  // as typed, so it names the same file.
+  keyboard.typeLine("東京").typeLine("kekka\u301C").typeLine(kKeyUp).typeLine(kKeyUp);
   keyboard.readLine({LineKind::station, nullptr});
   keyboard.readLine({LineKind::fileName, nullptr});
-  EXPECT_EQ(keyboard.readLine({LineKind::station, nullptr}), sj("東京"));
-  EXPECT_EQ(keyboard.readLine({LineKind::fileName, nullptr}), "kekka");
+  EXPECT_EQ(keyboard.readLine({LineKind::station, nullptr}).sjis, sj("東京"));
+  TypedLine recalled = keyboard.readLine({LineKind::fileName, nullptr});
+  EXPECT_EQ(recalled.typed, "kekka\u301C");
+  EXPECT_EQ(recalled.sjis, "kekka" + sj("\uFF5E"));
 }
 
 TEST(LineEditorTest, KeysAfterLaterWaitForTheProgramToWait) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "common/keyboard.h"
@@ -13,13 +14,14 @@ namespace senrok {
 // The most lines kept of one kind; older ones are dropped.
 inline constexpr size_t kHistoryLines = 500;
 
-// Where the lines of each kind are kept between runs.
+// Where the lines of each kind are kept between runs. Lines are as typed,
+// in UTF-8.
 class HistoryStore {
  public:
   virtual ~HistoryStore() = default;
   // The kept lines of `kind`, oldest first; none when nothing could be read.
-  virtual std::vector<Text> load(LineKind kind) = 0;
-  virtual void save(LineKind kind, const std::vector<Text>& lines) = 0;
+  virtual std::vector<std::string> load(LineKind kind) = 0;
+  virtual void save(LineKind kind, const std::vector<std::string>& lines) = 0;
 };
 
 class LineHistory {
@@ -27,14 +29,14 @@ class LineHistory {
   explicit LineHistory(HistoryStore& store) : store_(store) {}
 
   // Oldest first; always empty for plain lines.
-  const std::vector<Text>& lines(LineKind kind);
+  const std::vector<std::string>& lines(LineKind kind);
   // Keeps a line typed at a prompt of `kind`, unless it is empty, the same
   // as the line before it, or of a plain prompt.
-  void add(LineKind kind, const Text& line);
+  void add(LineKind kind, const std::string& line);
 
  private:
   HistoryStore& store_;
-  std::map<LineKind, std::vector<Text>> lines_;
+  std::map<LineKind, std::vector<std::string>> lines_;
 };
 
 }  // namespace senrok

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/stop_signals.h"
 #include "platform/terminal_screen.h"
 
 namespace senrok {
@@ -85,6 +86,7 @@ class CursesOn {
 };
 
 TEST(TerminalColoursTest, EveryTextColourReadsWellOnItsBackgroundAtEveryDepth) {
+  StopSignals stopSignals;  // as in the program: no stop noted before the screen is drawn
   struct Case {
     const char* type;
     ColourDepth depth;

@@ -98,8 +98,8 @@ std::optional<EditKey> TerminalKeyboard::editKeyOf(const RawKey& key) {
   }
 }
 
-Text TerminalKeyboard::readLine(const LineAids& aids) {
-  const std::vector<Text>* earlier = history_ ? &history_->lines(aids.kind) : nullptr;
+TypedLine TerminalKeyboard::readLine(const LineAids& aids) {
+  const std::vector<std::string>* earlier = history_ ? &history_->lines(aids.kind) : nullptr;
   LineEditor editor(screen_.grid(), earlier, aids.names);
   while (true) {
     screen_.present();
@@ -113,8 +113,8 @@ Text TerminalKeyboard::readLine(const LineAids& aids) {
     }
     if (!taken) screen_.beep();
   }
-  Text line = editor.finish();
-  if (history_) history_->add(aids.kind, line);
+  TypedLine line = editor.finish();
+  if (history_) history_->add(aids.kind, line.typed);
   screen_.present();
   return line;
 }

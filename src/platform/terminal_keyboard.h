@@ -22,7 +22,7 @@ class TerminalKeyboard : public Keyboard {
   Text waitKey() override;
   Text pollKey() override;
   using Keyboard::readLine;
-  Text readLine(const LineAids& aids) override;
+  TypedLine readLine(const LineAids& aids) override;
 
   // A key within `milliseconds` (-1: no limit), nothing when none came.
   std::optional<Text> keyWithin(int milliseconds);

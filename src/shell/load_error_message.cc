@@ -15,7 +15,7 @@ Text loadErrorMessage(const LoadError& error) {
 }
 
 std::string loadFailureLine(const LoadError& error) {
-  std::string line = "senrok: could not load " + sjisToUtf8(error.file()) + ": " + describeError(error.number());
+  std::string line = "senrok: could not load " + error.file() + ": " + describeError(error.number());
   if (error.region() == ErrorRegion::routeData && error.block() > 0) {
     line += " in line block " + std::to_string(error.block());
   }

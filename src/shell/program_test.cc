@@ -134,7 +134,7 @@ TEST(ProgramTest, LoadErrorsAreReportedInGreenWithABeepAndAPauseThenTheProgramEn
        {Case{{"/u"}, kTwoLineNetwork, "UNCHIN.DATファイルがありません。",
              "senrok: could not load UNCHIN.DAT: File not found"},
         Case{{}, "", "データファイルがありません。", "senrok: could not load SENROK.DAT: File not found"},
-        Case{{"/dnetwork.dat"}, "", "データファイルがありません。", "senrok: could not load NETWORK.DAT: File not found"},
+        Case{{"/dnetwork.dat"}, "", "データファイルがありません。", "senrok: could not load network.dat: File not found"},
         Case{{}, noEnd, "ファイルエラーです。( 3:)", "senrok: could not load SENROK.DAT: Input past end in line block 3"}}) {
     SCOPED_TRACE(c.message);
     ConsoleSession session;

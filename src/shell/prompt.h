@@ -12,4 +12,10 @@ namespace senrok {
 // written again at the start of the row below.
 Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt, const LineAids& aids = {});
 
+// The same, with the item in both forms: the item rules read the typed
+// characters as they read the Shift-JIS bytes, since blanks, commas and
+// quotes are the same bytes in both.
+TypedLine promptForTypedItem(Screen& screen, Keyboard& keyboard, const Text& prompt,
+                             const LineAids& aids = {});
+
 }  // namespace senrok

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "platform/line_history.h"
 
@@ -10,16 +11,16 @@ namespace senrok {
 
 class MemoryHistoryStore : public HistoryStore {
  public:
-  std::vector<Text> load(LineKind kind) override {
+  std::vector<std::string> load(LineKind kind) override {
     ++loads;
     return lines[kind];
   }
-  void save(LineKind kind, const std::vector<Text>& kept) override {
+  void save(LineKind kind, const std::vector<std::string>& kept) override {
     ++saves;
     lines[kind] = kept;
   }
 
-  std::map<LineKind, std::vector<Text>> lines;
+  std::map<LineKind, std::vector<std::string>> lines;
   int loads = 0, saves = 0;
 };
 

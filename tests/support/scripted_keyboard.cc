@@ -84,7 +84,7 @@ std::optional<EditKey> scriptedEditKey(char32_t code) {
 
 }  // namespace
 
-Text ScriptedKeyboard::readLine(const LineAids& aids) {
+TypedLine ScriptedKeyboard::readLine(const LineAids& aids) {
   while (!script_.empty() && (script_.front().kind == Kind::idle || script_.front().kind == Kind::later)) {
     script_.pop_front();
   }
@@ -93,7 +93,7 @@ Text ScriptedKeyboard::readLine(const LineAids& aids) {
   std::string utf8 = script_.front().text;
   script_.pop_front();
   screensAtLines_.push_back(screen_.shot());
-  const std::vector<Text>* earlier = history_ ? &history_->lines(aids.kind) : nullptr;
+  const std::vector<std::string>* earlier = history_ ? &history_->lines(aids.kind) : nullptr;
   LineEditor editor(screen_.grid(), earlier, aids.names);
   for (char32_t code : codePointsOf(utf8)) {
     bool taken = true;
@@ -104,8 +104,8 @@ Text ScriptedKeyboard::readLine(const LineAids& aids) {
     }
     if (!taken) screen_.beep();
   }
-  Text line = editor.finish();
-  if (history_) history_->add(aids.kind, line);
+  TypedLine line = editor.finish();
+  if (history_) history_->add(aids.kind, line.typed);
   return line;
 }
 

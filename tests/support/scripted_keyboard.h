@@ -41,7 +41,7 @@ class ScriptedKeyboard : public Keyboard {
   Text waitKey() override;
   Text pollKey() override;
   using Keyboard::readLine;
-  Text readLine(const LineAids& aids) override;
+  TypedLine readLine(const LineAids& aids) override;
 
   // Every key that waitKey returned, in UTF-8, and the screen as it stood
   // while the program waited for it.
