@@ -12,17 +12,19 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 pids=()
-for target in route_data fare_table typed_line mask; do
+for target in route_data fare_table typed_line mask line_editor; do
   mkdir -p "$work/$target"
   # New inputs go to the scratch corpus; the seeds in the repository stay as they are.
-  "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  # The harness keeps its own reference to well under a second, so a run
+  # past the timeout is the product's.
+  "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=3 -rss_limit_mb=4096 \
       -artifact_prefix="$work/$target-" "$work/$target" "fuzz/corpus/$target" \
       >"$work/$target.log" 2>&1 &
   pids+=($!)
 done
 status=0
 i=0
-for target in route_data fare_table typed_line mask; do
+for target in route_data fare_table typed_line mask line_editor; do
   if wait "${pids[$i]}"; then
     echo "fuzz $target: $(grep -Eo 'Done [0-9]+ runs.*' "$work/$target.log" | tail -n 1)"
   else

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "platform/disk_files.h"
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
+#include "platform/history_files.h"
+#include "platform/line_history.h"
 #include "platform/sibling_program.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_keyboard.h"
@@ -33,10 +36,11 @@ void say(ByteStream& err, const std::string& line) {
 }
 
 // The program on the terminal; the terminal is restored when it returns.
-ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings) {
+ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore) {
   TerminalSession session;
   TerminalScreen screen;
-  TerminalKeyboard keyboard(screen);
+  LineHistory history(historyStore);
+  TerminalKeyboard keyboard(screen, &history);
   TerminalTimer timer(keyboard);
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
   DiskDestinations destinations(settings.printCommand);
@@ -52,29 +56,50 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
              "senrok --query DEP ARR, --sweep or --list (see senrok --help)");
     return exitCode(ExitStatus::usage);
   }
-  StopSignals stopSignals;
+  if (!settings.error.empty()) {
+    say(err, "senrok: " + settings.error);
+    return exitCode(ExitStatus::usage);
+  }
   useTerminalLocale();
+  std::string shortcoming = terminalShortcoming(std::getenv("TERM"), characterEncoding().c_str());
+  if (!shortcoming.empty()) {
+    say(err, "senrok: " + shortcoming);
+    return exitCode(ExitStatus::usage);
+  }
+  StopSignals stopSignals;
+  HistoryFiles historyFiles(historyDirectory(settings.stateHome, settings.home));
+  // Said once the terminal is restored, however the program ended.
+  auto sayProblems = [&](const std::string& loadFailure) {
+    if (!loadFailure.empty()) say(err, loadFailure);
+    if (!historyFiles.problem().empty()) say(err, historyFiles.problem());
+  };
   ProgramEnd end;
   try {
-    end = runOnTerminal(commandLine, settings);
+    end = runOnTerminal(commandLine, settings, historyFiles);
   } catch (const Interrupted& interrupted) {
+    sayProblems({});
     return interrupted.exitStatus();
   } catch (const QuitRequested&) {
     end = {};
   } catch (const SenrokError& error) {  // the terminal could not be set up
-    end = {error.number()};
+    end = {error.number(), false, {}};
+  } catch (const std::bad_alloc&) {
+    end = {kOutOfStringSpace, false, {}};
   }
   if (end.errorNumber == kNoError && settings.handOver) {
     end.errorNumber = handOver();
   }
+  sayProblems(end.loadFailure);
   if (end.errorNumber != kNoError) say(err, standardErrorMessage(end.errorNumber));
   return exitCode(exitStatusOf(end));
 }
 
 int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& settings,
                               ByteStream& err) {
-  // A closed pipe is reported as a failed write, not by a silent death.
+  // A closed pipe or a write past the file size limit is reported as a
+  // failed write, not by a silent death.
   ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
   FdStream out(STDOUT_FILENO);
   DiskFiles files;
   return exitCode(runBatch(commandLine, settings, {files, out, err}));

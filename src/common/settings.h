@@ -14,12 +14,21 @@ struct Settings {
   // SENROK_PRINTER when set and not empty: the print command of the printer
   // destination.
   std::string printCommand = "lp";
-  // SENROK_TICK_US when it is a whole number: microseconds per unit of tone
-  // length, so that a tone of length 10 waits about 3 ms by default.
+  // SENROK_TICK_US when set and not empty: microseconds per unit of tone
+  // length, a whole decimal number from 0 (no waits) to
+  // kMaxTickMicroseconds; by default a tone of length 10 waits about 3 ms.
   long tickMicroseconds = 300;
   // SENROK_HANDOVER set, not empty and not "0": VELTAMOR runs at the end.
   bool handOver = false;
+  // XDG_STATE_HOME and HOME, nothing when unset: where typed lines are kept.
+  std::optional<std::string> stateHome = std::nullopt;
+  std::optional<std::string> home = std::nullopt;
+  // A value the program cannot use, in English, to be refused at start
+  // before the screen is touched; empty when there is none.
+  std::string error{};
 };
+
+inline constexpr long kMaxTickMicroseconds = 1000000;
 
 // The settings from `lookup`, which gives a variable's value or null.
 Settings readSettings(FunctionRef<const char*(const char*)> lookup);

@@ -5,12 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
 
 #include "common/error.h"
-#include "common/sjis.h"
 
 namespace senrok {
 namespace {
@@ -90,32 +90,24 @@ ErrorNumber errorNumberForErrno(int err, const std::string& utf8Path) {
     case EPERM: return kPermissionDenied;
     case ENAMETOOLONG:
     case EILSEQ: return kBadFileName;
-    case ENOSPC: return kDiskFull;
+    case ENOSPC:
+    case EFBIG:  // past the file size limit: as good as a full disk
+    case EDQUOT: return kDiskFull;
     case ENOMEM: return kOutOfStringSpace;
     default: return kDeviceIoError;
   }
 }
 
-std::string utf8FileName(const Text& path) {
-  std::optional<std::string> utf8 = sjisToUtf8Strict(path);
-  if (!utf8 || utf8->empty() || utf8->find('\0') != std::string::npos) {
-    throw SenrokError(kBadFileName);
-  }
-  return *utf8;
-}
+std::string DiskFiles::shownName(const std::string& name) { return resolveIgnoringCase(name); }
 
-std::string DiskFiles::shownName(const Text& path) {
-  std::optional<std::string> utf8 = sjisToUtf8Strict(path);
-  return utf8 ? resolveIgnoringCase(*utf8) : sjisToUtf8(path);
-}
-
-std::string DiskFiles::readFile(const Text& path) {
-  std::string real = resolveIgnoringCase(utf8FileName(path));
-  int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+std::string DiskFiles::readFile(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) throw SenrokError(kBadFileName);
+  std::string real = resolveIgnoringCase(name);
+  // Not blocking: a FIFO would otherwise wait in open for a writer.
+  int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw SenrokError(errorNumberForErrno(errno, real));
   struct stat st;
-  bool known = ::fstat(fd, &st) == 0;
-  if (known && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     throw SenrokError(kPathFileAccessError);
   }
@@ -124,7 +116,7 @@ std::string DiskFiles::readFile(const Text& path) {
     // Read straight into the string, sized by the file and one byte more to
     // meet its end, so that no buffer and no outgrown copy stays beside it.
     size_t used = 0;
-    bytes.resize(known && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
+    bytes.resize(std::min(static_cast<size_t>(st.st_size), kMaxDataFileBytes) + 1);
     while (true) {
       if (used == bytes.size()) bytes.resize(bytes.size() * 2);
       ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
@@ -136,6 +128,11 @@ std::string DiskFiles::readFile(const Text& path) {
       }
       if (n == 0) break;
       used += static_cast<size_t>(n);
+      // Counted while reading, since the file may grow after fstat.
+      if (used > kMaxDataFileBytes) {
+        ::close(fd);
+        throw SenrokError(kOutOfStringSpace);
+      }
     }
     bytes.resize(used);
   } catch (const std::bad_alloc&) {

@@ -2,6 +2,7 @@
 // of two seconds that a key press ends early.
 #pragma once
 
+#include "common/destinations.h"
 #include "common/error.h"
 #include "common/screen.h"
 #include "common/timer.h"
@@ -13,6 +14,6 @@ void reportLoadError(Screen& screen, Timer& timer, const LoadError& error);
 
 // An error of a menu cycle, such as a result file that cannot be opened;
 // the printer is the destination again afterwards.
-void reportMenuCycleError(Screen& screen, Timer& timer, Text& outputName);
+void reportMenuCycleError(Screen& screen, Timer& timer, OutputName& output);
 
 }  // namespace senrok

@@ -1,8 +1,10 @@
 #include "shell/main_loop.h"
 
 #include <memory>
+#include <new>
 
 #include "common/error.h"
+#include "data/station_names.h"
 #include "report/line_listing.h"
 #include "shell/error_report.h"
 #include "shell/menu.h"
@@ -13,12 +15,12 @@ namespace senrok {
 namespace {
 
 void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search, Console& console,
-                  const Text& outputName) {
-  std::unique_ptr<OpenDestination> destination = console.destinations.open(outputName);
+                  const OutputName& output) {
+  std::unique_ptr<OpenDestination> destination = console.destinations.open(output);
   Sink sink(console.screen, *destination);
   switch (choice) {
     case kDirectInput:
-      queryTwoStations(console.screen, console.keyboard, search, sink, console.buzzer);
+      queryTwoStations(console.screen, console.keyboard, search, sink, console.buzzer, stationNamesOf(tables));
       break;
     case kMajorCitySweep:
       sweepMajorCities(tables, search, sink, console.keyboard, console.buzzer);
@@ -41,15 +43,17 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
 }  // namespace
 
 void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console) {
-  Text outputName = kPrinterName;
-  int choice = showMenu(console.screen, console.keyboard, tables.asOfText, outputName);
+  OutputName output;
+  int choice = showMenu(console.screen, console.keyboard, tables.asOfText, output);
   while (choice != kQuit) {
     try {
-      runMenuCycle(choice, tables, search, console, outputName);
+      runMenuCycle(choice, tables, search, console, output);
     } catch (const SenrokError&) {
-      reportMenuCycleError(console.screen, console.timer, outputName);
+      reportMenuCycleError(console.screen, console.timer, output);
+    } catch (const std::bad_alloc&) {  // text storage exhausted, like any error of the cycle
+      reportMenuCycleError(console.screen, console.timer, output);
     }
-    choice = showMenu(console.screen, console.keyboard, tables.asOfText, outputName);
+    choice = showMenu(console.screen, console.keyboard, tables.asOfText, output);
   }
 }
 

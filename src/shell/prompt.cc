@@ -7,12 +7,17 @@
 
 namespace senrok {
 
-Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt) {
+Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt, const LineAids& aids) {
+  return promptForTypedItem(screen, keyboard, prompt, aids).sjis;
+}
+
+TypedLine promptForTypedItem(Screen& screen, Keyboard& keyboard, const Text& prompt, const LineAids& aids) {
   static const Text kTypeAgain = sj("再入力してください");
   while (true) {
     screen.write(prompt);
-    std::optional<Text> item = typedLineItem(keyboard.readLine());
-    if (item) return *item;
+    TypedLine line = keyboard.readLine(aids);
+    std::optional<Text> item = typedLineItem(line.sjis);
+    if (item) return {*item, *typedLineItem(line.typed)};
     screen.write(kTypeAgain);
     screen.newline();
   }
