@@ -89,7 +89,8 @@ void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
     int row = kSjisLeadRow[b];
     if (row >= 0 && p + 1 < end && b != 0x86) {
       unsigned column = static_cast<unsigned>(p[1]) - 0x40u;
-      char32_t code = column < static_cast<unsigned>(kSjisTrailCount) ? kSjisDoubleByte[row][column] : kNotShiftJis;
+      char32_t code =
+          column < static_cast<unsigned>(kSjisTrailCount) ? kSjisDoubleByte[row][column] : kNotShiftJis;
       if (code >= 0x800 && code != kNotShiftJis) {
         at[0] = static_cast<char>(0xE0 | (code >> 12));
         at[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));

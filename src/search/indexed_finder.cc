@@ -45,7 +45,8 @@ IndexedFinder::IndexedFinder(const RailwayTables& tables)
       if (last != p) continue;
       int8_t count = 0;
       for (int q = 1; q <= p; ++q) count = static_cast<int8_t>(count + (at(L, q) == at(L, p)));
-      stops_[next[static_cast<size_t>(at(L, p))]++] = Stop{static_cast<int8_t>(L), static_cast<int8_t>(last), count};
+      Stop stop{static_cast<int8_t>(L), static_cast<int8_t>(last), count};
+      stops_[next[static_cast<size_t>(at(L, p))]++] = stop;
     }
   }
 }
@@ -97,10 +98,14 @@ void IndexedFinder::fillPositions(const Text& departure, const Text& arrival,
     positions.arrival[L] = 0;
   }
   if (departure_ != StationId::none) {
-    for (const Stop* s = stopsBegin(departure_); s != stopsEnd(departure_); ++s) positions.departure[s->line] = s->last;
+    for (const Stop* s = stopsBegin(departure_); s != stopsEnd(departure_); ++s) {
+      positions.departure[s->line] = s->last;
+    }
   }
   if (arrival_ != StationId::none) {
-    for (const Stop* s = stopsBegin(arrival_); s != stopsEnd(arrival_); ++s) positions.arrival[s->line] = s->last;
+    for (const Stop* s = stopsBegin(arrival_); s != stopsEnd(arrival_); ++s) {
+      positions.arrival[s->line] = s->last;
+    }
   }
 }
 
