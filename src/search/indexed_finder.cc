@@ -1,22 +1,31 @@
 #include "search/indexed_finder.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 
 namespace senrok {
 
 IndexedFinder::IndexedFinder(const RailwayTables& tables)
     : tables_(tables), ids_(static_cast<size_t>(tables.lineCount)),
       neighbourLines_(static_cast<size_t>(tables.lineCount)) {
+  size_t stations = 0;
+  for (int L = 1; L <= tables.lineCount; ++L) stations += static_cast<size_t>(tables.line[L].stationCount);
+  slots_.assign(std::bit_ceil(2 * stations + 1), StationId::none);
+  names_.reserve(stations);
   // The ids first, so that the tables by id are made at their size.
   for (int L = 1; L <= tables.lineCount; ++L) {
     const Line& line = tables.line[L];
     for (int p = 1; p <= line.stationCount; ++p) {
-      auto it = idByName_.try_emplace(line.station[p].stationName,
-                                      static_cast<StationId>(idByName_.size())).first;
-      ids_[L - 1][p - 1] = it->second;
+      StationId& slot = slots_[slotOf(line.station[p].stationName)];
+      if (slot == StationId::none) {
+        slot = static_cast<StationId>(names_.size());
+        names_.push_back(line.station[p].stationName);
+      }
+      ids_[L - 1][p - 1] = slot;
     }
   }
-  linesById_.resize(idByName_.size());
+  linesById_.resize(names_.size());
   for (int L = 1; L <= tables.lineCount; ++L) {
     for (int p = 1; p <= tables.line[L].stationCount; ++p) linesById_[static_cast<size_t>(at(L, p))].add(L);
   }
@@ -51,9 +60,13 @@ IndexedFinder::IndexedFinder(const RailwayTables& tables)
   }
 }
 
-StationId IndexedFinder::idOf(const Text& name) const {
-  auto it = idByName_.find(std::string_view(name));
-  return it == idByName_.end() ? StationId::none : it->second;
+size_t IndexedFinder::slotOf(std::string_view name) const {
+  size_t mask = slots_.size() - 1;
+  size_t slot = std::hash<std::string_view>{}(name) & mask;
+  while (slots_[slot] != StationId::none && names_[static_cast<size_t>(slots_[slot])] != name) {
+    slot = (slot + 1) & mask;
+  }
+  return slot;
 }
 
 const LineSet& IndexedFinder::linesOf(StationId id) const {

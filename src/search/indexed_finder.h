@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "data/railway_tables.h"
@@ -39,7 +38,9 @@ class IndexedFinder : public JourneyFinder {
     int8_t count;  // how many positions it has
   };
 
-  StationId idOf(const Text& name) const;
+  StationId idOf(const Text& name) const { return slots_[slotOf(name)]; }
+  // The slot that holds the id of `name`, or the empty one where it would go.
+  size_t slotOf(std::string_view name) const;
   StationId at(int line, int p) const { return ids_[line - 1][p - 1]; }
   // The stops of `id`, in line order.
   const Stop* stopsBegin(StationId id) const { return &stops_[firstStop_[static_cast<size_t>(id)]]; }
@@ -51,7 +52,10 @@ class IndexedFinder : public JourneyFinder {
   const LineSet& linesOf(StationId id) const;
 
   const RailwayTables& tables_;
-  std::unordered_map<std::string_view, StationId> idByName_;
+  // Names to ids by open addressing: a slot holds an id or none; there are
+  // more than twice as many slots as stations, so runs stay short.
+  std::vector<StationId> slots_;
+  std::vector<std::string_view> names_;  // per id
   std::vector<std::array<StationId, kMaxStations>> ids_;  // per line
   std::vector<std::array<int8_t, kMaxStations>> lastOfSame_;  // per line
   std::vector<uint32_t> firstStop_;  // per id, and the end after the last
