@@ -20,19 +20,25 @@ struct ScreenCharacter {
 // where the locale cannot tell, the fixed cells of the original screen.
 int columnsOf(char32_t code);
 
-// Calls visit(character) for the characters of `sjis` in order. Invalid
-// Shift-JIS and control bytes other than 0x1E show as U+FFFD, so nothing is
-// dropped unseen.
-template <typename Visit>
-void forEachScreenCharacter(std::string_view sjis, Visit&& visit) {
-  forEachSjisCharacter(sjis, [&visit](char32_t code) {
+// Calls visit(character) for the characters of `sjis` in order, with the
+// columns each takes from columns(code). Invalid Shift-JIS and control
+// bytes other than 0x1E show as U+FFFD, so nothing is dropped unseen.
+template <typename Columns, typename Visit>
+void forEachScreenCharacter(std::string_view sjis, Columns&& columns, Visit&& visit) {
+  forEachSjisCharacter(sjis, [&columns, &visit](char32_t code) {
     if (code == static_cast<unsigned char>(kCursorUp)) {
       visit(ScreenCharacter{0, 0, true});
       return;
     }
     if (code < 0x20 || code == 0x7F) code = kReplacementCharacter;
-    visit(ScreenCharacter{code, columnsOf(code), false});
+    visit(ScreenCharacter{code, columns(code), false});
   });
+}
+
+// The same with columnsOf.
+template <typename Visit>
+void forEachScreenCharacter(std::string_view sjis, Visit&& visit) {
+  forEachScreenCharacter(sjis, columnsOf, visit);
 }
 
 }  // namespace senrok

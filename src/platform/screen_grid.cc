@@ -1,6 +1,7 @@
 #include "platform/screen_grid.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/utf8.h"
 
@@ -12,7 +13,20 @@ constexpr unsigned kAllRows = (1u << kScreenRows) - 1;
 }  // namespace
 
 void ScreenGrid::write(const Text& text) {
-  forEachScreenCharacter(text, [this](const ScreenCharacter& character) { writeCharacter(character); });
+  forEachScreenCharacter(
+      text, [this](char32_t code) { return columns(code); },
+      [this](const ScreenCharacter& character) { writeCharacter(character); });
+}
+
+int ScreenGrid::columns(char32_t code) {
+  if (code > 0xFFFF) return columnsOf(code);
+  std::uint8_t& slot = columns_[code / 4];
+  int shift = static_cast<int>(code % 4) * 2;
+  int known = (slot >> shift) & 3;
+  if (known != 0) return known;
+  int asked = columnsOf(code);
+  slot = static_cast<std::uint8_t>(slot | (asked << shift));
+  return asked;
 }
 
 void ScreenGrid::writeCharacter(const ScreenCharacter& character) {
@@ -23,8 +37,17 @@ void ScreenGrid::writeCharacter(const ScreenCharacter& character) {
   // A full-width character is never split at the right edge.
   if (column_ + character.columns - 1 > kScreenColumns) newline();
   Cell cell{character.code, colour_, character.columns};
-  put(row_, column_, cell);
-  if (character.columns == 2) put(row_, column_ + 1, Cell{' ', colour_, 0});
+  Cell* here = &cells_[index(row_, column_)];
+  bool wide = character.columns == 2;
+  if (here[0].columns == 1 && (!wide || here[1].columns == 1)) {
+    // Over narrow characters only, so no full-width one is broken.
+    here[0] = cell;
+    if (wide) here[1] = Cell{' ', colour_, 0};
+    dirty_ |= 1u << (row_ - 1);
+  } else {
+    put(row_, column_, cell);
+    if (wide) put(row_, column_ + 1, Cell{' ', colour_, 0});
+  }
   column_ += character.columns;
   if (column_ > kScreenColumns) newline();
 }
@@ -61,8 +84,14 @@ void ScreenGrid::newline() {
 
 void ScreenGrid::scrollUp() {
   // The old top row becomes the new bottom row, blank.
-  auto bottom = cells_.begin() + static_cast<std::ptrdiff_t>(index(1, 1));
-  std::fill(bottom, bottom + kScreenColumns, Cell{' ', colour_, 1});
+  Cell* bottom = &cells_[index(1, 1)];
+  bottom[0] = Cell{' ', colour_, 1};
+  // Doubling copies of the blank cell, cheaper than a cell at a time.
+  for (int done = 1; done < kScreenColumns;) {
+    int more = std::min(done, kScreenColumns - done);
+    std::memcpy(bottom + done, bottom, static_cast<size_t>(more) * sizeof(Cell));
+    done += more;
+  }
   top_ = (top_ + 1) % kScreenRows;
   ++scrolls_;
   dirty_ = kAllRows;

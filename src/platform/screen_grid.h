@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "common/screen.h"
@@ -59,6 +60,10 @@ class ScreenGrid {
   size_t index(int row, int column) const {
     return static_cast<size_t>(((top_ + row - 1) % kScreenRows) * kScreenColumns + (column - 1));
   }
+  // columnsOf, asked once per character of the basic plane: the locale's
+  // answer does not change while the screen is up, and asking costs more
+  // than drawing the character.
+  int columns(char32_t code);
   void put(int row, int column, const Cell& cell);
   void breakWideCharacterAt(int row, int column);
   void scrollUp();
@@ -69,6 +74,8 @@ class ScreenGrid {
   int colour_ = kWhite;
   long scrolls_ = 0;
   unsigned dirty_ = 0;
+  // Two bits a code: 0 not yet asked, else the columns.
+  std::array<std::uint8_t, 0x10000 / 4> columns_{};
 };
 
 }  // namespace senrok

@@ -15,6 +15,11 @@ namespace {
 // How long one read waits at most, so a stop signal is seen promptly.
 constexpr int kSliceMs = 50;
 
+// Asking the terminal whether a key waits is a system call, dearer than a
+// whole search of a pair, so within this long of finding none pollKey
+// answers none without asking; a person cannot tell a key seen so late.
+constexpr std::chrono::microseconds kQuietPoll{1000};
+
 using Clock = std::chrono::steady_clock;
 
 bool isEnter(wint_t code, bool function) {
@@ -28,7 +33,10 @@ bool isBackspace(wint_t code, bool function) {
 }  // namespace
 
 std::optional<TerminalKeyboard::RawKey> TerminalKeyboard::rawKey(int milliseconds) {
-  if (milliseconds != 0) screen_.present();  // what the user waits on is all drawn
+  if (milliseconds != 0) {
+    screen_.present();  // what the user waits on is all drawn
+    keepTypedLine();
+  }
   Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   while (true) {
     throwIfStopped();
@@ -79,7 +87,13 @@ std::optional<Text> TerminalKeyboard::keyWithin(int milliseconds) {
 Text TerminalKeyboard::waitKey() { return *keyWithin(-1); }
 
 Text TerminalKeyboard::pollKey() {
+  Clock::time_point now = Clock::now();
+  if (now - lastEmptyPoll_ < kQuietPoll) {
+    throwIfStopped();
+    return Text();
+  }
   std::optional<Text> key = keyWithin(0);
+  lastEmptyPoll_ = key ? Clock::time_point{} : now;
   return key ? *key : Text();
 }
 
@@ -99,6 +113,10 @@ std::optional<EditKey> TerminalKeyboard::editKeyOf(const RawKey& key) {
 }
 
 TypedLine TerminalKeyboard::readLine(const LineAids& aids) {
+  // The answer to the last line is drawn before that line is stored, and
+  // stored before it is looked for among the earlier lines.
+  screen_.present();
+  keepTypedLine();
   const std::vector<std::string>* earlier = history_ ? &history_->lines(aids.kind) : nullptr;
   LineEditor editor(screen_.grid(), earlier, aids.names);
   while (true) {
@@ -114,9 +132,24 @@ TypedLine TerminalKeyboard::readLine(const LineAids& aids) {
     if (!taken) screen_.beep();
   }
   TypedLine line = editor.finish();
-  if (history_) history_->add(aids.kind, line.typed);
+  if (history_) typedLine_.emplace(aids.kind, line.typed);
   screen_.present();
   return line;
+}
+
+TerminalKeyboard::~TerminalKeyboard() {
+  try {
+    keepTypedLine();
+  } catch (...) {
+    // Only the line is lost, when there is no memory left to store it.
+  }
+}
+
+void TerminalKeyboard::keepTypedLine() {
+  if (!typedLine_) return;
+  std::pair<LineKind, std::string> line = std::move(*typedLine_);
+  typedLine_.reset();
+  history_->add(line.first, line.second);
 }
 
 void TerminalKeyboard::waitForRoom() {

@@ -3,7 +3,10 @@
 // (text an input method commits included) and Shift-JIS to the program.
 #pragma once
 
+#include <chrono>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "common/interruption.h"
 #include "common/keyboard.h"
@@ -18,6 +21,9 @@ class TerminalKeyboard : public Keyboard {
   // Typed lines are kept in `history`, when there is one.
   explicit TerminalKeyboard(TerminalScreen& screen, LineHistory* history = nullptr)
       : screen_(screen), history_(history) {}
+  ~TerminalKeyboard() override;
+  TerminalKeyboard(const TerminalKeyboard&) = delete;
+  TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
   Text waitKey() override;
   Text pollKey() override;
@@ -40,9 +46,16 @@ class TerminalKeyboard : public Keyboard {
   std::optional<RawKey> rawKey(int milliseconds);
   std::optional<Text> keyText(const RawKey& key);
   static std::optional<EditKey> editKeyOf(const RawKey& key);
+  // Adds the last typed line to the history, which stores it at once.
+  // Storing waits on the disk, so readLine leaves it until the next wait
+  // for a key, when the answer to the line is drawn.
+  void keepTypedLine();
 
   TerminalScreen& screen_;
   LineHistory* history_;
+  std::optional<std::pair<LineKind, std::string>> typedLine_;  // not yet in the history
+  // When pollKey last found no key waiting; the epoch when it found one.
+  std::chrono::steady_clock::time_point lastEmptyPoll_{};
 };
 
 }  // namespace senrok

@@ -40,6 +40,8 @@ void TerminalScreen::clear() {
 }
 
 void TerminalScreen::presentWhenDue() {
+  if (++changesSinceClockRead_ < kChangesPerClockRead) return;
+  changesSinceClockRead_ = 0;
   if (std::chrono::steady_clock::now() - lastFrame_ >= kFrameInterval) present();
 }
 

@@ -51,8 +51,12 @@ class TerminalScreen : public ConsoleScreen {
 
  private:
   void drawRow(int row);
-  // Draws when the last frame is at least kFrameInterval old.
+  // Draws when the last frame is at least kFrameInterval old. Reading the
+  // clock costs more than putting a few characters in the grid, so it is
+  // read at every kChangesPerClockRead-th change only: a frame comes that
+  // many short writes late at most.
   void presentWhenDue();
+  static constexpr int kChangesPerClockRead = 8;
   void ringBells();
 
   ScreenGrid grid_;
@@ -60,6 +64,7 @@ class TerminalScreen : public ConsoleScreen {
   Background background_ = Background::darkBlue;
   int bells_ = 0;  // rung since the last frame
   std::chrono::steady_clock::time_point lastFrame_{};
+  int changesSinceClockRead_ = 0;
 };
 
 }  // namespace senrok

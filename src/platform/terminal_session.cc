@@ -71,6 +71,9 @@ TerminalSession::TerminalSession() : screen_(newterm(nullptr, stdout, stdin)) {
   keypad(stdscr, TRUE);
   scrollok(stdscr, FALSE);
   idlok(stdscr, TRUE);  // a scrolled screen is sent as a scroll, not redrawn
+  // A frame goes out whole even when keys wait, and drawing it asks the
+  // terminal nothing.
+  typeahead(-1);
   activeSession = this;
   previousTerminate = std::set_terminate(restoreThenTerminate);
 }
