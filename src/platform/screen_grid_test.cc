@@ -31,6 +31,38 @@ TEST(ScreenGridTest, OverwritingHalfAFullWidthCharacterBlanksTheOtherHalf) {
   EXPECT_EQ(grid.cell(1, 4).columns, 1);
 }
 
+TEST(ScreenGridTest, FullWidthCharactersOverOthersKeepEveryCellWhole) {
+  struct Case {
+    const char* before;
+    const char* after;  // 駅 written at column 2
+  };
+  for (const Case& c : {Case{"abcd", "a駅d"}, Case{"東京", " 駅"}, Case{"a東b", "a駅b"}}) {
+    ScreenGrid grid;
+    grid.write(sj(c.before));
+    grid.moveTo(1, 2);
+    grid.write(sj("駅"));
+    EXPECT_EQ(grid.rowText(1), c.after) << c.before;
+    for (int column = 1; column <= 5; ++column) {
+      const Cell& cell = grid.cell(1, column);
+      bool rightHalf = column > 1 && grid.cell(1, column - 1).columns == 2;
+      EXPECT_EQ(cell.columns == 0, rightHalf) << c.before << " column " << column;
+    }
+  }
+}
+
+TEST(ScreenGridTest, ColumnsOfEachCharacterAreTheLocalesEveryTime) {
+  // Neighbouring codes of different widths on one screen, twice over, so
+  // the second round takes the widths remembered from the first.
+  ScreenGrid grid;
+  for (int round = 1; round <= 2; ++round) {
+    for (const char* text : {"a", "b", "ｱ", "ｲ", "東", "　", "─", "￢"}) {
+      grid.moveTo(1, 1);
+      grid.write(sj(text));
+      EXPECT_EQ(grid.cursorColumn() - 1, columnsOf(grid.cell(1, 1).code)) << text << " round " << round;
+    }
+  }
+}
+
 TEST(ScreenGridTest, CursorUpStopsAtTheTopRowAndKeepsTheColumn) {
   ScreenGrid grid;
   grid.moveTo(2, 10);
