@@ -84,14 +84,13 @@ void ScreenGrid::newline() {
 
 void ScreenGrid::scrollUp() {
   // The old top row becomes the new bottom row, blank.
+  // Four blank cells, then copies of them: a few wide moves in place of a
+  // store per field of every cell.
   Cell* bottom = &cells_[index(1, 1)];
-  bottom[0] = Cell{' ', colour_, 1};
-  // Doubling copies of the blank cell, cheaper than a cell at a time.
-  for (int done = 1; done < kScreenColumns;) {
-    int more = std::min(done, kScreenColumns - done);
-    std::memcpy(bottom + done, bottom, static_cast<size_t>(more) * sizeof(Cell));
-    done += more;
-  }
+  constexpr int kRun = 4;
+  static_assert(kScreenColumns % kRun == 0);
+  for (int i = 0; i < kRun; ++i) bottom[i] = Cell{' ', colour_, 1};
+  for (int i = kRun; i < kScreenColumns; i += kRun) std::memcpy(bottom + i, bottom, kRun * sizeof(Cell));
   top_ = (top_ + 1) % kScreenRows;
   ++scrolls_;
   dirty_ = kAllRows;
