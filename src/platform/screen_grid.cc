@@ -41,8 +41,16 @@ void ScreenGrid::writeCharacter(const ScreenCharacter& character) {
   bool wide = character.columns == 2;
   if (here[0].columns == 1 && (!wide || here[1].columns == 1)) {
     // Over narrow characters only, so no full-width one is broken.
-    here[0] = cell;
-    if (wide) here[1] = Cell{' ', colour_, 0};
+    // Field by field: a whole Cell built first and then copied makes the
+    // processor wait to read back what it has just stored.
+    here[0].code = character.code;
+    here[0].colour = colour_;
+    here[0].columns = character.columns;
+    if (wide) {
+      here[1].code = ' ';
+      here[1].colour = colour_;
+      here[1].columns = 0;
+    }
     dirty_ |= 1u << (row_ - 1);
   } else {
     put(row_, column_, cell);
