@@ -1,6 +1,5 @@
 #include "platform/disk_destinations.h"
 
-#include "platform/print_job.h"
 #include "platform/result_file.h"
 
 namespace senrok {

@@ -60,7 +60,7 @@ TEST(ResultFilePathTest, RefusesNamesThePlatformCannotTake) {
 }
 
 TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
-  DiskDestinations destinations("false", dir_);
+  DiskDestinations destinations({}, dir_);
   auto first = destinations.open("kekka   .DAT");
   first->write(sj("東京－大阪間"));
   first->endLine();
@@ -77,7 +77,7 @@ TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
 }
 
 TEST_F(ResultFileTest, KeepsBytesThatAreNotShiftJis) {
-  DiskDestinations destinations("false", dir_);
+  DiskDestinations destinations({}, dir_);
   auto file = destinations.open("raw     .DAT");
   file->write("\x81\xFF\x86\xA2");
   file->close();
@@ -94,7 +94,7 @@ TEST_F(ResultFileTest, AFileLeftOpenStillHoldsEveryLine) {
 }
 
 TEST_F(ResultFileTest, OpeningErrorsCarryThePlatformNumbers) {
-  DiskDestinations destinations("false", dir_);
+  DiskDestinations destinations({}, dir_);
   auto numberFor = [&](const Text& name) {
     try {
       destinations.open(name);
