@@ -21,8 +21,7 @@ bool isControl(char32_t code) { return code < 0x20 || code == 0x7F; }
 int columnsOf(char32_t code) {
   int width = ::wcwidth(static_cast<wchar_t>(code));
   if (width == 1 || width == 2) return width;
-  bool narrow = code < 0x80 || (code >= 0xFF61 && code <= 0xFF9F) || code == kReplacementCharacter;
-  return narrow ? 1 : 2;
+  return fixedCellsOf(code);
 }
 
 std::vector<ScreenCharacter> screenCharacters(std::string_view sjis) {

@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace senrok {
+#include "common/character_cells.h"
 
-// U+FFFD: what a byte sequence that is not Shift-JIS shows as.
-inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+namespace senrok {
 
 struct ScreenCharacter {
   char32_t code = ' ';
@@ -21,8 +20,7 @@ struct ScreenCharacter {
 std::vector<ScreenCharacter> screenCharacters(std::string_view sjis);
 
 // The columns a character takes: what the terminal's locale says (wcwidth);
-// where the locale cannot tell, two for a full-width character and one for
-// ASCII and half-width katakana, as on the original screen.
+// where the locale cannot tell, the fixed cells of the original screen.
 int columnsOf(char32_t code);
 
 }  // namespace senrok

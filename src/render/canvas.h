@@ -21,6 +21,10 @@ struct TextStyle {
   Anchor anchor = Anchor::start;
   double rotateDegrees = 0;  // counter-clockwise about the anchor point
   bool bold = false;
+  // When above 0, text whose advance is wider than this is squeezed
+  // horizontally to this width (a glyph from a fallback font must not run
+  // into the next cell); narrower text is left as it is.
+  double maxWidth = 0;
 };
 
 class Canvas {
