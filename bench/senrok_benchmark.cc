@@ -14,7 +14,7 @@
 #include "common/sjis.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
-#include "platform/null_console.h"
+#include "common/null_console.h"
 #include "report/line_listing.h"
 #include "search/indexed_finder.h"
 #include "search/journey_search.h"

@@ -6,7 +6,7 @@
 #include "common/error.h"
 #include "data/fare.h"
 #include "data/loader.h"
-#include "platform/memory_files.h"
+#include "support/memory_files.h"
 
 using namespace senrok;
 
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   files.add("UNCHIN.DAT", std::string(reinterpret_cast<const char*>(data), size));
   RailwayTables tables;
   try {
-    loadFareTable(tables, files);
+    loadFareTable(tables, "", files);
   } catch (const SenrokError&) {
     return 0;
   }

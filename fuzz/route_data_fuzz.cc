@@ -10,7 +10,7 @@
 #include "common/error.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
-#include "platform/null_console.h"
+#include "common/null_console.h"
 #include "report/line_listing.h"
 #include "search/journey_search.h"
 #include "shell/load_error_message.h"
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loadErrorMessage(e);
     return 0;
   }
-  tables->fareEnabled = 1;  // all-zero brackets: distances above 0 get no fare line
+  tables->hasFares = true;  // all-zero brackets: distances above 0 get no fare line
   NullKeyboard keyboard;
   NullBuzzer buzzer;
   NullScreen nullScreen;

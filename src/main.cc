@@ -1,16 +1,97 @@
-// senrok: a railway route finder for the terminal.
+// senrok: a railway route finder for the terminal. The one place that reads
+// the environment and builds the operating system's services for the shell.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "common/error.h"
+#include "common/exit_status.h"
+#include "common/settings.h"
+#include "platform/disk_destinations.h"
+#include "platform/disk_files.h"
+#include "platform/fd_stream.h"
+#include "platform/handover.h"
+#include "platform/print_job.h"
+#include "platform/stop_signals.h"
+#include "platform/terminal_keyboard.h"
+#include "platform/terminal_screen.h"
+#include "platform/terminal_session.h"
+#include "platform/terminal_timer.h"
 #include "shell/batch.h"
 #include "shell/command_line.h"
-#include "shell/interactive.h"
+#include "shell/program.h"
+
+namespace senrok {
+namespace {
+
+void say(ByteStream& err, const std::string& line) {
+  err.write(line + "\n");
+  err.flush();
+}
+
+// The program on the terminal; the terminal is restored when it returns.
+ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings) {
+  TerminalSession session;
+  TerminalScreen screen;
+  TerminalKeyboard keyboard(screen);
+  TerminalTimer timer(keyboard);
+  TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
+  const char* path = std::getenv("PATH");
+  DiskDestinations destinations(printCommandFor(settings.printCommand, path ? path : ""));
+  DiskFiles files;
+  Console console{screen, keyboard, timer, buzzer, destinations};
+  keyboard.waitForRoom();
+  return runProgram(commandLine, settings.dat, files, console);
+}
+
+int runInteractive(const CommandLine& commandLine, const Settings& settings, ByteStream& err) {
+  if (!onTerminal()) {
+    say(err, "senrok: not on a terminal; for scripts use the batch interface: "
+             "senrok --query DEP ARR, --sweep or --list (see senrok --help)");
+    return exitCode(ExitStatus::usage);
+  }
+  StopSignals stopSignals;
+  useTerminalLocale();
+  ProgramEnd end;
+  try {
+    end = runOnTerminal(commandLine, settings);
+  } catch (const Interrupted& interrupted) {
+    return interrupted.exitStatus();
+  } catch (const QuitRequested&) {
+    end = {};
+  } catch (const SenrokError& error) {  // the terminal could not be set up
+    end = {error.number()};
+  }
+  if (end.errorNumber == kNoError && settings.handOver) {
+    end.errorNumber = handOver();
+  }
+  if (end.errorNumber != kNoError) say(err, standardErrorMessage(end.errorNumber));
+  return exitCode(exitStatusOf(end));
+}
+
+int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& settings,
+                              ByteStream& err) {
+  // A closed pipe is reported as a failed write, not by a silent death.
+  ::signal(SIGPIPE, SIG_IGN);
+  FdStream out(STDOUT_FILENO);
+  DiskFiles files;
+  return exitCode(runBatch(commandLine, settings, {files, out, err}));
+}
+
+}  // namespace
+}  // namespace senrok
 
 int main(int argc, char** argv) {
+  using namespace senrok;
   std::vector<std::string> args(argv + 1, argv + argc);
-  senrok::CommandLine commandLine = senrok::parseCommandLine(args);
-  if (commandLine.action == senrok::BatchAction::none && commandLine.error.empty()) {
-    return senrok::runInteractive(commandLine);
+  CommandLine commandLine = parseCommandLine(args);
+  Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); });
+  FdStream err(STDERR_FILENO);
+  if (commandLine.action == BatchAction::none && commandLine.error.empty()) {
+    return runInteractive(commandLine, settings, err);
   }
-  return senrok::runBatch(commandLine);
+  return runBatchOnStandardStreams(commandLine, settings, err);
 }

@@ -29,15 +29,17 @@ namespace {
 TEST(SearchAllocationTest, QueriesObtainNoStorage) {
   auto tables = loadNetwork(worstCaseNetwork().routeData);
   IndexedFinder finder(*tables);
-  SearchWork work;
+  QueryPositions positions;
   Text pairs[][2] = {{sj("東京"), sj("大阪")}, {sj("名古屋"), sj("京都")}, {sj("無い"), sj("東京")}};
   int visits = 0;
   counting = true;
   for (auto& pair : pairs) {
-    finder.forEachThroughLine(pair[0], pair[1], [&](int, int, int) { ++visits; });
-    finder.fillPositions(pair[0], pair[1], work);
-    finder.forEachOneChange(pair[0], pair[1], work, [&](int, int, int, int) { return ++visits < 50; });
-    finder.forEachTwoChange(work, [&](int, int, int, int, int, int, int) { return ++visits < 100; });
+    finder.forEachThroughLine(pair[0], pair[1], [&](const Leg&) { ++visits; });
+    finder.fillPositions(pair[0], pair[1], positions);
+    finder.forEachOneChange(pair[0], pair[1], positions,
+                            [&](const Leg&, const Leg&) { return ++visits < 50; });
+    finder.forEachTwoChange(positions,
+                            [&](const Leg&, const Leg&, const Leg&) { return ++visits < 100; });
   }
   counting = false;
   EXPECT_EQ(allocations, 0);

@@ -2,7 +2,7 @@
 
 namespace senrok {
 
-const char* describeError(int number) {
+const char* describeError(ErrorNumber number) {
   switch (number) {
     case kIllegalFunctionCall: return "Illegal function call";
     case kOverflow: return "Overflow";
@@ -18,11 +18,12 @@ const char* describeError(int number) {
     case kFileNotFound: return "File not found";
     case kPathFileAccessError: return "Path/File access error";
     case kPathNotFound: return "Path not found";
-    default: return "Unprintable error";
+    case kNoError: break;
   }
+  return "Unprintable error";
 }
 
-std::string standardErrorMessage(int number) {
+std::string standardErrorMessage(ErrorNumber number) {
   return std::string("senrok: ") + describeError(number) + " (ERR=" +
          std::to_string(number) + ")";
 }

@@ -11,6 +11,7 @@ namespace senrok {
 // Error numbers. 14, 53 and 76 decide between the load messages; the others
 // only appear in the standard error message "(ERR=n)".
 enum ErrorNumber : int {
+  kNoError = 0,
   kIllegalFunctionCall = 5,  // a request the platform cannot carry out
   kOverflow = 6,             // a number outside its type's range
   kSubscriptOutOfRange = 9,  // a data file beyond a table's capacity
@@ -32,16 +33,16 @@ enum ErrorNumber : int {
 enum class ErrorRegion { none, menuCycle, fareTable, routeData };
 
 // A short English description for the standard error message.
-const char* describeError(int number);
+const char* describeError(ErrorNumber number);
 
 class SenrokError : public std::runtime_error {
  public:
-  explicit SenrokError(int number)
+  explicit SenrokError(ErrorNumber number)
       : std::runtime_error(describeError(number)), number_(number) {}
-  int number() const { return number_; }
+  ErrorNumber number() const { return number_; }
 
  private:
-  int number_;
+  ErrorNumber number_;
 };
 
 // An error of the loader, with what its message needs: the region, and for
@@ -49,7 +50,7 @@ class SenrokError : public std::runtime_error {
 // name that block holds at that moment.
 class LoadError : public SenrokError {
  public:
-  LoadError(int number, ErrorRegion region, int block = 0, std::string firstTrainName = {})
+  LoadError(ErrorNumber number, ErrorRegion region, int block = 0, std::string firstTrainName = {})
       : SenrokError(number), region_(region), block_(block),
         firstTrainName_(std::move(firstTrainName)) {}
   ErrorRegion region() const { return region_; }
@@ -77,6 +78,6 @@ class PrintFailed : public SenrokError {
 
 // The standard error message of an error that no handler takes, e.g.
 // "senrok: File not found (ERR=53)".
-std::string standardErrorMessage(int number);
+std::string standardErrorMessage(ErrorNumber number);
 
 }  // namespace senrok

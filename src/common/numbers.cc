@@ -23,8 +23,4 @@ int16_t realToInt(float value) {
 
 int16_t floorToInt(float value) { return checked(std::floor(static_cast<double>(value))); }
 
-Text plainNumber(int value) {
-  return (value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " ";
-}
-
 }  // namespace senrok

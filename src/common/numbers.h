@@ -16,8 +16,4 @@ int16_t realToInt(float value);
 // The whole part of a non-negative real, as a 16-bit integer.
 int16_t floorToInt(float value);
 
-// An integer written without a mask: a sign position (blank or "-"), the
-// digits and one trailing blank, so 5 gives " 5 ".
-Text plainNumber(int value);
-
 }  // namespace senrok

@@ -1,6 +1,8 @@
-// The one way results leave the searches and reports: a screen side with
-// colours and cursor effects, and an output-destination side with the same
-// text and no colours.
+// The one way results leave the searches and reports: every line goes to
+// the screen, where colours, the bell and screen-only text apply, and then,
+// once it is whole on the screen, with the same text to the output
+// destination. Whatever colour a line is written in, the screen is back at
+// white when the line ends.
 #pragma once
 
 #include "common/output_destination.h"
@@ -8,38 +10,44 @@
 
 namespace senrok {
 
+enum class Bell { no, yes };
+
 class Sink {
  public:
   Sink(Screen& screen, OutputDestination& destination)
       : screen_(screen), destination_(destination) {}
 
-  Screen& screen() { return screen_; }
-  OutputDestination& destination() { return destination_; }
+  // A whole line on both sides: in the screen's current colour, or in
+  // `colour` with white again after it. A line opened by part() ends here.
+  // With the bell, it rings once the screen line is written.
+  void line(const Text& text) { part(text); endLine(); }
+  void line(const Text& text, int colour, Bell bell = Bell::no) {
+    part(text, colour);
+    endLine(bell);
+  }
 
+  // A part of a line on both sides; the colour holds until its end.
+  void part(const Text& text);
+  void part(const Text& text, int colour);
+  // Text on the screen alone, within the open line.
+  void screenPart(const Text& text) { screen_.write(text); }
+  void endLine(Bell bell = Bell::no);
+
+  // A line on the screen alone (a notice or a refusal), in the current
+  // colour.
   void screenLine(const Text& text) {
-    screen_.write(text);
+    if (!text.empty()) screen_.write(text);
     screen_.newline();
   }
-  void destinationLine(const Text& text) {
-    destination_.write(text);
-    destination_.endLine();
-  }
-  // The line on the screen in the current colour, then on the destination.
-  void line(const Text& text) {
-    screenLine(text);
-    destinationLine(text);
-  }
-  // The line on the screen in `colour`, back to white, then the destination.
-  void colouredLine(int colour, const Text& text) {
-    screen_.setColour(colour);
-    screenLine(text);
-    screen_.setColour(kWhite);
-    destinationLine(text);
-  }
+  void bell() { screen_.beep(); }
 
  private:
+  static constexpr int kNoColour = -1;
+
   Screen& screen_;
   OutputDestination& destination_;
+  int lineColour_ = kNoColour;  // the colour the open line set, if any
+  Text pending_;                // the open line's text for the destination
 };
 
 }  // namespace senrok

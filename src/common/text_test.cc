@@ -31,9 +31,6 @@ TEST(NumbersTest, NearestWithHalvesToEven) {
                                          {176.494f, 176}, {32767.4f, 32767}};
   for (auto [value, expected] : cases) EXPECT_EQ(realToInt(value), expected) << value;
   EXPECT_THROW(realToInt(32767.5f), std::exception);
-  EXPECT_EQ(plainNumber(5), " 5 ");
-  EXPECT_EQ(plainNumber(-12), "-12 ");
-  EXPECT_EQ(plainNumber(0), " 0 ");
 }
 
 }  // namespace

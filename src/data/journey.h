@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "common/text.h"
+#include "data/railway_tables.h"
 
 namespace senrok {
 
@@ -34,7 +36,20 @@ struct Journey {
   int legCount = 0;
   float km = 0;     // summed leg by leg in single precision
   float hours = 0;  // with the change allowance where the search adds it
+
+  const Leg& leg(int n) const { return legs[static_cast<size_t>(n - 1)]; }  // 1-based
+  const Leg* begin() const { return legs.data(); }
+  const Leg* end() const { return legs.data() + legCount; }
 };
+
+// The journey of `legs` with its distance and time summed leg by leg in
+// single precision; `changeHours` is added to the first leg's time.
+Journey journeyOf(const RailwayTables& tables, std::initializer_list<Leg> legs,
+                  float changeHours = 0.0f);
+
+// The boarding and the alighting station of a leg.
+const Station& boardingStation(const RailwayTables& tables, const Leg& leg);
+const Station& alightingStation(const RailwayTables& tables, const Leg& leg);
 
 // How a reported journey was found and which block of the answer it is.
 enum class JourneyKind { through, oneChange, twoChanges };

@@ -11,9 +11,23 @@ namespace senrok {
 namespace {
 
 const Text kAsOfMark = sj("現在");
-const Text kTrainSeparator = sj("・");
 
 bool isComment(const Text& item) { return startsWith(item, "'"); }
+
+// Runs `step`, giving any error it raises the region (and the block) the
+// load message reports it by.
+template <typename Step>
+auto inRegion(ErrorRegion region, int block, Step&& step) {
+  try {
+    return step();
+  } catch (const LoadError&) {
+    throw;
+  } catch (const SenrokError& e) {
+    throw LoadError(e.number(), region, block);
+  } catch (const std::bad_alloc&) {
+    throw LoadError(kOutOfStringSpace, region, block);
+  }
+}
 
 // Splits the train-names item at each "・" into the line's train slots.
 int splitTrainNames(const Text& item, Line& line) {
@@ -24,7 +38,7 @@ int splitTrainNames(const Text& item, Line& line) {
     if (++count > kMaxTrains) throw SenrokError(kSubscriptOutOfRange);
     line.trainName[count] = item.substr(start, sep == Text::npos ? Text::npos : sep - start);
     if (sep == Text::npos) return count;
-    start = sep + kTrainSeparator.size();
+    start = sep + sizeof kTrainSeparator - 1;
   }
 }
 
@@ -86,6 +100,7 @@ void parseRouteData(RailwayTables& tables, const std::string& bytes) {
     }
     tables.lineCount = static_cast<int16_t>(block - 1);
   } catch (const SenrokError& e) {
+    // The block message names the first train the block holds so far.
     Text train = block >= 1 && block <= kMaxLines ? tables.line[block].trainName[1] : Text();
     throw LoadError(e.number(), ErrorRegion::routeData, block, train);
   } catch (const std::bad_alloc&) {
@@ -93,47 +108,38 @@ void parseRouteData(RailwayTables& tables, const std::string& bytes) {
   }
 }
 
-void loadFareTable(RailwayTables& tables, FileSource& files) {
-  std::string bytes = files.readFile(tables.dataDir + kFareFileName);
+void loadFareTable(RailwayTables& tables, const Text& dataDir, FileSource& files) {
+  std::string bytes = files.readFile(dataDir + kFareFileName);
   ItemReader reader(bytes);
   for (int r = 1; r <= kFareBrackets; ++r) {
     tables.fareLimitKm[r] = reader.readWhole();
     tables.fareYen[r] = reader.readWhole();
   }
+  tables.hasFares = true;
 }
 
-void loadRailwayData(RailwayTables& tables, const Text& commandTail,
-                     const std::optional<std::string>& dat, FileSource& files) {
+DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, FileSource& files) {
   fillBuiltinTables(tables);
 
-  if (dat && !dat->empty()) {
-    std::optional<Text> dir = utf8ToSjis(*dat);
+  DataPaths paths;
+  if (options.dat && !options.dat->empty()) {
+    std::optional<Text> dir = utf8ToSjis(*options.dat);
     if (!dir) throw LoadError(kBadFileName, ErrorRegion::none);
-    tables.dataDir = *dir;
-    if (tables.dataDir.back() != '/') tables.dataDir += '/';
+    paths.dataDir = *dir;
+    if (paths.dataDir.back() != '/') paths.dataDir += '/';
   }
 
-  try {
-    if (tables.fareEnabled == 1) loadFareTable(tables, files);
-    Text tail = toCapitals(commandTail);
+  inRegion(ErrorRegion::fareTable, 0, [&] {
+    if (options.fares) loadFareTable(tables, paths.dataDir, files);
+    Text tail = toCapitals(options.commandTail);
     size_t p = tail.find("/D");
-    tables.routeFilePath =
-        tables.dataDir + (p == Text::npos ? Text(kRouteFileName) : tail.substr(p + 2));
-  } catch (const SenrokError& e) {
-    throw LoadError(e.number(), ErrorRegion::fareTable);
-  } catch (const std::bad_alloc&) {
-    throw LoadError(kOutOfStringSpace, ErrorRegion::fareTable);
-  }
-
-  std::string bytes;
-  try {
-    bytes = files.readFile(tables.routeFilePath);
-  } catch (const SenrokError& e) {
-    throw LoadError(e.number(), ErrorRegion::routeData, 0);
-  } catch (const std::bad_alloc&) {
-    throw LoadError(kOutOfStringSpace, ErrorRegion::routeData, 0);
-  }
+    paths.routeFilePath =
+        paths.dataDir + (p == Text::npos ? Text(kRouteFileName) : tail.substr(p + 2));
+  });
+  std::string bytes =
+      inRegion(ErrorRegion::routeData, 0, [&] { return files.readFile(paths.routeFilePath); });
   parseRouteData(tables, bytes);
+  return paths;
 }
 
 }  // namespace senrok

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "common/file_source.h"
 #include "data/railway_tables.h"
@@ -11,20 +12,32 @@ namespace senrok {
 inline constexpr char kRouteFileName[] = "SENROK.DAT";
 inline constexpr char kFareFileName[] = "UNCHIN.DAT";
 
-// Fills the built-in tables, sets dataDir from `dat` (the value of DAT,
-// nothing when unset; "/" appended where it lacks one), reads the fare table
-// when tables.fareEnabled is 1 and reads the route-data file: the default
-// name, or what follows "/D" in the command-line tail (capitals, leading
-// blanks removed), placed under dataDir.
+// What decides which files are read.
+struct LoadOptions {
+  // The command-line tail (capitals, leading blanks removed): the route-data
+  // file is what follows "/D", or SENROK.DAT.
+  Text commandTail;
+  // The value of DAT, nothing when unset; "/" is appended where it lacks one.
+  std::optional<std::string> dat;
+  bool fares = false;  // "/U": read the fare table too
+};
+
+// Where the files were looked for, both under the data directory.
+struct DataPaths {
+  Text dataDir;        // "" for the current directory, else ending in "/"
+  Text routeFilePath;
+};
+
+// Fills the built-in tables, reads the fare table when fares are on and
+// reads the route-data file.
 //
 // A failure throws LoadError: region fareTable for the fare table and the
 // choice of the route file name, routeData for the route-data file, none
 // before (a DAT value without a Shift-JIS form).
-void loadRailwayData(RailwayTables& tables, const Text& commandTail,
-                     const std::optional<std::string>& dat, FileSource& files);
+DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, FileSource& files);
 
 // Reads the 106 brackets of dataDir + "UNCHIN.DAT". Throws SenrokError.
-void loadFareTable(RailwayTables& tables, FileSource& files);
+void loadFareTable(RailwayTables& tables, const Text& dataDir, FileSource& files);
 
 // Parses route data into lines 1.. of `tables`. Throws LoadError (region
 // routeData) with the block being read.

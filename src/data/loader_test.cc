@@ -4,7 +4,7 @@
 
 #include "common/error.h"
 #include "common/sjis.h"
-#include "platform/memory_files.h"
+#include "support/memory_files.h"
 #include "shell/load_error_message.h"
 #include "support/network.h"
 
@@ -196,9 +196,9 @@ TEST(LoaderTest, FilesDirectoriesAndSwitches) {
       MemoryFiles files;
       files.add("/data/SENROK.DAT", route);
       RailwayTables t;
-      loadRailwayData(t, "", std::string(dat), files);
-      EXPECT_EQ(t.dataDir, "/data/");
-      EXPECT_EQ(t.routeFilePath, "/data/SENROK.DAT");
+      DataPaths paths = loadRailwayData(t, {"", std::string(dat)}, files);
+      EXPECT_EQ(paths.dataDir, "/data/");
+      EXPECT_EQ(paths.routeFilePath, "/data/SENROK.DAT");
       EXPECT_EQ(t.lineCount, 1);
       EXPECT_EQ(files.reads("/data/UNCHIN.DAT"), 0);
       EXPECT_EQ(t.fareYen[1], 0);
@@ -208,8 +208,7 @@ TEST(LoaderTest, FilesDirectoriesAndSwitches) {
     MemoryFiles files;
     files.add("MY NET.DAT", route);
     RailwayTables t;
-    loadRailwayData(t, "/u/dmy net.dat", std::nullopt, files);
-    EXPECT_EQ(t.routeFilePath, "MY NET.DAT");
+    EXPECT_EQ(loadRailwayData(t, {"/u/dmy net.dat", std::nullopt}, files).routeFilePath, "MY NET.DAT");
     EXPECT_EQ(t.lineCount, 1);
   }
   {  // fares
@@ -217,16 +216,14 @@ TEST(LoaderTest, FilesDirectoriesAndSwitches) {
     files.add("SENROK.DAT", route);
     files.add("UNCHIN.DAT", fares);
     RailwayTables t;
-    t.fareEnabled = 1;
-    loadRailwayData(t, "/U", std::nullopt, files);
+    loadRailwayData(t, {"/U", std::nullopt, true}, files);
     EXPECT_EQ(t.fareLimitKm[1], 10);
     EXPECT_EQ(t.fareYen[106], 206);
   }
   auto message = [&](MemoryFiles& files, int fareEnabled, const Text& tail) {
     RailwayTables t;
-    t.fareEnabled = static_cast<int16_t>(fareEnabled);
     try {
-      loadRailwayData(t, tail, std::nullopt, files);
+      loadRailwayData(t, {tail, std::nullopt, fareEnabled == 1}, files);
     } catch (const LoadError& e) {
       return u8(loadErrorMessage(e));
     }
@@ -253,7 +250,7 @@ TEST(LoadErrorMessageTest, ByRegionAndNumber) {
             "UNCHIN.DATファイルがありません。");
   EXPECT_EQ(u8(loadErrorMessage(LoadError(kInputPastEnd, ErrorRegion::routeData, 7, sj("甲")))),
             "ファイルエラーです。( 7:甲)");
-  EXPECT_EQ(standardErrorMessage(5), "senrok: Illegal function call (ERR=5)");
+  EXPECT_EQ(standardErrorMessage(kIllegalFunctionCall), "senrok: Illegal function call (ERR=5)");
 }
 
 }  // namespace

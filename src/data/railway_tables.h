@@ -21,6 +21,9 @@ inline constexpr int kKindCount = 5;
 // Train kind 1 is the only one the reports treat specially.
 inline constexpr int kKindShinkansen = 1;
 
+// "・", which joins train names in the data and in every report.
+inline constexpr char kTrainSeparator[] = "\x81\x45";
+
 struct Station {
   Text placeName;    // first name item; shown only in the line listing
   Text stationName;  // the name searches match and results print
@@ -50,16 +53,15 @@ struct RailwayTables {
   OneBased<Line, kMaxLines> line;
   int16_t lineCount = 0;
 
+  // Read only with fares on; every journey then reports its fare.
+  bool hasFares = false;
   OneBased<int16_t, kFareBrackets> fareLimitKm;
   OneBased<int16_t, kFareBrackets> fareYen;
-  int16_t fareEnabled = 0;
 
   OneBased<Text, kKindSlots> kindName;  // slot 6 stays empty
   OneBased<int16_t, kKindSlots> kindColor;
   OneBased<Text, kMajorCityCount> majorCity;
 
-  Text dataDir;
-  Text routeFilePath;
   Text asOfText;
 };
 

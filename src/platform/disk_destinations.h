@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/destinations.h"
+#include "common/destinations.h"
 #include "platform/print_job.h"
 
 namespace senrok {

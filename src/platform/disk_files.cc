@@ -75,7 +75,7 @@ std::string resolveIgnoringCase(const std::string& utf8Path) {
   return utf8Path;
 }
 
-int errorNumberForErrno(int err, const std::string& utf8Path) {
+ErrorNumber errorNumberForErrno(int err, const std::string& utf8Path) {
   switch (err) {
     case ENOENT: {
       size_t slash = utf8Path.rfind('/');
@@ -96,12 +96,16 @@ int errorNumberForErrno(int err, const std::string& utf8Path) {
   }
 }
 
-std::string DiskFiles::readFile(const Text& path) {
+std::string utf8FileName(const Text& path) {
   std::optional<std::string> utf8 = sjisToUtf8Strict(path);
   if (!utf8 || utf8->empty() || utf8->find('\0') != std::string::npos) {
     throw SenrokError(kBadFileName);
   }
-  std::string real = resolveIgnoringCase(*utf8);
+  return *utf8;
+}
+
+std::string DiskFiles::readFile(const Text& path) {
+  std::string real = resolveIgnoringCase(utf8FileName(path));
   int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw SenrokError(errorNumberForErrno(errno, real));
   struct stat st;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/error.h"
 #include "common/file_source.h"
 
 namespace senrok {
@@ -20,7 +21,12 @@ class DiskFiles : public FileSource {
 // the first component that has no such entry on, the rest as given.
 std::string resolveIgnoringCase(const std::string& utf8Path);
 
+// The name the operating system is given for a Shift-JIS file name. Throws
+// SenrokError(kBadFileName) for an empty name, one with a NUL byte or one
+// that is not Shift-JIS.
+std::string utf8FileName(const Text& path);
+
 // The error number for an errno of open or read.
-int errorNumberForErrno(int err, const std::string& utf8Path);
+ErrorNumber errorNumberForErrno(int err, const std::string& utf8Path);
 
 }  // namespace senrok

@@ -10,12 +10,7 @@
 
 namespace senrok {
 
-int16_t handOverFlag() {
-  const char* v = std::getenv("SENROK_HANDOVER");
-  return v && *v && std::strcmp(v, "0") != 0 ? 1 : 0;
-}
-
-int handOver() {
+ErrorNumber handOver() {
   char name[] = "VELTAMOR";
   char* argv[] = {name, nullptr};
   ::execvp(name, argv);  // returns only on failure

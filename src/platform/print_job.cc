@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "common/error.h"
@@ -122,16 +121,14 @@ PrintCommand shellPrintCommand(const std::string& commandLine) {
   return {{{"/bin/sh", "-c", commandLine}}};
 }
 
-PrintCommand printCommand() {
-  const char* command = std::getenv("SENROK_PRINTER");
-  if (command && *command) return shellPrintCommand(command);
-  const char* pathValue = std::getenv("PATH");
-  std::vector<std::string> path = searchDirectories(pathValue ? pathValue : "");
+PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path) {
+  if (!shellCommand.empty()) return shellPrintCommand(shellCommand);
+  std::vector<std::string> searched = searchDirectories(path);
   std::vector<std::string> beside;
   if (auto directory = executableDirectory()) beside.push_back(*directory);
   std::string filter = findExecutable("senrok-print", beside)
-                           .value_or(findExecutable("senrok-print", path).value_or("senrok-print"));
-  std::string spooler = findExecutable("lp", path).value_or("lp");
+                           .value_or(findExecutable("senrok-print", searched).value_or("senrok-print"));
+  std::string spooler = findExecutable("lp", searched).value_or("lp");
   return {{{filter}, {spooler, "-o", "document-format=application/pdf", "-t", "senrok"}}};
 }
 
@@ -322,8 +319,9 @@ void PrintJob::readErrors() {
   }
 }
 
-// Waits until every program has ended; false when one of them is stopped,
-// the time ran out, or (when `stopSignalsEnd`) a stop signal came. Nothing
+// Waits until every program has ended; false when one of them is stopped
+// or the time ran out. With `stopSignalsEnd` a stop signal ends the wait
+// with Interrupted. Nothing
 // is reaped, so the group leader's id stays the group's while it may still
 // be signalled.
 bool PrintJob::awaitEnd(int milliseconds, bool stopSignalsEnd) {
@@ -345,7 +343,7 @@ bool PrintJob::awaitEnd(int milliseconds, bool stopSignalsEnd) {
     if (nowMilliseconds() >= deadline) return false;
     pollfd fd = {errors_, POLLIN, 0};
     if (::poll(&fd, errors_ >= 0 ? 1 : 0, kSliceMilliseconds) > 0) readErrors();
-    if (stopSignalsEnd && pendingStopSignal() != 0) return false;
+    if (stopSignalsEnd) throwIfStopped();
   }
 }
 
@@ -383,8 +381,8 @@ void PrintJob::close() {
   line_.clear();
   if (!started_) return;
   closeFd(input_);
+  // Interrupted here, the job is left open: the destructor ends it.
   if (!failure_ && !awaitEnd(limits_.endMilliseconds, true)) {
-    throwIfStopped();  // the job is left open: the destructor ends it
     fail(children_.back().name + ": did not end");
     endGroup();
   }

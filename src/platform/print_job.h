@@ -12,9 +12,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/destinations.h"
+#include "common/destinations.h"
 
 namespace senrok {
 
@@ -30,10 +31,10 @@ struct PrintCommand {
 // A command line run by /bin/sh.
 PrintCommand shellPrintCommand(const std::string& commandLine);
 
-// $SENROK_PRINTER run by /bin/sh when set and not empty; else senrok-print
-// (beside the running executable, else in PATH) into
-// "lp -o document-format=application/pdf".
-PrintCommand printCommand();
+// The printer's programs: `shellCommand` (SENROK_PRINTER) when not empty;
+// else senrok-print (beside the running executable, else in `path`, a PATH
+// value) into "lp -o document-format=application/pdf" from `path`.
+PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path);
 
 struct PrintLimits {
   // A command that takes no byte for so long has stopped taking lines.

@@ -203,21 +203,16 @@ TEST_F(PrintJobTest, ALineNotYetEndedIsPrintedWhenTheJobIsLeftOpen) {
 }
 
 TEST(PrintCommandTest, SenrokPrinterIsAShellCommandElseThePdfFilterIntoLp) {
-  ::setenv("SENROK_PRINTER", "lpr -P office", 1);
-  EXPECT_EQ(printCommand().programs, shellPrintCommand("lpr -P office").programs);
-  for (const char* unset : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
-    if (unset) {
-      ::setenv("SENROK_PRINTER", unset, 1);
-    } else {
-      ::unsetenv("SENROK_PRINTER");
-    }
-    std::vector<std::vector<std::string>> programs = printCommand().programs;
-    ASSERT_EQ(programs.size(), 2u);
-    EXPECT_EQ(programs[0][0].substr(programs[0][0].rfind('/') + 1), "senrok-print");
-    EXPECT_EQ(programs[1][0].substr(programs[1][0].rfind('/') + 1), "lp");
-    EXPECT_NE(std::find(programs[1].begin(), programs[1].end(), "document-format=application/pdf"),
-              programs[1].end());
-  }
+  EXPECT_EQ(printCommandFor("lpr -P office", "/usr/bin").programs,
+            shellPrintCommand("lpr -P office").programs);
+  std::vector<std::vector<std::string>> programs = printCommandFor("", "/usr/bin:/bin").programs;
+  ASSERT_EQ(programs.size(), 2u);
+  // The filter is senrok-print, found beside this program or not at all.
+  EXPECT_EQ(programs[0][0].substr(programs[0][0].rfind('/') + 1), "senrok-print");
+  EXPECT_EQ(programs[1][0], ::access("/usr/bin/lp", X_OK) == 0 ? "/usr/bin/lp" : "lp");
+  EXPECT_NE(std::find(programs[1].begin(), programs[1].end(), "document-format=application/pdf"),
+            programs[1].end());
+  EXPECT_EQ(printCommandFor("", "").programs[1][0], "lp") << "found without a PATH";
 }
 
 }  // namespace

@@ -18,11 +18,7 @@ std::string resultFilePath(const Text& name) {
     if (kept == Text::npos) throw SenrokError(kBadFileName);
     file = stem.substr(0, kept + 1) + Text(kExtension);
   }
-  std::optional<std::string> utf8 = sjisToUtf8Strict(file);
-  if (!utf8 || utf8->empty() || utf8->find('\0') != std::string::npos) {
-    throw SenrokError(kBadFileName);
-  }
-  return *utf8;
+  return utf8FileName(file);
 }
 
 ResultFile::ResultFile(const std::string& utf8Path)

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/destinations.h"
+#include "common/destinations.h"
 
 namespace senrok {
 

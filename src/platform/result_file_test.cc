@@ -53,7 +53,7 @@ TEST(ResultFilePathTest, RefusesNamesThePlatformCannotTake) {
     } catch (const SenrokError& e) {
       return e.number();
     }
-    return 0;
+    return kNoError;
   };
   EXPECT_EQ(number(sj("a東京大阪").substr(0, 8) + ".DAT"), kBadFileName);
   EXPECT_EQ(number("        .DAT"), kBadFileName);
@@ -101,7 +101,7 @@ TEST_F(ResultFileTest, OpeningErrorsCarryThePlatformNumbers) {
     } catch (const SenrokError& e) {
       return e.number();
     }
-    return 0;
+    return kNoError;
   };
   EXPECT_EQ(numberFor("no/such.DAT"), kPathNotFound);
   ::mkdir((dir_ + "/taken.DAT").c_str(), 0700);

@@ -41,8 +41,6 @@ StopSignals::~StopSignals() {
   sigaction(SIGPIPE, &previousPipeHandler, nullptr);
 }
 
-int pendingStopSignal() { return stopSignal; }
-
 void throwIfStopped() {
   if (stopSignal != 0) throw Interrupted{stopSignal};
 }

@@ -4,14 +4,9 @@
 // is restored on the way out.
 #pragma once
 
-namespace senrok {
+#include "common/interruption.h"
 
-// Thrown by the console services once a stop signal has arrived. Not an
-// error of the program, so no error handler takes it.
-struct Interrupted {
-  int signal;
-  int exitStatus() const { return 128 + signal; }
-};
+namespace senrok {
 
 // Installs the handlers (before the terminal is set up, so the curses
 // library keeps its own off them) and ignores SIGPIPE; the destructor puts
@@ -23,9 +18,6 @@ class StopSignals {
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
 };
-
-// The signal that arrived, or 0.
-int pendingStopSignal();
 
 // Throws Interrupted when a stop signal has arrived.
 void throwIfStopped();

@@ -2,7 +2,7 @@
 // colours the terminal has.
 #pragma once
 
-#include "platform/console_screen.h"
+#include "common/console_screen.h"
 
 namespace senrok {
 

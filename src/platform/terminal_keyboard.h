@@ -5,13 +5,11 @@
 
 #include <optional>
 
+#include "common/interruption.h"
 #include "common/keyboard.h"
 #include "platform/terminal_screen.h"
 
 namespace senrok {
-
-// Thrown when the user quits at the notice that asks for a larger terminal.
-struct QuitRequested {};
 
 class TerminalKeyboard : public Keyboard {
  public:

@@ -3,7 +3,7 @@
 // small for a while never loses a cell.
 #pragma once
 
-#include "platform/console_screen.h"
+#include "common/console_screen.h"
 #include "platform/screen_grid.h"
 #include "platform/terminal_colours.h"
 

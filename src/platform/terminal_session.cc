@@ -37,11 +37,7 @@ TerminalSession::TerminalSession() : screen_(newterm(nullptr, stdout, stdin)) {
   scrollok(stdscr, FALSE);
 }
 
-TerminalSession::~TerminalSession() { restore(); }
-
-void TerminalSession::restore() {
-  if (!active_) return;
-  active_ = false;
+TerminalSession::~TerminalSession() {
   curs_set(1);
   endwin();
   delscreen(screen_);

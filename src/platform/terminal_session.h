@@ -27,13 +27,8 @@ class TerminalSession {
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  // Ends curses now; the destructor then does nothing. For the hand-over,
-  // which must find the terminal restored.
-  void restore();
-
  private:
   ::screen* screen_;
-  bool active_ = true;
 };
 
 }  // namespace senrok

@@ -3,26 +3,11 @@
 #include <time.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/stop_signals.h"
 
 namespace senrok {
-namespace {
-
-constexpr long kDefaultTickMicroseconds = 300;
-
-}  // namespace
-
 void TerminalTimer::pause(int seconds) { keyboard_.keyWithin(seconds * 1000); }
-
-long tickMicroseconds() {
-  const char* value = std::getenv("SENROK_TICK_US");
-  if (!value || !*value) return kDefaultTickMicroseconds;
-  char* end = nullptr;
-  long tick = std::strtol(value, &end, 10);
-  return *end == '\0' && tick >= 0 ? tick : kDefaultTickMicroseconds;
-}
 
 void TerminalBuzzer::tone(int16_t length) {
   screen_.present();  // what was written before the tone is seen during it

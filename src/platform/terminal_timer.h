@@ -19,10 +19,6 @@ class TerminalTimer : public Timer {
   TerminalKeyboard& keyboard_;
 };
 
-// Microseconds per unit of tone length: $SENROK_TICK_US when it is a whole
-// number, else 300, so that a tone of length 10 waits about 3 ms.
-long tickMicroseconds();
-
 class TerminalBuzzer : public Buzzer {
  public:
   TerminalBuzzer(TerminalScreen& screen, long tickMicroseconds)

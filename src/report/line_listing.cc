@@ -4,12 +4,11 @@
 #include "common/numbers.h"
 #include "common/pause.h"
 #include "common/sjis.h"
-#include "search/stretch.h"
+#include "data/stretch.h"
 
 namespace senrok {
 namespace {
 
-const Text kSeparator = sj("・");
 const Text kSpeedOpen = sj("[平均時速：");
 const Text kOf = sj("の　");
 const Text kStationSuffix = sj("駅");
@@ -36,13 +35,12 @@ void listAllLines(const RailwayTables& tables, Sink& sink, Keyboard& keyboard, B
     const Line& line = tables.line[L];
     Text trains = line.trainName[1];
     for (int k = 2; k <= kMaxTrains && !line.trainName[k].empty(); ++k) {
-      trains += kSeparator + line.trainName[k];
+      trains += kTrainSeparator + line.trainName[k];
     }
-    sink.screen().setColour(tables.kindColor[line.kind]);
     sink.line("---- " + line.name + "(" + tables.kindName[line.kind] + trains + kSpeedOpen +
-              writeMask(kSpeedMask, {averageSpeed(line)}) + "km/h]) ----");
+                  writeMask(kSpeedMask, {averageSpeed(line)}) + "km/h]) ----",
+              tables.kindColor[line.kind]);
     tickAndMaybePause(keyboard, buzzer);
-    sink.screen().setColour(kWhite);
     for (int s = 1; s <= line.stationCount; ++s) {
       const Station& station = line.station[s];
       sink.line(writeMask(kStationRowMask, {L, s, station.km}) + station.placeName + kOf +

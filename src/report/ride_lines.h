@@ -3,19 +3,28 @@
 #pragma once
 
 #include "common/sink.h"
+#include "data/journey.h"
 #include "data/railway_tables.h"
 
 namespace senrok {
 
 // The line name, "経由の" and the kind name unless the line is of the kind
-// 新幹線, the trains over the stretch with "号", and "にて".
-Text rideDescription(const RailwayTables& tables, int line, int a, int b, bool shinkansen);
+// 新幹線, the trains over the leg's stretch with "号", and "にて".
+Text rideDescription(const RailwayTables& tables, const Leg& leg);
 
 // "<boarding>－<alighting>間は、" and the ride description, on both sides.
-void printRideLine(Sink& sink, const RailwayTables& tables, int line, int a, int b);
+void printRideLine(Sink& sink, const RailwayTables& tables, const Leg& leg);
+
+// A ride time as the totals line gives it: the whole hours and the minutes
+// rounded, 60 minutes carried into the hours.
+struct HoursMinutes {
+  int hours = 0;
+  int minutes = 0;
+};
+HoursMinutes hoursAndMinutes(float hours);
 
 // "距離は" with the distance, "所要時間は約" with hours and minutes, then
-// the fare line when fares are enabled.
+// the fare line when the tables have fares.
 void printTotals(Sink& sink, const RailwayTables& tables, float km, float hours);
 
 // "運賃は", the fare and "円" in red on the screen; no line when the

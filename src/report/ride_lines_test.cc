@@ -44,7 +44,7 @@ TEST(RideLinesTest, TotalsLineHoursAndMinutes) {
 
 TEST(RideLinesTest, FareBrackets) {
   RailwayTables t;
-  t.fareEnabled = 1;
+  t.hasFares = true;
   const int limits[] = {3, 6, 10};
   const int fares[] = {140, 180, 190};
   for (int r = 1; r <= 106; ++r) {
@@ -70,7 +70,7 @@ TEST(RideLinesTest, FareBrackets) {
   // The totals line brings the fare line when fares are on, and only then.
   EXPECT_EQ(print([&](Sink& s) { printTotals(s, t, 8.0f, 0.5f); }).destination,
             "距離は   8.0km  所要時間は約 0:30\n運賃は   190円\n");
-  t.fareEnabled = 0;
+  t.hasFares = false;
   EXPECT_EQ(print([&](Sink& s) { printTotals(s, t, 8.0f, 0.5f); }).destination,
             "距離は   8.0km  所要時間は約 0:30\n");
 }
@@ -80,9 +80,9 @@ TEST(RideLinesTest, RideLinesByKindAndTrains) {
       "新線\nはやて\n1\n1\nA,,0\nB,,10\nE\n200\n"
       "在来線\n快\n4\n2\nA,,0\nB,*,10\nC,,20\nE\n60,60\nEOF\n");
   Printed p = print([&](Sink& s) {
-    printRideLine(s, *t, 1, 2, 1);  // alighting before boarding on the line
-    printRideLine(s, *t, 2, 1, 2);  // no train runs over the whole stretch
-    printRideLine(s, *t, 2, 3, 2);
+    printRideLine(s, *t, Leg{{1}, {2}, {1}});  // alighting before boarding on the line
+    printRideLine(s, *t, Leg{{2}, {1}, {2}});  // no train runs over the whole stretch
+    printRideLine(s, *t, Leg{{2}, {3}, {2}});
   });
   EXPECT_EQ(p.destination,
             "B－A間は、新線はやて号にて\n"

@@ -37,45 +37,47 @@ int IndexedFinder::lastPosition(int line, StationId id) const {
 }
 
 void IndexedFinder::forEachThroughLine(const Text& departure, const Text& arrival,
-                                       FunctionRef<void(int, int, int)> visit) {
+                                       FunctionRef<void(const Leg&)> visit) {
   StationId dep = idOf(departure), arr = idOf(arrival);
   (linesOf(dep) & linesOf(arr)).forEach([&](int L) {
-    visit(L, lastPosition(L, dep), lastPosition(L, arr));
+    visit(Leg{{L}, {lastPosition(L, dep)}, {lastPosition(L, arr)}});
     return true;
   });
 }
 
-void IndexedFinder::fillPositions(const Text& departure, const Text& arrival, SearchWork& work) {
+void IndexedFinder::fillPositions(const Text& departure, const Text& arrival,
+                                  QueryPositions& positions) {
   departure_ = idOf(departure);
   arrival_ = idOf(arrival);
   departureLines_ = linesOf(departure_);
   arrivalLines_ = linesOf(arrival_);
   for (int L = 1; L <= tables_.lineCount; ++L) {
-    work.departurePos[L] = 0;
-    work.arrivalPos[L] = 0;
+    positions.departure[L] = 0;
+    positions.arrival[L] = 0;
   }
   departureLines_.forEach([&](int L) {
-    work.departurePos[L] = static_cast<int16_t>(lastPosition(L, departure_));
+    positions.departure[L] = static_cast<int16_t>(lastPosition(L, departure_));
     return true;
   });
   arrivalLines_.forEach([&](int L) {
-    work.arrivalPos[L] = static_cast<int16_t>(lastPosition(L, arrival_));
+    positions.arrival[L] = static_cast<int16_t>(lastPosition(L, arrival_));
     return true;
   });
 }
 
-void IndexedFinder::forEachOneChange(const Text&, const Text&, const SearchWork&,
-                                     FunctionRef<bool(int, int, int, int)> visit) {
+void IndexedFinder::forEachOneChange(const Text&, const Text&, const QueryPositions& positions,
+                                     FunctionRef<bool(const Leg&, const Leg&)> visit) {
   departureLines_.forEach([&](int k) {
     return arrivalLines_.forEach([&](int m) {
       if (m == k || !neighbourLines_[k - 1].has(m)) return true;
       for (int i = 1; i <= tables_.line[k].stationCount; ++i) {
         StationId t = at(k, i);
         if (t == departure_ || t == arrival_ || !linesOf(t).has(m)) continue;
-        int onK = lastPosition(k, t), onM = lastPosition(m, t);
+        Leg first{{k}, {positions.departure[k]}, {lastPosition(k, t)}};
+        Leg second{{m}, {lastPosition(m, t)}, {positions.arrival[m]}};
         // One journey for every position of the name on the second line.
         for (int j = 1; j <= tables_.line[m].stationCount; ++j) {
-          if (at(m, j) == t && !visit(k, m, onK, onM)) return false;
+          if (at(m, j) == t && !visit(first, second)) return false;
         }
       }
       return true;
@@ -83,14 +85,14 @@ void IndexedFinder::forEachOneChange(const Text&, const Text&, const SearchWork&
   });
 }
 
-void IndexedFinder::forEachTwoChange(const SearchWork& work,
-                                     FunctionRef<bool(int, int, int, int, int, int, int)> visit) {
+void IndexedFinder::forEachTwoChange(const QueryPositions& positions,
+                                     FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) {
   // For each third line, the lines that carry any of its change names.
   std::array<LineSet, kMaxLines> reachFromThird;
   arrivalLines_.forEach([&](int j) {
     LineSet reach;
     for (int d = 1; d <= tables_.line[j].stationCount; ++d) {
-      if (d != work.arrivalPos[j]) reach |= linesOf(at(j, d));
+      if (d != positions.arrival[j]) reach |= linesOf(at(j, d));
     }
     reachFromThird[static_cast<size_t>(j - 1)] = reach;
     return true;
@@ -98,21 +100,23 @@ void IndexedFinder::forEachTwoChange(const SearchWork& work,
   departureLines_.forEach([&](int i) {
     LineSet reachFromFirst;
     for (int c = 1; c <= tables_.line[i].stationCount; ++c) {
-      if (c != work.departurePos[i]) reachFromFirst |= linesOf(at(i, c));
+      if (c != positions.departure[i]) reachFromFirst |= linesOf(at(i, c));
     }
     return arrivalLines_.forEach([&](int j) {
       const LineSet& thirdReach = reachFromThird[static_cast<size_t>(j - 1)];
       if (j == i || !reachFromFirst.intersects(thirdReach)) return true;
       for (int c = 1; c <= tables_.line[i].stationCount; ++c) {
-        if (c == work.departurePos[i]) continue;
+        if (c == positions.departure[i]) continue;
         StationId first = at(i, c);
         const LineSet& firstLines = linesOf(first);
         if (!firstLines.intersects(thirdReach)) continue;
         for (int d = 1; d <= tables_.line[j].stationCount; ++d) {
-          if (d == work.arrivalPos[j]) continue;
+          if (d == positions.arrival[j]) continue;
           StationId second = at(j, d);
           bool go = (firstLines & linesOf(second)).forEach([&](int L) {
-            return visit(i, c, L, lastPosition(L, first), lastPosition(L, second), j, d);
+            return visit(Leg{{i}, {positions.departure[i]}, {c}},
+                         Leg{{L}, {lastPosition(L, first)}, {lastPosition(L, second)}},
+                         Leg{{j}, {d}, {positions.arrival[j]}});
           });
           if (!go) return false;
         }

@@ -24,13 +24,12 @@ class IndexedFinder : public JourneyFinder {
   explicit IndexedFinder(const RailwayTables& tables);
 
   void forEachThroughLine(const Text& departure, const Text& arrival,
-                          FunctionRef<void(int line, int from, int to)> visit) override;
-  void fillPositions(const Text& departure, const Text& arrival, SearchWork& work) override;
-  void forEachOneChange(const Text& departure, const Text& arrival, const SearchWork& work,
-                        FunctionRef<bool(int k, int m, int onK, int onM)> visit) override;
-  void forEachTwoChange(
-      const SearchWork& work,
-      FunctionRef<bool(int i, int c, int middle, int x, int y, int j, int d)> visit) override;
+                          FunctionRef<void(const Leg&)> visit) override;
+  void fillPositions(const Text& departure, const Text& arrival, QueryPositions& positions) override;
+  void forEachOneChange(const Text& departure, const Text& arrival, const QueryPositions& positions,
+                        FunctionRef<bool(const Leg&, const Leg&)> visit) override;
+  void forEachTwoChange(const QueryPositions& positions,
+                        FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) override;
 
  private:
   StationId idOf(const Text& name) const;

@@ -4,8 +4,9 @@
 // Recording, choosing and reporting are shared by every finder.
 #pragma once
 
+#include "common/function_ref.h"
 #include "common/text.h"
-#include "search/function_ref.h"
+#include "data/journey.h"
 #include "search/search_work.h"
 
 namespace senrok {
@@ -14,31 +15,34 @@ class JourneyFinder {
  public:
   virtual ~JourneyFinder() = default;
 
-  // Every line L = 1.. that carries both stations, with their last
-  // positions on it.
+  // Every line L = 1.. that carries both stations, as the leg from the
+  // departure's last position on it to the arrival's.
   virtual void forEachThroughLine(const Text& departure, const Text& arrival,
-                                  FunctionRef<void(int line, int from, int to)> visit) = 0;
+                                  FunctionRef<void(const Leg& ride)> visit) = 0;
 
-  // departurePos and arrivalPos for lines 1..lineCount: the last position
-  // of each station on the line, 0 when it is not there.
-  virtual void fillPositions(const Text& departure, const Text& arrival, SearchWork& work) = 0;
+  // The positions of both stations on lines 1..lineCount.
+  virtual void fillPositions(const Text& departure, const Text& arrival,
+                             QueryPositions& positions) = 0;
 
   // One change: first lines k with the departure, second lines m != k with
   // the arrival, positions i on k and j on m whose names are equal and are
   // neither the departure nor the arrival. For every such (k, m, i, j), in
-  // that order, visits k, m and the last positions of that name on k and on
-  // m, until `visit` returns false.
-  virtual void forEachOneChange(const Text& departure, const Text& arrival, const SearchWork& work,
-                                FunctionRef<bool(int k, int m, int onK, int onM)> visit) = 0;
+  // that order, visits the leg on k from the departure to the last position
+  // of that name and the leg on m from the name's last position to the
+  // arrival, until `visit` returns false.
+  virtual void forEachOneChange(const Text& departure, const Text& arrival,
+                                const QueryPositions& positions,
+                                FunctionRef<bool(const Leg& first, const Leg& second)> visit) = 0;
 
   // Two changes: first lines i with the departure, third lines j != i with
   // the arrival, change positions c on i and d on j other than the
   // departure's and the arrival's, and middle lines L = 1.. that carry both
-  // change names, at last positions x and y. Visits in the order (i, j, c,
-  // d, L) until `visit` returns false.
+  // change names, at last positions x and y. Visits the legs (i: departure
+  // to c), (L: x to y), (j: d to arrival) in the order (i, j, c, d, L) until
+  // `visit` returns false.
   virtual void forEachTwoChange(
-      const SearchWork& work,
-      FunctionRef<bool(int i, int c, int middle, int x, int y, int j, int d)> visit) = 0;
+      const QueryPositions& positions,
+      FunctionRef<bool(const Leg& first, const Leg& middle, const Leg& third)> visit) = 0;
 };
 
 }  // namespace senrok

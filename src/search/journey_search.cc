@@ -1,11 +1,8 @@
 #include "search/journey_search.h"
 
-#include <cmath>
-
 #include "common/sjis.h"
 #include "report/ride_lines.h"
 #include "search/indexed_finder.h"
-#include "search/stretch.h"
 
 namespace senrok {
 namespace {
@@ -28,16 +25,15 @@ constexpr float kChangeHours = 0.1f;
 constexpr float kDistanceTolerance = 0.01f;
 
 struct ChangeTexts {
+  JourneyKind kind;
   Text headingStart;     // "＝＝＝　乗換１回"
   Text distanceHeading;  // "＝＝＝　乗換１回・最短距離パターン　＝＝＝"
 };
 
-const ChangeTexts kOneChange{sj("＝＝＝　乗換１回"), sj("＝＝＝　乗換１回・最短距離パターン　＝＝＝")};
-const ChangeTexts kTwoChanges{sj("＝＝＝　乗換２回"), sj("＝＝＝　乗換２回・最短距離パターン　＝＝＝")};
-
-float legKm(const Line& line, int a, int b) {
-  return std::fabs(line.station[a].km - line.station[b].km);
-}
+const ChangeTexts kOneChange{JourneyKind::oneChange, sj("＝＝＝　乗換１回"),
+                             sj("＝＝＝　乗換１回・最短距離パターン　＝＝＝")};
+const ChangeTexts kTwoChanges{JourneyKind::twoChanges, sj("＝＝＝　乗換２回"),
+                              sj("＝＝＝　乗換２回・最短距離パターン　＝＝＝")};
 
 }  // namespace
 
@@ -45,139 +41,103 @@ struct JourneySearch::Impl {
   const RailwayTables& tables;
   std::unique_ptr<JourneyFinder> finder;
   SearchWork work;
+  QueryAnswer answer;
 
   void searchThrough(const Text& departure, const Text& arrival, Sink& sink);
   void searchOneChange(const Text& departure, const Text& arrival, Sink& sink);
   void searchTwoChange(Sink& sink, Buzzer& buzzer);
-  void chooseAndReport(const ChangeTexts& texts, int legs, Sink& sink);
-  void printBlock(int c, int legs, Sink& sink);
+  // Records the journey as candidate n + 1 while fewer than 50 are.
+  bool record(const Journey& journey);
+  void chooseAndReport(const ChangeTexts& texts, Sink& sink);
+  void printBlock(const Journey& journey, Sink& sink);
+  void report(JourneyKind kind, Pattern pattern, const Journey& journey) {
+    answer.journeys.push_back({kind, pattern, journey});
+  }
 };
 
 JourneySearch::JourneySearch(const RailwayTables& tables)
     : JourneySearch(tables, std::make_unique<IndexedFinder>(tables)) {}
 
 JourneySearch::JourneySearch(const RailwayTables& tables, std::unique_ptr<JourneyFinder> finder)
-    : impl_(new Impl{tables, std::move(finder), {}}) {}
+    : impl_(new Impl{tables, std::move(finder), {}, {}}) {}
 
 JourneySearch::~JourneySearch() = default;
 
-void JourneySearch::searchJourney(const Text& departure, const Text& arrival, Sink& sink,
-                                  Buzzer& buzzer) {
-  Screen& screen = sink.screen();
-  if (departure == arrival) {
+const QueryAnswer& JourneySearch::searchJourney(const Text& departure, const Text& arrival,
+                                                Sink& sink, Buzzer& buzzer) {
+  QueryAnswer& answer = impl_->answer;
+  answer.departure = departure;
+  answer.arrival = arrival;
+  answer.journeys.clear();
+  answer.sameStations = departure == arrival;
+  if (answer.sameStations) {
     sink.screenLine(kSameStations);
-    screen.beep();
-    screen.newline();
-    return;
+    sink.bell();
+    sink.screenLine(Text());
+    return answer;
   }
   impl_->work.state = QueryState{};
 
-  screen.setColour(kGreen);
-  Text heading = departure + kDash + arrival + kBetween;
-  sink.screenLine(heading);
-  screen.beep();
-  screen.setColour(kWhite);
-  sink.destinationLine(heading);
-
+  sink.line(departure + kDash + arrival + kBetween, kGreen, Bell::yes);
   impl_->searchThrough(departure, arrival, sink);
   impl_->searchOneChange(departure, arrival, sink);
   if (impl_->work.state.foundLevel == 0) impl_->searchTwoChange(sink, buzzer);
   if (impl_->work.state.foundLevel == 0) {
-    // Padded to the width of the waiting notice, which it covers.
-    sink.screenLine(kNotFound + Text(10, ' '));
-    screen.beep();
-    sink.destinationLine(kNotFound);
+    sink.part(kNotFound);
+    sink.screenPart(Text(10, ' '));  // to the width of the waiting notice, which it covers
+    sink.endLine(Bell::yes);
   }
-  screen.newline();
-  sink.destination().endLine();
+  sink.endLine();
+  return answer;
 }
 
 void JourneySearch::Impl::searchThrough(const Text& departure, const Text& arrival, Sink& sink) {
   QueryState& state = work.state;
-  finder->forEachThroughLine(departure, arrival, [&](int L, int from, int to) {
-    const Line& line = tables.line[L];
+  finder->forEachThroughLine(departure, arrival, [&](const Leg& ride) {
     state.foundLevel = 1;
-    sink.colouredLine(kYellow, kThroughHeading);
-    sink.line(rideDescription(tables, L, from, to, line.kind == kKindShinkansen));
-    float km = legKm(line, from, to);
-    float hours = stretchHours(line, from, to);
-    if (hours < state.bestTime) state.bestTime = hours;
-    if (km < state.bestDistance) state.bestDistance = km;
-    printTotals(sink, tables, km, hours);
+    Journey journey = journeyOf(tables, {ride});
+    sink.line(kThroughHeading, kYellow);
+    sink.line(rideDescription(tables, ride));
+    if (journey.hours < state.bestTime) state.bestTime = journey.hours;
+    if (journey.km < state.bestDistance) state.bestDistance = journey.km;
+    printTotals(sink, tables, journey.km, journey.hours);
+    report(JourneyKind::through, Pattern::through, journey);
   });
 }
 
+bool JourneySearch::Impl::record(const Journey& journey) {
+  work.candidate[++work.candidateCount] = journey;
+  return work.candidateCount < kMaxCandidates;
+}
+
 void JourneySearch::Impl::searchOneChange(const Text& departure, const Text& arrival, Sink& sink) {
-  finder->fillPositions(departure, arrival, work);
+  finder->fillPositions(departure, arrival, work.positions);
   work.candidateCount = 0;
-  bool recorded = false;
-  finder->forEachOneChange(departure, arrival, work, [&](int k, int m, int onK, int onM) {
-    Candidate& c = work.candidate[++work.candidateCount];
-    recorded = true;
+  finder->forEachOneChange(departure, arrival, work.positions, [&](const Leg& first, const Leg& second) {
     work.state.foundLevel = 2;
-    const Line& first = tables.line[k];
-    const Line& second = tables.line[m];
-    int a = work.departurePos[k];
-    float km = legKm(first, a, onK);
-    float hours = stretchHours(first, a, onK) + kChangeHours;
-    c.line[1] = static_cast<int16_t>(k);
-    c.pos[1] = static_cast<int16_t>(a);
-    c.pos[2] = static_cast<int16_t>(onK);
-    int b = work.arrivalPos[m];
-    km = km + legKm(second, b, onM);
-    hours = hours + stretchHours(second, b, onM);
-    c.line[2] = static_cast<int16_t>(m);
-    c.pos[3] = static_cast<int16_t>(onM);
-    c.pos[4] = static_cast<int16_t>(b);
-    c.km = km;
-    c.hours = hours;
-    return work.candidateCount < kMaxCandidates;
+    return record(journeyOf(tables, {first, second}, kChangeHours));
   });
-  if (recorded) chooseAndReport(kOneChange, 2, sink);
+  if (work.candidateCount > 0) chooseAndReport(kOneChange, sink);
 }
 
 void JourneySearch::Impl::searchTwoChange(Sink& sink, Buzzer& buzzer) {
   // The notice ends with the cursor back at the start of its own row, so
   // the next screen output covers it.
-  sink.screen().write(kPleaseWait + Text(1, kCursorUp));
-  sink.screen().newline();
+  sink.screenLine(kPleaseWait + Text(1, kCursorUp));
   work.candidateCount = 0;
-  finder->forEachTwoChange(work, [&](int i, int c, int L, int x, int y, int j, int d) {
-    Candidate& cand = work.candidate[++work.candidateCount];
+  finder->forEachTwoChange(work.positions, [&](const Leg& first, const Leg& middle, const Leg& third) {
     buzzer.tone(5);
     work.state.foundLevel = 3;
-    const Line& first = tables.line[i];
-    const Line& middle = tables.line[L];
-    const Line& third = tables.line[j];
-    int a = work.departurePos[i];
-    int b = work.arrivalPos[j];
-    cand.line[1] = static_cast<int16_t>(i);
-    cand.pos[1] = static_cast<int16_t>(a);
-    cand.pos[2] = static_cast<int16_t>(c);
-    float km = legKm(first, a, c);
-    float hours = stretchHours(first, a, c);
-    cand.line[2] = static_cast<int16_t>(L);
-    cand.pos[3] = static_cast<int16_t>(x);
-    cand.pos[4] = static_cast<int16_t>(y);
-    km = km + legKm(middle, x, y);
-    hours = hours + stretchHours(middle, x, y);
-    cand.line[3] = static_cast<int16_t>(j);
-    cand.pos[5] = static_cast<int16_t>(d);
-    cand.pos[6] = static_cast<int16_t>(b);
-    km = km + legKm(third, d, b);
-    hours = hours + stretchHours(third, d, b);
-    cand.km = km;
-    cand.hours = hours;
-    return work.candidateCount < kMaxCandidates;
+    return record(journeyOf(tables, {first, middle, third}));
   });
   if (work.state.foundLevel == 0) return;
-  chooseAndReport(kTwoChanges, 3, sink);
+  chooseAndReport(kTwoChanges, sink);
 }
 
-void JourneySearch::Impl::chooseAndReport(const ChangeTexts& texts, int legs, Sink& sink) {
+void JourneySearch::Impl::chooseAndReport(const ChangeTexts& texts, Sink& sink) {
   QueryState& state = work.state;
   for (int c = 1; c <= work.candidateCount; ++c) {
-    const Candidate& cand = work.candidate[c];
+    const Journey& cand = work.candidate[c];
     if (cand.hours < state.bestTime) {
       state.bestTime = cand.hours;
       state.bestTimeCand = static_cast<int16_t>(c);
@@ -188,31 +148,28 @@ void JourneySearch::Impl::chooseAndReport(const ChangeTexts& texts, int legs, Si
       state.bestDistanceCand = static_cast<int16_t>(c);
     }
   }
-  Screen& screen = sink.screen();
   if (state.bestTimeCand != 0) {
-    screen.setColour(kYellow);
-    screen.write(texts.headingStart);
-    sink.destination().write(texts.headingStart);
-    const Text& end = state.bestDistanceCand == state.bestTimeCand ? kOnlyPattern : kTimePattern;
-    sink.line(end);
-    screen.setColour(kWhite);
-    printBlock(state.bestTimeCand, legs, sink);
+    bool alsoShortest = state.bestDistanceCand == state.bestTimeCand;
+    sink.part(texts.headingStart, kYellow);
+    sink.line(alsoShortest ? kOnlyPattern : kTimePattern, kYellow);
+    const Journey& fastest = work.candidate[state.bestTimeCand];
+    printBlock(fastest, sink);
+    report(texts.kind, alsoShortest ? Pattern::only : Pattern::fastest, fastest);
   }
   if (state.bestDistanceCand != 0 && state.bestDistanceCand != state.bestTimeCand) {
-    sink.colouredLine(kYellow, texts.distanceHeading);
-    printBlock(state.bestDistanceCand, legs, sink);
+    sink.line(texts.distanceHeading, kYellow);
+    const Journey& shortest = work.candidate[state.bestDistanceCand];
+    printBlock(shortest, sink);
+    report(texts.kind, Pattern::shortest, shortest);
   }
 }
 
-void JourneySearch::Impl::printBlock(int c, int legs, Sink& sink) {
-  const Candidate& cand = work.candidate[c];
-  Text stations = tables.line[cand.line[1]].station[cand.pos[2]].stationName;
-  if (legs == 3) stations += kAnd + tables.line[cand.line[2]].station[cand.pos[4]].stationName;
+void JourneySearch::Impl::printBlock(const Journey& journey, Sink& sink) {
+  Text stations = alightingStation(tables, journey.leg(1)).stationName;
+  if (journey.legCount == 3) stations += kAnd + alightingStation(tables, journey.leg(2)).stationName;
   sink.line(kChangeAt + stations + kChangeEnd);
-  for (int leg = 1; leg <= legs; ++leg) {
-    printRideLine(sink, tables, cand.line[leg], cand.pos[2 * leg - 1], cand.pos[2 * leg]);
-  }
-  printTotals(sink, tables, cand.km, cand.hours);
+  for (const Leg& leg : journey) printRideLine(sink, tables, leg);
+  printTotals(sink, tables, journey.km, journey.hours);
 }
 
 }  // namespace senrok

@@ -5,6 +5,7 @@
 
 #include "common/sink.h"
 #include "common/timer.h"
+#include "data/journey.h"
 #include "data/railway_tables.h"
 #include "search/journey_finder.h"
 
@@ -23,7 +24,9 @@ class JourneySearch {
   // Refuses equal names (screen only), else writes the heading, the through,
   // one-change and (when nothing simpler was found) two-change journeys, or
   // that nothing was found, and an empty line on each side of the sink.
-  void searchJourney(const Text& departure, const Text& arrival, Sink& sink, Buzzer& buzzer);
+  // Returns what was reported, valid until the next query.
+  const QueryAnswer& searchJourney(const Text& departure, const Text& arrival, Sink& sink,
+                                   Buzzer& buzzer);
 
  private:
   struct Impl;

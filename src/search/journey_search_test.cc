@@ -4,6 +4,7 @@
 
 #include "support/answer.h"
 #include "support/network.h"
+#include "support/recording_sink.h"
 
 namespace senrok {
 namespace {
@@ -81,6 +82,35 @@ TEST(JourneySearchTest, OneChangeFastestAndShortestPatterns) {
             "Y－Z間は、三号線経由の普通丙号にて\n"
             "<3>距離は  25.0km  所要時間は約 0:31\n<7>"
             "\n");
+}
+
+TEST(JourneySearchTest, TheAnswerDescribesWhatWasReported) {
+  auto t = loadNetwork(kTwoWays);
+  RecordingScreen screen;
+  RecordingDestination destination;
+  CountingBuzzer buzzer;
+  Sink sink(screen, destination);
+  JourneySearch search(*t);
+
+  const QueryAnswer& a = search.searchJourney("A", "Z", sink, buzzer);
+  ASSERT_EQ(a.journeys.size(), 2u);
+  const ReportedJourney& fastest = a.journeys[0];
+  EXPECT_EQ(fastest.kind, JourneyKind::oneChange);
+  EXPECT_EQ(fastest.pattern, Pattern::fastest);
+  ASSERT_EQ(fastest.journey.legCount, 2);
+  EXPECT_EQ(fastest.journey.leg(1).line, LineId{1});
+  EXPECT_EQ(fastest.journey.leg(1).board, Position{1});
+  EXPECT_EQ(fastest.journey.leg(1).alight, Position{2});  // X
+  EXPECT_EQ(fastest.journey.leg(2).line, LineId{2});
+  EXPECT_EQ(fastest.journey.leg(2).board, Position{1});
+  EXPECT_EQ(fastest.journey.leg(2).alight, Position{2});  // Z
+  EXPECT_FLOAT_EQ(fastest.journey.km, 40.0f);
+  EXPECT_EQ(a.journeys[1].pattern, Pattern::shortest);
+  EXPECT_FLOAT_EQ(a.journeys[1].journey.km, 25.0f);
+
+  EXPECT_EQ(search.searchJourney("A", "X", sink, buzzer).journeys.at(0).kind, JourneyKind::through);
+  EXPECT_FALSE(search.searchJourney("A", "nowhere", sink, buzzer).found());
+  EXPECT_TRUE(search.searchJourney("A", "A", sink, buzzer).sameStations);
 }
 
 // Counts the lines of `text` that equal `line`.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "data/journey.h"
 #include "data/one_based.h"
 #include "data/railway_tables.h"
 
@@ -11,13 +12,11 @@ namespace senrok {
 
 inline constexpr int kMaxCandidates = 50;
 
-// A journey with one or two changes. Leg n boards at pos[2n-1] and alights
-// at pos[2n] of line[n].
-struct Candidate {
-  float km = 0;
-  float hours = 0;
-  OneBased<int16_t, 3> line;
-  OneBased<int16_t, 6> pos;
+// The last position of the departure and of the arrival on each line, 0
+// where the line does not carry it; found once per query.
+struct QueryPositions {
+  OneBased<int16_t, kMaxLines> departure;
+  OneBased<int16_t, kMaxLines> arrival;
 };
 
 struct QueryState {
@@ -30,9 +29,8 @@ struct QueryState {
 };
 
 struct SearchWork {
-  OneBased<int16_t, kMaxLines> departurePos;  // 0: not on the line
-  OneBased<int16_t, kMaxLines> arrivalPos;
-  OneBased<Candidate, kMaxCandidates> candidate;
+  QueryPositions positions;
+  OneBased<Journey, kMaxCandidates> candidate;
   int candidateCount = 0;
   QueryState state;
 };

@@ -1,20 +1,14 @@
 #include "shell/batch.h"
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 
 #include "common/error.h"
+#include "common/null_console.h"
 #include "common/sjis.h"
+#include "common/stream_destination.h"
 #include "data/loader.h"
-#include "platform/disk_files.h"
-#include "platform/null_console.h"
-#include "platform/stdout_destination.h"
 #include "report/line_listing.h"
 #include "search/journey_search.h"
 #include "shell/load_error_message.h"
@@ -23,46 +17,48 @@
 namespace senrok {
 namespace {
 
-constexpr int kAnswered = 0;
-constexpr int kLoadFailed = 1;
-constexpr int kUsageError = 2;
-
-void sayOnStderr(const std::string& utf8) { std::fprintf(stderr, "%s\n", utf8.c_str()); }
-
-std::optional<std::string> datValue() {
-  const char* dat = std::getenv("DAT");
-  return dat ? std::optional<std::string>(dat) : std::nullopt;
+void say(ByteStream& err, const std::string& utf8) {
+  err.write(utf8);
+  err.write("\n");
+  err.flush();
 }
 
-// Loads the network; on failure says why on standard error.
-std::unique_ptr<RailwayTables> load(const CommandLine& cl) {
+// Loads the network; on failure says why.
+std::unique_ptr<RailwayTables> load(const CommandLine& cl, const Settings& settings,
+                                    BatchServices& services) {
   auto tables = std::make_unique<RailwayTables>();
-  tables->fareEnabled = cl.fareEnabled ? 1 : 0;
-  DiskFiles files;
   try {
-    loadRailwayData(*tables, cl.tail, datValue(), files);
+    loadRailwayData(*tables, loadOptionsOf(cl, settings.dat), services.files);
   } catch (const LoadError& e) {
-    sayOnStderr(e.region() == ErrorRegion::none ? standardErrorMessage(e.number())
-                                                : sjisToUtf8(loadErrorMessage(e)));
+    say(services.err, e.region() == ErrorRegion::none ? standardErrorMessage(e.number())
+                                                      : sjisToUtf8(loadErrorMessage(e)));
     return nullptr;
   }
   return tables;
 }
 
+// The answers are out, or the failed write is said.
+ExitStatus finish(BatchServices& services) {
+  if (services.out.flush()) return ExitStatus::success;
+  say(services.err, std::string("senrok: cannot write the results: ") +
+                        std::strerror(services.out.error()));
+  return ExitStatus::failure;
+}
+
 }  // namespace
 
-int runBatch(const CommandLine& cl) {
+ExitStatus runBatch(const CommandLine& cl, const Settings& settings, BatchServices services) {
   if (!cl.error.empty()) {
-    sayOnStderr("senrok: " + cl.error + " (see senrok --help)");
-    return kUsageError;
+    say(services.err, "senrok: " + cl.error + " (see senrok --help)");
+    return ExitStatus::usage;
   }
   if (cl.action == BatchAction::help) {
-    std::fputs(usageText().c_str(), stdout);
-    return kAnswered;
+    services.out.write(usageText());
+    return finish(services);
   }
   if (cl.action == BatchAction::version) {
-    std::printf("senrok %s\n", SENROK_VERSION);
-    return kAnswered;
+    services.out.write(std::string("senrok ") + SENROK_VERSION + "\n");
+    return finish(services);
   }
 
   std::optional<Text> departure, arrival;
@@ -70,25 +66,23 @@ int runBatch(const CommandLine& cl) {
     departure = utf8ToSjis(cl.departureUtf8);
     arrival = utf8ToSjis(cl.arrivalUtf8);
     if (!departure || !arrival) {
-      sayOnStderr("senrok: a station name holds a character without a Shift-JIS form");
-      return kUsageError;
+      say(services.err, "senrok: a station name holds a character without a Shift-JIS form");
+      return ExitStatus::usage;
     }
     if (*departure == *arrival) {
-      sayOnStderr("発駅と着駅が同じでは意味がない");
-      return kUsageError;
+      say(services.err, "発駅と着駅が同じでは意味がない");
+      return ExitStatus::usage;
     }
   }
 
-  std::unique_ptr<RailwayTables> tables = load(cl);
-  if (!tables) return kLoadFailed;
+  std::unique_ptr<RailwayTables> tables = load(cl, settings, services);
+  if (!tables) return ExitStatus::failure;
 
-  // A closed pipe is reported as a failed write, not by a silent death.
-  ::signal(SIGPIPE, SIG_IGN);
   NullScreen screen;
   NullKeyboard keyboard;
   NullBuzzer buzzer;
-  StdoutDestination out(STDOUT_FILENO, cl.sjisOutput);
-  Sink sink(screen, out);
+  StreamDestination destination(services.out, cl.sjisOutput);
+  Sink sink(screen, destination);
   try {
     JourneySearch search(*tables);
     switch (cl.action) {
@@ -98,15 +92,11 @@ int runBatch(const CommandLine& cl) {
       default: break;
     }
   } catch (const SenrokError& e) {
-    out.flush();
-    sayOnStderr(standardErrorMessage(e.number()));
-    return kLoadFailed;
+    services.out.flush();
+    say(services.err, standardErrorMessage(e.number()));
+    return ExitStatus::failure;
   }
-  if (!out.flush()) {
-    sayOnStderr(std::string("senrok: cannot write the results: ") + std::strerror(out.error()));
-    return kLoadFailed;
-  }
-  return kAnswered;
+  return finish(services);
 }
 
 }  // namespace senrok

@@ -2,12 +2,21 @@
 // listing, written to standard output as the output destination receives it.
 #pragma once
 
+#include "common/byte_stream.h"
+#include "common/exit_status.h"
+#include "common/file_source.h"
+#include "common/settings.h"
 #include "shell/command_line.h"
 
 namespace senrok {
 
-// Returns the exit status: 0 answered, 1 loading failed, 2 usage error or
-// refused query.
-int runBatch(const CommandLine& commandLine);
+struct BatchServices {
+  FileSource& files;
+  ByteStream& out;  // the answers, the help and the version
+  ByteStream& err;  // what went wrong, one line each
+};
+
+ExitStatus runBatch(const CommandLine& commandLine, const Settings& settings,
+                    BatchServices services);
 
 }  // namespace senrok

@@ -59,6 +59,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   return cl;
 }
 
+LoadOptions loadOptionsOf(const CommandLine& commandLine, const std::optional<std::string>& dat) {
+  return {commandLine.tail, dat, commandLine.fareEnabled};
+}
+
 std::string usageText() {
   return
       "usage: senrok [switches]                  the interactive route finder\n"
@@ -79,12 +83,17 @@ std::string usageText() {
       "\n"
       "environment:\n"
       "  DAT              directory of SENROK.DAT and UNCHIN.DAT (default: here)\n"
-      "  SENROK_PRINTER   print command for the printer destination (default: lp)\n"
+      "  SENROK_PRINTER   shell command that takes the printer's text (default: a\n"
+      "                   PDF of it from senrok-print to lp)\n"
       "  SENROK_TICK_US   microseconds per buzzer unit (default 300, 0 for none)\n"
       "  SENROK_HANDOVER  when set and not 0, run VELTAMOR from PATH at the end\n"
       "\n"
-      "exit status: 0 answered, 1 the data could not be loaded, 2 usage error or\n"
-      "refused query\n";
+      "exit status:\n"
+      "  0        answered (also when nothing was found), or a normal end\n"
+      "  1        the data could not be loaded, the results could not be written,\n"
+      "           or an error ended the run\n"
+      "  2        usage error, refused query, or no terminal to run on\n"
+      "  128+N    stopped by signal N\n";
 }
 
 }  // namespace senrok

@@ -2,10 +2,12 @@
 // command-line tail of switches that the original program read.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/text.h"
+#include "data/loader.h"
 
 namespace senrok {
 
@@ -26,6 +28,9 @@ struct CommandLine {
 
 // Takes the batch options out and forms the tail from the rest.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// What the loader reads for this command line and the value of DAT.
+LoadOptions loadOptionsOf(const CommandLine& commandLine, const std::optional<std::string>& dat);
 
 // Usage text for --help.
 std::string usageText();

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "common/sjis.h"
-#include "platform/handover.h"
 
 namespace senrok {
 namespace {
@@ -40,19 +39,6 @@ TEST(CommandLineTest, UsageErrors) {
   EXPECT_NE(parseCommandLine({"--frobnicate"}).error, "");
   EXPECT_NE(parseCommandLine({"/D\xff"}).error, "");  // not UTF-8
   EXPECT_EQ(parseCommandLine({"--help"}).action, BatchAction::help);
-}
-
-TEST(HandOverTest, FlagFromTheEnvironment) {
-  const std::pair<const char*, int> cases[] = {{nullptr, 0}, {"", 0}, {"0", 0}, {"1", 1}, {"yes", 1}};
-  for (auto [value, flag] : cases) {
-    if (value) {
-      ::setenv("SENROK_HANDOVER", value, 1);
-    } else {
-      ::unsetenv("SENROK_HANDOVER");
-    }
-    EXPECT_EQ(handOverFlag(), flag) << (value ? value : "unset");
-  }
-  ::unsetenv("SENROK_HANDOVER");
 }
 
 }  // namespace

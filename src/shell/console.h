@@ -4,8 +4,8 @@
 
 #include "common/keyboard.h"
 #include "common/timer.h"
-#include "platform/console_screen.h"
-#include "platform/destinations.h"
+#include "common/console_screen.h"
+#include "common/destinations.h"
 
 namespace senrok {
 

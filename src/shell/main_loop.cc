@@ -40,7 +40,8 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
 
 }  // namespace
 
-void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console, Text& outputName) {
+void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console) {
+  Text outputName = kPrinterName;
   int choice = showMenu(console.screen, console.keyboard, tables.asOfText, outputName);
   while (choice != kQuit) {
     try {

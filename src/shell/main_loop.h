@@ -8,9 +8,10 @@
 
 namespace senrok {
 
-// Returns when the menu is quit. An error within a cycle is reported and
-// the menu comes back with the printer as the destination; an error while
-// the menu is shown is not handled here.
-void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console, Text& outputName);
+// Returns when the menu is quit. The output destination is the printer at
+// first and whatever the menu chooses after. An error within a cycle is
+// reported and the menu comes back with the printer as the destination; an
+// error while the menu is shown is not handled here.
+void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console);
 
 }  // namespace senrok

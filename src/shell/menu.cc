@@ -1,7 +1,7 @@
 #include "shell/menu.h"
 
 #include "common/sjis.h"
-#include "platform/destinations.h"
+#include "common/destinations.h"
 #include "shell/prompt.h"
 
 namespace senrok {

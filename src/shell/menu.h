@@ -7,7 +7,10 @@
 namespace senrok {
 
 // What the menu returns.
-enum MenuChoice : int { kQuit = 0, kDirectInput = 1, kMajorCitySweep = 2, kAllLines = 3 };
+inline constexpr int kQuit = 0;
+inline constexpr int kDirectInput = 1;
+inline constexpr int kMajorCitySweep = 2;
+inline constexpr int kAllLines = 3;
 
 // Draws the menu and waits for 1, 2 or 3 (screen cleared, the mode
 // returned), F (a file name asked for, the menu drawn again) or Q (0, the

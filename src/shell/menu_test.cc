@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/sjis.h"
-#include "platform/destinations.h"
-#include "platform/memory_screen.h"
-#include "platform/scripted_keyboard.h"
+#include "common/destinations.h"
+#include "support/memory_screen.h"
+#include "support/scripted_keyboard.h"
 #include "support/console_session.h"
 
 namespace senrok {

@@ -4,7 +4,6 @@
 
 #include "common/error.h"
 #include "data/loader.h"
-#include "platform/destinations.h"
 #include "search/journey_search.h"
 #include "shell/end_program.h"
 #include "shell/error_report.h"
@@ -13,9 +12,8 @@
 namespace senrok {
 namespace {
 
-void startUpScreen(const CommandLine& commandLine, RailwayTables& tables, Console& console) {
+void startUpScreen(const CommandLine& commandLine, Console& console) {
   console.screen.setBackground(commandLine.blackBackground ? Background::black : Background::darkBlue);
-  tables.fareEnabled = commandLine.fareEnabled ? 1 : 0;
   console.screen.setColour(kWhite);
   console.screen.clear();
 }
@@ -24,25 +22,28 @@ void startUpScreen(const CommandLine& commandLine, RailwayTables& tables, Consol
 
 ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::string>& dat,
                       FileSource& files, Console& console) {
-  Text outputName = kPrinterName;
   auto tables = std::make_unique<RailwayTables>();
   try {
-    startUpScreen(commandLine, *tables, console);
+    startUpScreen(commandLine, console);
     try {
-      loadRailwayData(*tables, commandLine.tail, dat, files);
+      loadRailwayData(*tables, loadOptionsOf(commandLine, dat), files);
     } catch (const LoadError& error) {
       if (error.region() == ErrorRegion::none) throw;
       reportLoadError(console.screen, console.timer, error);
       endProgram(console.screen, console.buzzer);
-      return {0, true};
+      return {kNoError, true};
     }
     JourneySearch search(*tables);
-    mainLoop(*tables, search, console, outputName);
+    mainLoop(*tables, search, console);
     endProgram(console.screen, console.buzzer);
   } catch (const SenrokError& error) {
     return {error.number()};
   }
   return {};
+}
+
+ExitStatus exitStatusOf(const ProgramEnd& end) {
+  return end.errorNumber != kNoError || end.loadFailed ? ExitStatus::failure : ExitStatus::success;
 }
 
 }  // namespace senrok

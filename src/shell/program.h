@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/error.h"
+#include "common/exit_status.h"
 #include "common/file_source.h"
 #include "shell/command_line.h"
 #include "shell/console.h"
@@ -15,7 +17,7 @@ namespace senrok {
 // hands over or exits with 0), or by an error that no handler takes, to be
 // reported with its standard error message.
 struct ProgramEnd {
-  int errorNumber = 0;  // 0 for a normal end
+  ErrorNumber errorNumber = kNoError;
   // The data could not be loaded: reported on the screen, then the normal
   // end, but the exit status says it failed.
   bool loadFailed = false;
@@ -24,5 +26,9 @@ struct ProgramEnd {
 // `dat` is the value of DAT, nothing when it is unset.
 ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::string>& dat,
                       FileSource& files, Console& console);
+
+// The exit status of a program that ended so; a script that started it sees
+// a failed load too, though the load message was on the screen.
+ExitStatus exitStatusOf(const ProgramEnd& end);
 
 }  // namespace senrok

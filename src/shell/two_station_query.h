@@ -5,7 +5,7 @@
 #include "common/keyboard.h"
 #include "common/sink.h"
 #include "common/timer.h"
-#include "platform/console_screen.h"
+#include "common/console_screen.h"
 #include "search/journey_search.h"
 
 namespace senrok {

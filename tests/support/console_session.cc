@@ -1,7 +1,7 @@
 #include "support/console_session.h"
 
 #include "common/sjis.h"
-#include "platform/destinations.h"
+#include "common/destinations.h"
 #include "platform/screen_characters.h"
 #include "platform/utf8.h"
 #include "support/network.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_destinations.h"
-#include "platform/memory_files.h"
-#include "platform/memory_screen.h"
-#include "platform/recording_timer.h"
-#include "platform/scripted_keyboard.h"
+#include "support/memory_destinations.h"
+#include "support/memory_files.h"
+#include "support/memory_screen.h"
+#include "support/recording_timer.h"
+#include "support/scripted_keyboard.h"
 #include "shell/console.h"
 #include "shell/program.h"
 

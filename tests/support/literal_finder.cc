@@ -1,11 +1,17 @@
 #include "support/literal_finder.h"
 
-#include "search/stretch.h"
-
 namespace senrok {
 
+int stationPosition(const Line& line, const Text& name) {
+  int position = 0;
+  for (int p = 1; p <= line.stationCount; ++p) {
+    if (line.station[p].stationName == name) position = p;
+  }
+  return position;
+}
+
 void LiteralFinder::forEachThroughLine(const Text& departure, const Text& arrival,
-                                       FunctionRef<void(int, int, int)> visit) {
+                                       FunctionRef<void(const Leg&)> visit) {
   for (int L = 1; L <= tables_.lineCount; ++L) {
     const Line& line = tables_.line[L];
     int from = 0, to = 0;
@@ -13,31 +19,32 @@ void LiteralFinder::forEachThroughLine(const Text& departure, const Text& arriva
       if (line.station[p].stationName == departure) from = p;
       if (line.station[p].stationName == arrival) to = p;
     }
-    if (from != 0 && to != 0) visit(L, from, to);
+    if (from != 0 && to != 0) visit(Leg{{L}, {from}, {to}});
   }
 }
 
-void LiteralFinder::fillPositions(const Text& departure, const Text& arrival, SearchWork& work) {
+void LiteralFinder::fillPositions(const Text& departure, const Text& arrival,
+                                  QueryPositions& positions) {
   for (int L = 1; L <= tables_.lineCount; ++L) {
-    work.departurePos[L] = 0;
-    work.arrivalPos[L] = 0;
+    positions.departure[L] = 0;
+    positions.arrival[L] = 0;
   }
   for (int L = 1; L <= tables_.lineCount; ++L) {
     const Line& line = tables_.line[L];
     for (int s = 1; s <= line.stationCount; ++s) {
-      if (line.station[s].stationName == departure) work.departurePos[L] = static_cast<int16_t>(s);
-      if (line.station[s].stationName == arrival) work.arrivalPos[L] = static_cast<int16_t>(s);
+      if (line.station[s].stationName == departure) positions.departure[L] = static_cast<int16_t>(s);
+      if (line.station[s].stationName == arrival) positions.arrival[L] = static_cast<int16_t>(s);
     }
   }
 }
 
 void LiteralFinder::forEachOneChange(const Text& departure, const Text& arrival,
-                                     const SearchWork& work,
-                                     FunctionRef<bool(int, int, int, int)> visit) {
+                                     const QueryPositions& positions,
+                                     FunctionRef<bool(const Leg&, const Leg&)> visit) {
   for (int k = 1; k <= tables_.lineCount; ++k) {
-    if (work.departurePos[k] == 0) continue;
+    if (positions.departure[k] == 0) continue;
     for (int m = 1; m <= tables_.lineCount; ++m) {
-      if (work.arrivalPos[m] == 0 || m == k) continue;
+      if (positions.arrival[m] == 0 || m == k) continue;
       const Line& first = tables_.line[k];
       const Line& second = tables_.line[m];
       for (int i = 1; i <= first.stationCount; ++i) {
@@ -45,23 +52,25 @@ void LiteralFinder::forEachOneChange(const Text& departure, const Text& arrival,
           const Text& t = first.station[i].stationName;
           if (t != second.station[j].stationName) continue;
           if (t == departure || t == arrival) continue;
-          if (!visit(k, m, stationPosition(first, t), stationPosition(second, t))) return;
+          Leg toChange{{k}, {positions.departure[k]}, {stationPosition(first, t)}};
+          Leg fromChange{{m}, {stationPosition(second, t)}, {positions.arrival[m]}};
+          if (!visit(toChange, fromChange)) return;
         }
       }
     }
   }
 }
 
-void LiteralFinder::forEachTwoChange(const SearchWork& work,
-                                     FunctionRef<bool(int, int, int, int, int, int, int)> visit) {
+void LiteralFinder::forEachTwoChange(const QueryPositions& positions,
+                                     FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) {
   for (int i = 1; i <= tables_.lineCount; ++i) {
-    if (work.departurePos[i] == 0) continue;
+    if (positions.departure[i] == 0) continue;
     for (int j = 1; j <= tables_.lineCount; ++j) {
-      if (work.arrivalPos[j] == 0 || j == i) continue;
+      if (positions.arrival[j] == 0 || j == i) continue;
       for (int c = 1; c <= tables_.line[i].stationCount; ++c) {
-        if (c == work.departurePos[i]) continue;
+        if (c == positions.departure[i]) continue;
         for (int d = 1; d <= tables_.line[j].stationCount; ++d) {
-          if (d == work.arrivalPos[j]) continue;
+          if (d == positions.arrival[j]) continue;
           for (int L = 1; L <= tables_.lineCount; ++L) {
             const Line& middle = tables_.line[L];
             int x = 0, y = 0;
@@ -69,7 +78,11 @@ void LiteralFinder::forEachTwoChange(const SearchWork& work,
               if (middle.station[s].stationName == tables_.line[i].station[c].stationName) x = s;
               if (middle.station[s].stationName == tables_.line[j].station[d].stationName) y = s;
             }
-            if (x != 0 && y != 0 && !visit(i, c, L, x, y, j, d)) return;
+            if (x == 0 || y == 0) continue;
+            if (!visit(Leg{{i}, {positions.departure[i]}, {c}}, Leg{{L}, {x}, {y}},
+                       Leg{{j}, {d}, {positions.arrival[j]}})) {
+              return;
+            }
           }
         }
       }

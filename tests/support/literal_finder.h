@@ -7,18 +7,21 @@
 
 namespace senrok {
 
+// The last position on the line whose station name equals `name` exactly;
+// 0 when there is none.
+int stationPosition(const Line& line, const Text& name);
+
 class LiteralFinder : public JourneyFinder {
  public:
   explicit LiteralFinder(const RailwayTables& tables) : tables_(tables) {}
 
   void forEachThroughLine(const Text& departure, const Text& arrival,
-                          FunctionRef<void(int line, int from, int to)> visit) override;
-  void fillPositions(const Text& departure, const Text& arrival, SearchWork& work) override;
-  void forEachOneChange(const Text& departure, const Text& arrival, const SearchWork& work,
-                        FunctionRef<bool(int k, int m, int onK, int onM)> visit) override;
-  void forEachTwoChange(
-      const SearchWork& work,
-      FunctionRef<bool(int i, int c, int middle, int x, int y, int j, int d)> visit) override;
+                          FunctionRef<void(const Leg&)> visit) override;
+  void fillPositions(const Text& departure, const Text& arrival, QueryPositions& positions) override;
+  void forEachOneChange(const Text& departure, const Text& arrival, const QueryPositions& positions,
+                        FunctionRef<bool(const Leg&, const Leg&)> visit) override;
+  void forEachTwoChange(const QueryPositions& positions,
+                        FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) override;
 
  private:
   const RailwayTables& tables_;

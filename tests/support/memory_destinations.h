@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/error.h"
-#include "platform/destinations.h"
+#include "common/destinations.h"
 
 namespace senrok {
 
@@ -16,11 +16,11 @@ class MemoryDestinations : public Destinations {
  public:
   // Opening `name` fails with SenrokError(number), as a name the file
   // system refuses does.
-  void refuse(const Text& name, int number = kBadFileName) { refused_[name] = number; }
+  void refuse(const Text& name, ErrorNumber number = kBadFileName) { refused_[name] = number; }
   // Writing to `name` fails with SenrokError(number), as on a full disk.
-  void failWrites(const Text& name, int number = kDiskFull) { failingWrites_[name] = number; }
+  void failWrites(const Text& name, ErrorNumber number = kDiskFull) { failingWrites_[name] = number; }
   // Closing `name` fails, as when the last buffer cannot be written.
-  void failClose(const Text& name, int number = kDiskFull) { failingCloses_[name] = number; }
+  void failClose(const Text& name, ErrorNumber number = kDiskFull) { failingCloses_[name] = number; }
 
   std::unique_ptr<OpenDestination> open(const Text& name) override;
 
@@ -32,9 +32,9 @@ class MemoryDestinations : public Destinations {
  private:
   class Memory;
   std::map<Text, std::string> contents_;
-  std::map<Text, int> refused_;
-  std::map<Text, int> failingWrites_;
-  std::map<Text, int> failingCloses_;
+  std::map<Text, ErrorNumber> refused_;
+  std::map<Text, ErrorNumber> failingWrites_;
+  std::map<Text, ErrorNumber> failingCloses_;
   std::vector<Text> opened_;
   int closes_ = 0;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console_screen.h"
+#include "common/console_screen.h"
 #include "platform/screen_grid.h"
 #include "platform/utf8.h"
 

@@ -1,4 +1,4 @@
-#include "search/stretch.h"
+#include "data/stretch.h"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +63,6 @@ TEST(StretchTest, RideTimeChargesEachPieceAtItsSectionsSpeed) {
   EXPECT_FLOAT_EQ(stretchHours(plain->line[1], 1, 3), 2.0f);
   // Equal positions, as a two-change journey may form: no time.
   EXPECT_EQ(stretchHours(plain->line[1], 3, 3), 0.0f);
-}
-
-TEST(StretchTest, StationPositionIsExactAndTakesTheLastMatch) {
-  auto t = loadNetwork("線\nT\n5\n1\nA,,0\nB,,1\nA,,2\nE\n10\nEOF\n");
-  EXPECT_EQ(stationPosition(t->line[1], "A"), 3);
-  EXPECT_EQ(stationPosition(t->line[1], "B"), 2);
-  EXPECT_EQ(stationPosition(t->line[1], "B "), 0);
-  EXPECT_EQ(stationPosition(t->line[1], "b"), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/scripted_keyboard.h"
+#include "support/scripted_keyboard.h"
 
 #include <stdexcept>
 

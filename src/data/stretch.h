@@ -6,13 +6,12 @@
 
 namespace senrok {
 
-// The last position on the line whose station name equals `name` exactly;
-// 0 when there is none.
-int stationPosition(const Line& line, const Text& name);
-
 // The names of the trains that run over the whole stretch between positions
 // a and b (either order), joined by "・" in slot order; maybe empty.
 Text trainsOverStretch(const Line& line, int a, int b);
+
+// The kilometres between positions a and b.
+float stretchKm(const Line& line, int a, int b);
 
 // Hours for riding the stretch: each piece that lies in one section takes
 // its length over that section's speed.

@@ -1,19 +1,19 @@
-#include "platform/memory_destinations.h"
+#include "support/memory_destinations.h"
 
 namespace senrok {
 
 namespace {
 
-int failureFor(const std::map<Text, int>& failures, const Text& name) {
+ErrorNumber failureFor(const std::map<Text, ErrorNumber>& failures, const Text& name) {
   auto it = failures.find(name);
-  return it == failures.end() ? 0 : it->second;
+  return it == failures.end() ? kNoError : it->second;
 }
 
 }  // namespace
 
 class MemoryDestinations::Memory : public OpenDestination {
  public:
-  Memory(std::string& bytes, int& closes, int writeFailure, int closeFailure)
+  Memory(std::string& bytes, int& closes, ErrorNumber writeFailure, ErrorNumber closeFailure)
       : bytes_(bytes), closes_(closes), writeFailure_(writeFailure), closeFailure_(closeFailure) {}
   void write(const Text& text) override { keep(text); }
   void endLine() override { keep("\r\n"); }
@@ -30,7 +30,7 @@ class MemoryDestinations::Memory : public OpenDestination {
 
   std::string& bytes_;
   int& closes_;
-  int writeFailure_, closeFailure_;
+  ErrorNumber writeFailure_, closeFailure_;
 };
 
 std::unique_ptr<OpenDestination> MemoryDestinations::open(const Text& name) {

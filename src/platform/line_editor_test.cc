@@ -1,4 +1,4 @@
-#include "platform/scripted_keyboard.h"
+#include "support/scripted_keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace senrok {
 namespace {
 
-TEST(ScriptedKeyboardTest, TypedLinesAreEchoedAndEndAtTheNextRowStart) {
+TEST(LineEditorTest, TypedLinesAreEchoedAndEndAtTheNextRowStart) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard(screen);
   keyboard.typeLine("東京");
@@ -18,7 +18,7 @@ TEST(ScriptedKeyboardTest, TypedLinesAreEchoedAndEndAtTheNextRowStart) {
   EXPECT_EQ(screen.cursorColumn(), 1);
 }
 
-TEST(ScriptedKeyboardTest, BackspaceTakesBackWholeCharactersAlsoAcrossAWrap) {
+TEST(LineEditorTest, BackspaceTakesBackWholeCharactersAlsoAcrossAWrap) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard(screen);
   screen.moveTo(25, 76);
@@ -28,7 +28,7 @@ TEST(ScriptedKeyboardTest, BackspaceTakesBackWholeCharactersAlsoAcrossAWrap) {
   EXPECT_EQ(screen.row(25), "");
 }
 
-TEST(ScriptedKeyboardTest, CharactersWithoutShiftJisAreRefusedWithABeep) {
+TEST(LineEditorTest, CharactersWithoutShiftJisAreRefusedWithABeep) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard(screen);
   keyboard.typeLine("a\xF0\x9F\x9A\x83" "b");  // U+1F683, a railway car
@@ -37,7 +37,7 @@ TEST(ScriptedKeyboardTest, CharactersWithoutShiftJisAreRefusedWithABeep) {
   EXPECT_EQ(screen.row(1), "ab");
 }
 
-TEST(ScriptedKeyboardTest, ALineOf255BytesRefusesFurtherKeysWithABeep) {
+TEST(LineEditorTest, ALineOf255BytesRefusesFurtherKeysWithABeep) {
   struct Case {
     std::string typed, line;
     int beeps;
@@ -55,7 +55,7 @@ TEST(ScriptedKeyboardTest, ALineOf255BytesRefusesFurtherKeysWithABeep) {
   }
 }
 
-TEST(ScriptedKeyboardTest, KeysAfterLaterWaitForTheProgramToWait) {
+TEST(LineEditorTest, KeysAfterLaterWaitForTheProgramToWait) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard(screen);
   keyboard.press("a").idle().press("b").later().press("c");

@@ -1,21 +1,11 @@
-#include "search/stretch.h"
+#include "data/stretch.h"
 
 #include <algorithm>
-
-#include "common/sjis.h"
+#include <cmath>
 
 namespace senrok {
 
-int stationPosition(const Line& line, const Text& name) {
-  int position = 0;
-  for (int p = 1; p <= line.stationCount; ++p) {
-    if (line.station[p].stationName == name) position = p;
-  }
-  return position;
-}
-
 Text trainsOverStretch(const Line& line, int a, int b) {
-  static const Text kSeparator = sj("・");
   int lo = std::min(a, b), hi = std::max(a, b);
   // N: the sections the stretch touches; R: the section of the last piece.
   int needed = line.sectionsAt(lo) & line.sectionsAt(lo + 1);
@@ -34,9 +24,13 @@ Text trainsOverStretch(const Line& line, int a, int b) {
   Text text = line.trainName[k];
   while (line.trainSections[k] != 0 && k != kMaxTrains) {
     ++k;
-    if (covers(k)) text += kSeparator + line.trainName[k];
+    if (covers(k)) text += kTrainSeparator + line.trainName[k];
   }
   return text;
+}
+
+float stretchKm(const Line& line, int a, int b) {
+  return std::fabs(line.station[a].km - line.station[b].km);
 }
 
 float stretchHours(const Line& line, int a, int b) {

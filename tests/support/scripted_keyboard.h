@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/keyboard.h"
-#include "platform/memory_screen.h"
+#include "support/memory_screen.h"
 
 namespace senrok {
 

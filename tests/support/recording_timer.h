@@ -6,7 +6,7 @@
 
 #include "common/keyboard.h"
 #include "common/timer.h"
-#include "platform/memory_screen.h"
+#include "support/memory_screen.h"
 
 namespace senrok {
 

@@ -1,0 +1,27 @@
+// What the environment tells the program, read once at start.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/function_ref.h"
+
+namespace senrok {
+
+struct Settings {
+  // DAT: the directory of both data files; nothing when unset.
+  std::optional<std::string> dat;
+  // SENROK_PRINTER when set and not empty: a shell command that takes the
+  // printer's text in place of the PDF filter and lp; empty for those.
+  std::string printCommand{};
+  // SENROK_TICK_US when it is a whole number: microseconds per unit of tone
+  // length, so that a tone of length 10 waits about 3 ms by default.
+  long tickMicroseconds = 300;
+  // SENROK_HANDOVER set, not empty and not "0": VELTAMOR runs at the end.
+  bool handOver = false;
+};
+
+// The settings from `lookup`, which gives a variable's value or null.
+Settings readSettings(FunctionRef<const char*(const char*)> lookup);
+
+}  // namespace senrok

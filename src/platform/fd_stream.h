@@ -1,0 +1,28 @@
+// A byte stream on a file descriptor (standard output or error), written in
+// buffers of 64 KiB.
+#pragma once
+
+#include <string>
+
+#include "common/byte_stream.h"
+
+namespace senrok {
+
+class FdStream : public ByteStream {
+ public:
+  explicit FdStream(int fd) : fd_(fd) {}
+  ~FdStream() override { flush(); }
+  FdStream(const FdStream&) = delete;
+  FdStream& operator=(const FdStream&) = delete;
+
+  void write(std::string_view bytes) override;
+  bool flush() override;
+  int error() const override { return error_; }
+
+ private:
+  int fd_;
+  std::string buffer_;
+  int error_ = 0;
+};
+
+}  // namespace senrok

@@ -1,0 +1,121 @@
+// The batch interface as only the real binary shows it: exit statuses, what
+// goes to standard output and what to standard error, files on the disk.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/sjis.h"
+#include "common/null_console.h"
+#include "platform/result_file.h"
+#include "search/journey_search.h"
+#include "support/network.h"
+
+namespace senrok {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class BatchBinaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("senrok-batch-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    write("SENROK.DAT", sjisFile(kTwoLineNetwork));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+
+  // Runs senrok with `args` (shell words) and DAT set to the test directory.
+  Outcome run(const std::string& args, const std::string& env = "") {
+    std::string cmd = "cd '" + dir_.string() + "' && env DAT='" + dir_.string() + "' " + env + " " +
+                      SENROK_BINARY + " " + args + " >out.txt 2>err.txt </dev/null";
+    int rc = std::system(cmd.c_str());
+    return Outcome{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir_ / "out.txt"), slurp(dir_ / "err.txt")};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(BatchBinaryTest, QueryAnswersInUtf8OrInTheBytesOfAResultFile) {
+  Outcome r = run("--query 東京 新大阪");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "東京－新大阪間\n"
+            "＝＝＝　乗換なし　＝＝＝\n"
+            "東海道新幹線ひかり号にて\n"
+            "距離は 552.6km  所要時間は約 3: 8\n"
+            "\n");
+  Outcome s = run("--sjis --query 東京 新大阪");
+  EXPECT_EQ(s.out, sjisFile(r.out));
+
+  // Byte for byte what a result file of the same query holds.
+  auto tables = loadNetwork(kTwoLineNetwork);
+  {
+    ResultFile file((dir_ / "KEKKA.DAT").string());
+    NullScreen screen;
+    NullBuzzer buzzer;
+    Sink sink(screen, file);
+    JourneySearch(*tables).searchJourney(sj("東京"), sj("新大阪"), sink, buzzer);
+    file.close();
+  }
+  EXPECT_EQ(s.out, slurp(dir_ / "KEKKA.DAT"));
+
+  Outcome none = run("--query 東京 品川");
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "東京－品川間\n見つからない\n\n");
+}
+
+TEST_F(BatchBinaryTest, LoadFailuresSayWhyAndExitOne) {
+  Outcome fares = run("/u --list");
+  EXPECT_EQ(fares.status, 1);
+  EXPECT_EQ(fares.err, "UNCHIN.DATファイルがありません。\n");
+
+  Outcome missing = run("--list /Dnothere.dat");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "データファイルがありません。\n");
+
+  write("BROKEN.DAT", sjisFile("線\n甲\n5\n1\nE\n60\n"));
+  Outcome broken = run("--list /dbroken.dat");  // found in any letter case
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.err, "ファイルエラーです。( 2:)\n");
+}
+
+TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {
+  std::string cmd = std::string("cd '") + dir_.string() + "' && DAT=. " + SENROK_BINARY +
+                    " --sweep >/dev/full 2>err.txt";
+  int rc = std::system(cmd.c_str());
+  EXPECT_NE(WEXITSTATUS(rc), 0);
+  EXPECT_NE(slurp(dir_ / "err.txt").find("cannot write"), std::string::npos);
+}
+
+TEST_F(BatchBinaryTest, AnErrorOutsideTheLoadMessagesGivesTheStandardMessage) {
+  Outcome r = run("--list", "DAT=$(printf '\\377')");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "senrok: Bad file name (ERR=64)\n");
+}
+
+}  // namespace
+}  // namespace senrok
