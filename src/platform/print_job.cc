@@ -42,9 +42,10 @@ std::string baseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A program as its failure messages name it: a shell command by its text.
+// A program as its failure messages name it; a shell command's own text
+// may be long, and the message has to fit on one row with what happened.
 std::string displayName(const std::vector<std::string>& program) {
-  if (program.size() == 3 && program[1] == "-c") return program[2];
+  if (program.size() == 3 && program[1] == "-c") return "print command";
   return baseName(program[0]);
 }
 
@@ -335,7 +336,7 @@ bool PrintJob::awaitEnd(int milliseconds, bool stopSignalsEnd) {
       if (info.si_pid == 0) {
         running = true;
       } else if (info.si_code == CLD_STOPPED || info.si_code == CLD_TRAPPED) {
-        fail(child.name + ": stopped by signal " + strsignal(info.si_status));
+        fail(child.name + ": " + strsignal(info.si_status));
         return false;
       }
     }

@@ -97,11 +97,11 @@ TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
       {"cat >/dev/null; printf '\\n  lp: Error - No default destination.\\nmore\\n' >&2; exit 1", 1,
        "lp: Error - No default destination."},
       {"cat >/dev/null; printf 'bad\\033[2Jname\\n' >&2; exit 1", 1, "bad [2Jname"},
-      {"cat >/dev/null; exit 3", 1, "cat >/dev/null; exit 3: exit status 3"},
-      {"cat >/dev/null; kill -KILL $$", 1, "cat >/dev/null; kill -KILL $$: Killed"},
-      {"echo $$ >" + pidFile + "; exec sleep 600", 10000, "stopped taking lines"},
-      {"echo $$ >" + pidFile + "; cat >/dev/null; exec sleep 600", 10000, "did not end"},
-      {"echo $$ >" + pidFile + "; cat >/dev/null; kill -STOP $$", 1, "Stopped (signal)"},
+      {"cat >/dev/null; exit 3", 1, "print command: exit status 3"},
+      {"cat >/dev/null; kill -KILL $$", 1, "print command: Killed"},
+      {"echo $$ >" + pidFile + "; exec sleep 600", 10000, "print command: stopped taking lines"},
+      {"echo $$ >" + pidFile + "; cat >/dev/null; exec sleep 600", 10000, "print command: did not end"},
+      {"echo $$ >" + pidFile + "; cat >/dev/null; kill -STOP $$", 1, "print command: Stopped (signal)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -110,7 +110,7 @@ TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
     PrintJob job(shellPrintCommand(c.command), kShortLimits);
     for (int i = 0; i < c.lines; ++i) writeLines(job);
     std::string reason = failureOf(job);
-    EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    EXPECT_EQ(reason, c.reason);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
     // A job given up is ended, its whole process group with it.
     std::string pid = read(pidFile);
@@ -182,7 +182,7 @@ TEST_F(PrintJobTest, NoFileDescriptorsLeftIsAFailedJobNotASwitchedOffPrinter) {
   }
   for (int fd : taken) ::close(fd);
   ::setrlimit(RLIMIT_NOFILE, &saved);
-  EXPECT_EQ(reason, std::string("cat >/dev/null: ") + std::strerror(EMFILE));
+  EXPECT_EQ(reason, std::string("print command: ") + std::strerror(EMFILE));
 }
 
 TEST_F(PrintJobTest, AJobLeftOpenIsStillPrinted) {

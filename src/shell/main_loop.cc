@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include <memory>
+#include <optional>
 
 #include "common/error.h"
 #include "report/line_listing.h"
@@ -27,7 +28,14 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
       listAllLines(tables, sink, console.keyboard, console.buzzer);
       break;
   }
-  destination->close();
+  // A failed print job is told after the cycle's own end, so neither the
+  // mode nor "Hit any key " is cut short by the printer.
+  std::optional<PrintFailed> printFailure;
+  try {
+    destination->close();
+  } catch (const PrintFailed& failure) {
+    printFailure = failure;
+  }
   while (!console.keyboard.pollKey().empty()) {
   }
   if (choice != kDirectInput) {
@@ -36,6 +44,7 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
     console.keyboard.waitKey();
     console.screen.setColour(kWhite);
   }
+  if (printFailure) throw *printFailure;
 }
 
 }  // namespace
@@ -46,6 +55,8 @@ void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& conso
   while (choice != kQuit) {
     try {
       runMenuCycle(choice, tables, search, console, outputName);
+    } catch (const PrintFailed& failure) {
+      reportPrintFailure(console.screen, console.timer, failure.reason());
     } catch (const SenrokError&) {
       reportMenuCycleError(console.screen, console.timer, outputName);
     }
