@@ -85,6 +85,8 @@ until lpstat -r >/dev/null 2>&1; do
 done
 lpadmin -p $QUEUE -E -v "file://$C/out/job.pdf" -P "$PPD" 2>/dev/null || { echo "FAIL: lpadmin"; exit 1; }
 lpadmin -d $QUEUE
+# The pages are A4; a queue of Letter paper would have them scaled.
+lpadmin -p $QUEUE -o PageSize=A4
 
 # The PDF of the next job, once the queue has written it.
 wait_for_job() {

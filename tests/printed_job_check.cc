@@ -6,6 +6,8 @@
 // tools are missing.
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,18 @@ std::vector<std::string> rowsOf(const std::string& line, int columns) {
   return rows;
 }
 
+// The size of the first page, from pdftotext's word boxes; A4 when it
+// cannot be read.
+senrok::render::PageSize pageSizeOf(const std::string& pdf) {
+  std::optional<std::string> boxes =
+      senrok::commandOutput("pdftotext -l 1 -bbox '" + pdf + "' - 2>/dev/null");
+  std::smatch size;
+  if (!boxes || !std::regex_search(*boxes, size, std::regex("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""))) {
+    return senrok::render::kA4Portrait;
+  }
+  return {std::stod(size[1]), std::stod(size[2])};
+}
+
 void dropEmptyTail(std::vector<std::string>& rows) {
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
 }
@@ -52,7 +66,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "SKIPPED: %s\n", missing.c_str());
     return 77;
   }
-  senrok::render::PrintGrid print = senrok::render::printGridFor(senrok::render::kA4Portrait);
+  // The grid centred on the page as it came out: a spooler may round the
+  // page to whole points, which moves the grid by a fraction of a point.
+  senrok::render::PrintGrid print = senrok::render::printGridFor(pageSizeOf(argv[1]));
   senrok::CellGrid grid{print.left, print.top, print.cellWidth, print.rowHeight, print.rowsPerPage};
   senrok::GridText got = senrok::gridText(senrok::pdfWords(argv[1]), grid);
 
