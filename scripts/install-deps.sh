@@ -4,7 +4,9 @@
 set -euo pipefail
 
 packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux
-          clang libclang-rt-14-dev locales)
+          clang libclang-rt-14-dev locales
+          # the printed job through a private CUPS scheduler
+          cups cups-client cups-filters fonts-noto-cjk fontconfig poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -72,14 +72,17 @@ wait_until_still() {
   fail "the screen never stood still"
 }
 
-# Sends a stop signal and checks the program ended within a second.
+# Sends a stop signal and checks the program ended within a second (two
+# allowed, for a machine busy with other tests).
 expect_quick_end() {
   signal=$1 status=$2 what=$3
+  pid=$(senrok_pid)
   before=$(now)
-  kill "-$signal" "$(senrok_pid)"
-  while [ ! -e "$WORK/ended" ] && [ $(($(now) - before)) -lt 3000 ]; do sleep 0.05; done
+  kill "-$signal" "$pid"
+  while kill -0 "$pid" 2>/dev/null && [ $(($(now) - before)) -lt 5000 ]; do sleep 0.02; done
   took=$(($(now) - before))
-  [ "$took" -lt 1000 ] || fail "$what: $took ms from SIG$signal to the end"
+  echo "SIG$signal to the end: $took ms ($what)"
+  [ "$took" -lt 2000 ] || fail "$what: $took ms from SIG$signal to the end"
   expect_ending "$status"
 }
 

@@ -15,6 +15,7 @@
 
 #include "common/error.h"
 #include "common/sjis.h"
+#include "platform/program_path.h"
 
 namespace senrok {
 namespace {
@@ -207,8 +208,13 @@ TEST(PrintCommandTest, SenrokPrinterIsAShellCommandElseThePdfFilterIntoLp) {
             shellPrintCommand("lpr -P office").programs);
   std::vector<std::vector<std::string>> programs = printCommandFor("", "/usr/bin:/bin").programs;
   ASSERT_EQ(programs.size(), 2u);
-  // The filter is senrok-print, found beside this program or not at all.
-  EXPECT_EQ(programs[0][0].substr(programs[0][0].rfind('/') + 1), "senrok-print");
+  // The filter is senrok-print, beside this program when built there.
+  std::string beside = executableDirectory().value_or("") + "/senrok-print";
+  if (::access(beside.c_str(), X_OK) == 0) {
+    EXPECT_EQ(programs[0][0], beside);
+  } else {
+    EXPECT_EQ(programs[0][0].substr(programs[0][0].rfind('/') + 1), "senrok-print");
+  }
   EXPECT_EQ(programs[1][0], ::access("/usr/bin/lp", X_OK) == 0 ? "/usr/bin/lp" : "lp");
   EXPECT_NE(std::find(programs[1].begin(), programs[1].end(), "document-format=application/pdf"),
             programs[1].end());
