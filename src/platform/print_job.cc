@@ -322,9 +322,8 @@ void PrintJob::readErrors() {
 
 // Waits until every program has ended; false when one of them is stopped
 // or the time ran out. With `stopSignalsEnd` a stop signal ends the wait
-// with Interrupted. Nothing
-// is reaped, so the group leader's id stays the group's while it may still
-// be signalled.
+// with Interrupted. Nothing is reaped, so the group leader's id stays the
+// group's while it may still be signalled.
 bool PrintJob::awaitEnd(int milliseconds, bool stopSignalsEnd) {
   long long deadline = nowMilliseconds() + milliseconds;
   while (true) {
