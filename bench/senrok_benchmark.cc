@@ -23,16 +23,12 @@
 #include "support/network.h"
 #include "support/network_generator.h"
 #include "support/recording_sink.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
 
-std::string readSample() {
-  std::ifstream in(std::string(SENROK_SOURCE_DIR) + "/examples/SENROK.DAT", std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string readSample() { return fileBytes(std::string(SENROK_SOURCE_DIR) + "/examples/SENROK.DAT"); }
 
 const std::string& worstCaseBytes() {
   static const std::string bytes = sjisFile(worstCaseNetwork().routeData);

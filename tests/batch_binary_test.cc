@@ -15,6 +15,7 @@
 #include "platform/result_file.h"
 #include "search/journey_search.h"
 #include "support/network.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
@@ -25,13 +26,6 @@ struct Outcome {
   int status;
   std::string out, err;
 };
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class BatchBinaryTest : public ::testing::Test {
  protected:
@@ -53,7 +47,7 @@ class BatchBinaryTest : public ::testing::Test {
     std::string cmd = "cd '" + dir_.string() + "' && env DAT='" + dir_.string() + "' " + env + " " +
                       SENROK_BINARY + " " + args + " >out.txt 2>err.txt </dev/null";
     int rc = std::system(cmd.c_str());
-    return Outcome{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir_ / "out.txt"), slurp(dir_ / "err.txt")};
+    return Outcome{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, fileBytes(dir_ / "out.txt"), fileBytes(dir_ / "err.txt")};
   }
 
   fs::path dir_;
@@ -81,7 +75,7 @@ TEST_F(BatchBinaryTest, QueryAnswersInUtf8OrInTheBytesOfAResultFile) {
     JourneySearch(*tables).searchJourney(sj("東京"), sj("新大阪"), sink, buzzer);
     file.close();
   }
-  EXPECT_EQ(s.out, slurp(dir_ / "KEKKA.DAT"));
+  EXPECT_EQ(s.out, fileBytes(dir_ / "KEKKA.DAT"));
 
   Outcome none = run("--query 東京 品川");
   EXPECT_EQ(none.status, 0);
@@ -108,7 +102,7 @@ TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {
                     " --sweep >/dev/full 2>err.txt";
   int rc = std::system(cmd.c_str());
   EXPECT_NE(WEXITSTATUS(rc), 0);
-  EXPECT_NE(slurp(dir_ / "err.txt").find("cannot write"), std::string::npos);
+  EXPECT_NE(fileBytes(dir_ / "err.txt").find("cannot write"), std::string::npos);
 }
 
 TEST_F(BatchBinaryTest, AnErrorOutsideTheLoadMessagesGivesTheStandardMessage) {

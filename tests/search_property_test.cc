@@ -12,6 +12,7 @@
 #include "support/answer.h"
 #include "support/network.h"
 #include "support/network_generator.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
@@ -74,12 +75,9 @@ TEST(SearchPropertyTest, WorstCaseNetworkAtFullCapacity) {
 }
 
 TEST(SearchPropertyTest, SampleNetwork) {
-  std::ifstream in(std::string(SENROK_SOURCE_DIR) + "/examples/SENROK.DAT", std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
   RailwayTables tables;
   fillBuiltinTables(tables);
-  parseRouteData(tables, bytes.str());
+  parseRouteData(tables, fileBytes(std::string(SENROK_SOURCE_DIR) + "/examples/SENROK.DAT"));
   std::vector<std::string> names;
   for (int L = 1; L <= tables.lineCount; ++L) {
     for (int p = 1; p <= tables.line[L].stationCount; ++p) {

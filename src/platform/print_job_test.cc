@@ -10,12 +10,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "common/error.h"
 #include "common/sjis.h"
 #include "platform/program_path.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
@@ -33,13 +32,7 @@ class PrintJobTest : public ::testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
-  std::string read(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  std::string printed() const { return read(printed_); }
+  std::string printed() const { return fileBytes(printed_); }
   bool printedExists() const {
     struct stat st;
     return ::stat(printed_.c_str(), &st) == 0;
@@ -114,7 +107,7 @@ TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
     EXPECT_EQ(reason, c.reason);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
     // A job given up is ended, its whole process group with it.
-    std::string pid = read(pidFile);
+    std::string pid = fileBytes(pidFile);
     if (!pid.empty()) {
       EXPECT_NE(::kill(std::atoi(pid.c_str()), 0), 0);
     }

@@ -11,6 +11,7 @@
 #include "common/error.h"
 #include "common/sjis.h"
 #include "platform/disk_destinations.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
@@ -24,12 +25,7 @@ class ResultFileTest : public ::testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_ + "/" + name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string read(const std::string& name) const { return fileBytes(dir_ + "/" + name); }
   bool exists(const std::string& name) const {
     struct stat st;
     return ::stat((dir_ + "/" + name).c_str(), &st) == 0;

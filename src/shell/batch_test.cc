@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "common/null_console.h"
 #include "common/sjis.h"
 #include "search/journey_search.h"
@@ -14,6 +11,7 @@
 #include "support/memory_stream.h"
 #include "support/network.h"
 #include "support/recording_sink.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
@@ -22,13 +20,6 @@ struct Outcome {
   int status;
   std::string out, err;
 };
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class BatchTest : public ::testing::Test {
  protected:
@@ -151,8 +142,8 @@ TEST_F(BatchTest, AFailedWriteIsReportedAndExitsOne) {
 
 TEST_F(BatchTest, TheBundledNetworkAnswersEveryKindOfQuery) {
   std::string examples = std::string(SENROK_SOURCE_DIR) + "/examples/";
-  files_.add("/data/SENROK.DAT", slurp(examples + "SENROK.DAT"));
-  files_.add("/data/UNCHIN.DAT", slurp(examples + "UNCHIN.DAT"));
+  files_.add("/data/SENROK.DAT", fileBytes(examples + "SENROK.DAT"));
+  files_.add("/data/UNCHIN.DAT", fileBytes(examples + "UNCHIN.DAT"));
   auto ask = [&](const std::vector<std::string>& args) { return run(args).out; };
   EXPECT_EQ(ask({"--query", "東京", "秋田"}),
             "東京－秋田間\n"
