@@ -47,6 +47,12 @@ std::string missingFontMessage() {
          kFontPackage + ")";
 }
 
+void releaseFontCaches() {
+  pango_cairo_font_map_set_default(nullptr);
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
 struct PdfCanvas::Cairo {
   std::ostream* out = nullptr;
   cairo_surface_t* surface = nullptr;

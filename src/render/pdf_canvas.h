@@ -22,6 +22,11 @@ inline constexpr const char* kFontPackage = "fonts-noto-cjk";
 // out in whatever fontconfig offers instead and the columns would not hold.
 std::string missingFontMessage();
 
+// Frees what cairo, pango and fontconfig keep for the whole process (fonts
+// and their caches), so that a leak checker at exit sees only real leaks.
+// Call it at the end, once no canvas is left.
+void releaseFontCaches();
+
 class PdfCanvas : public Canvas {
  public:
   // A document of pages of `size`, written to `out` while it is drawn and

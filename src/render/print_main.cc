@@ -30,6 +30,9 @@ int usageError(const std::string& message) {
 }
 
 int print(std::istream& in, std::ostream& out, const std::string& outName) {
+  struct Release {
+    ~Release() { senrok::render::releaseFontCaches(); }
+  } release;  // after the canvas is gone
   senrok::render::PdfCanvas canvas(out, senrok::render::kA4Portrait);
   senrok::render::PagePrinter printer(canvas, senrok::render::kA4Portrait);
   std::string line;
