@@ -26,21 +26,24 @@ PPD=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 [ -f "$PPD" ] || skip "no Generic PDF Printer PPD (Debian cups-filters)"
 [ -x "$(dirname "$BIN")/senrok-print" ] || skip "senrok-print was not built beside senrok (needs cairo and pango)"
 fc-list 2>/dev/null | grep -q "Noto Sans Mono CJK JP" || skip "no Noto Sans Mono CJK JP font (Debian fonts-noto-cjk)"
-# cupsd runs its filters as lp only when started as root; as another user
-# it would have to run them as that user, which it refuses for a spooler
-# meant for others.
-[ "$(id -u)" -eq 0 ] || skip "a private cupsd needs root here (its filters run as lp)"
 
 MENU="どれにしますか？"
 NOT_PRINTED="プリンタに印刷できませんでした。"
 QUEUE=senrok-test
 
-# --- the scheduler: everything under $C, reachable by lp
+# --- the scheduler: everything under $C. Started by root, cupsd refuses to
+# run its filters as root: they run as lp, which must reach $C. Started by
+# another user, everything runs as that user.
 C="$WORK/cups"
-chmod 711 "$WORK"
 mkdir -p "$C/etc" "$C/spool/tmp" "$C/cache" "$C/state" "$C/log" "$C/out" "$C/client" "$C/home"
-chmod 755 "$C"
-chown lp:lp "$C/out" "$C/spool" "$C/spool/tmp" "$C/cache" "$C/state"
+RUN_AS=
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 711 "$WORK"
+  chmod 755 "$C"
+  chown lp:lp "$C/out" "$C/spool" "$C/spool/tmp" "$C/cache" "$C/state"
+  RUN_AS="User lp
+Group lp"
+fi
 cat >"$C/cupsd.conf" <<EOF
 Listen $C/cups.sock
 LogLevel info
@@ -68,8 +71,7 @@ AccessLog $C/log/access_log
 PageLog $C/log/page_log
 Printcap $C/printcap
 FileDevice Yes
-User lp
-Group lp
+$RUN_AS
 EOF
 cupsd -f -c "$C/cupsd.conf" -s "$C/cups-files.conf" >"$C/log/cupsd.out" 2>&1 &
 CUPSD=$!
