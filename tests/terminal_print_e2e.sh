@@ -55,6 +55,16 @@ expect_command_gone() {
   pid=$(cat "$PID_FILE" 2>/dev/null)
   [ -n "$pid" ] || { fail "$1: the command never ran"; return; }
   kill -0 "$pid" 2>/dev/null && fail "$1: the print command $pid was left running"
+  rm -f "$PID_FILE"
+}
+
+# After a stop signal the command is left to finish on its own; the test
+# ends it.
+expect_command_left() {
+  pid=$(cat "$PID_FILE" 2>/dev/null)
+  [ -n "$pid" ] || { fail "$1: the command never ran"; return; }
+  kill "$pid" 2>/dev/null || fail "$1: the print command was not left to finish"
+  rm -f "$PID_FILE"
 }
 
 # Waits until the screen has not changed for half a second: the program is
@@ -115,12 +125,15 @@ keys q
 expect_ending 0
 
 # ... and a stop signal ends the program at once while it waits.
-start 25 "SENROK_PRINTER=exec sleep 600"
+# The command is left to finish on its own with the lines it was given;
+# this one never would, so the test ends it.
+start 25 "SENROK_PRINTER=echo \$\$ >$PID_FILE; exec sleep 600"
 wait_for "$MENU"
 keys 2
 wait_until_still
 screen | grep -q "Hit any key" && fail "the sweep did not wait for the print command"
 expect_quick_end INT 130 "Ctrl-C while the print command takes no lines"
+expect_command_left "Ctrl-C while the print command takes no lines"
 
 # --- a command that reads everything and does not end
 start 25 "SENROK_PRINTER=echo \$\$ >$PID_FILE; cat >/dev/null; exec sleep 600"
@@ -132,13 +145,14 @@ expect_command_gone "a command that does not end"
 keys q
 expect_ending 0
 
-start 25 "SENROK_PRINTER=cat >/dev/null; exec sleep 600"
+start 25 "SENROK_PRINTER=echo \$\$ >$PID_FILE; cat >/dev/null; exec sleep 600"
 wait_for "$MENU"
 keys 3
 wait_for "$LAST_LISTED"
 sleep 0.5  # the listing is done; the job is being waited for
 screen | grep -q "Hit any key" && fail "the job's end was not waited for"
 expect_quick_end TERM 143 "SIGTERM while a print command does not end"
+expect_command_left "SIGTERM while a print command does not end"
 
 # --- a command stopped by the terminal (SIGTTIN): told at once
 start 25 "SENROK_PRINTER=echo \$\$ >$PID_FILE; cat >/dev/null; read x </dev/tty"
