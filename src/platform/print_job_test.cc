@@ -157,6 +157,13 @@ TEST_F(PrintJobTest, AFilterThatFailsIsTheReason) {
 }
 
 TEST_F(PrintJobTest, NoFileDescriptorsLeftIsAFailedJobNotASwitchedOffPrinter) {
+  {
+    // A job beforehand, so that nothing this test runs on (the sanitizers'
+    // type checks among it) first needs a file descriptor when none is left.
+    PrintJob job(shellPrintCommand("cat >/dev/null"));
+    writeLines(job);
+    job.close();
+  }
   rlimit saved;
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
   rlimit low = saved;
