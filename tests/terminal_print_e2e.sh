@@ -162,6 +162,7 @@ wait_for "$LAST_LISTED"
 begin=$(now)
 hit_any_key
 took=$(($(now) - begin))
+echo "a stopped command told after the listing in $took ms"
 [ "$took" -lt 2500 ] || fail "a stopped command was waited for $took ms"
 expect_not_printed "a command stopped by the terminal" "print command: Stopped (tty input)" hit
 expect_command_gone "a command stopped by the terminal"

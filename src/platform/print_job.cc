@@ -365,6 +365,17 @@ void PrintJob::reapAll() {
   }
 }
 
+// The first program, in the order the text flows, that has not ended.
+std::string PrintJob::stillRunning() const {
+  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    siginfo_t info{};
+    if (::waitid(P_PID, child->pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0) {
+      return child->name;
+    }
+  }
+  return children_.back().name;
+}
+
 std::string PrintJob::failureText() const {
   std::string said = firstLine(errorText_);
   if (!said.empty()) return said;
@@ -383,7 +394,7 @@ void PrintJob::close() {
   closeFd(input_);
   // Interrupted here, the job is left open: the destructor ends it.
   if (!failure_ && !awaitEnd(limits_.endMilliseconds, true)) {
-    fail(children_.back().name + ": did not end");
+    fail(stillRunning() + ": did not end");
     endGroup();
   }
   reapAll();

@@ -84,6 +84,7 @@ class PrintJob : public OpenDestination {
   void endGroup();
   void reapAll();
   void fail(std::string reason);
+  std::string stillRunning() const;
   std::string failureText() const;
 
   PrintCommand command_;

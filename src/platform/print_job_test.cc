@@ -149,6 +149,12 @@ TEST_F(PrintJobTest, AFilterThatCannotStartIsAFailedJob) {
   EXPECT_EQ(failureOf(job), std::string("senrok-print: ") + std::strerror(ENOENT));
 }
 
+TEST_F(PrintJobTest, TheProgramThatDoesNotEndIsNamed) {
+  PrintJob job({{{"/bin/cat"}, {"/bin/sh", "-c", "cat >/dev/null; exec sleep 600"}}}, kShortLimits);
+  writeLines(job);
+  EXPECT_EQ(failureOf(job), "print command: did not end");
+}
+
 TEST_F(PrintJobTest, AFilterThatFailsIsTheReason) {
   PrintJob job({{{"/bin/sh", "-c", "cat >/dev/null; echo 'senrok-print: no font' >&2; exit 1"},
                  {"/bin/sh", "-c", "cat >/dev/null; echo 'lp: Error - stdin is empty' >&2; exit 1"}}});
