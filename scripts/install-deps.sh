@@ -7,7 +7,11 @@ packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux
           clang libclang-rt-14-dev locales
           pkg-config libcairo2-dev libpango1.0-dev fonts-noto-cjk poppler-utils
           # the printed job through a private CUPS scheduler
-          cups cups-client cups-filters fontconfig)
+          cups
+          cups-client
+          cups-filters
+          fontconfig
+)
 
 missing=()
 for p in "${packages[@]}"; do
