@@ -121,7 +121,7 @@ DAT="$SRC/examples" "$BIN" --list >"$WORK/listing.txt"
 start_printing() {
   REAL_BIN=$BIN
   BIN="$WORK/with-fares.sh"
-  start 25 SENROK_PRINTER= "CUPS_SERVER=$CUPS_SERVER" "CUPS_SERVERROOT=$CUPS_SERVERROOT" "HOME=$C/home"
+  start 25 SENROK_PRINTER= "CUPS_SERVER=$CUPS_SERVER" "CUPS_SERVERROOT=$CUPS_SERVERROOT" "HOME=$C/home" "$@"
   BIN=$REAL_BIN
   wait_for "$MENU"
 }
@@ -142,6 +142,22 @@ keys x
 wait_for "$MENU"
 wait_for_job "the listing" && check_pages listing "$WORK/listing.txt"
 screen | grep -q "$NOT_PRINTED" && fail "a job that printed was told as failed"
+
+# --- interrupted in the middle of the sweep (held by slow tones at its
+# first two-change pair): what was written still prints, the pipeline left
+# to finish on its own
+keys q
+expect_ending 0
+start_printing SENROK_TICK_US=200000
+SWEEP_START="東京－大阪間"
+keys 2
+wait_for "しばらくお待ちください"
+kill -INT "$(senrok_pid)"
+expect_ending 130
+wait_for_job "the interrupted sweep" && pdftotext "$C/out/job.pdf" - | head -1 | grep -q "^$SWEEP_START" ||
+  fail "the interrupted sweep did not print what was written"
+rm -f "$C/out/job.pdf"
+start_printing
 
 # --- a queue that is stopped and refuses jobs: told after Hit any key
 cupsdisable $QUEUE
