@@ -1,12 +1,15 @@
 // Any bytes as a route-data file: loading refuses them with a message or
 // loads them, and then every query, the listing and the sweep answer without
-// fault, the indexed search agreeing with the exhaustive scans.
+// fault, the indexed search agreeing with the exhaustive scans. The check
+// of the same bytes agrees with the loader: its first error is the refusal,
+// and a file that loads has no error.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "check/route_check.h"
 #include "common/error.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
@@ -22,12 +25,21 @@ using namespace senrok;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto tables = std::make_unique<RailwayTables>();
   fillBuiltinTables(*tables);
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  RouteCheck check = checkRouteData(bytes, "R.DAT", *tables);
+  const Diagnostic* firstError = nullptr;
+  for (const Diagnostic& d : check.diagnostics) {
+    if (!firstError && d.severity == Diagnostic::Severity::error) firstError = &d;
+  }
   try {
-    parseRouteData(*tables, std::string(reinterpret_cast<const char*>(data), size));
+    parseRouteData(*tables, bytes);
   } catch (const LoadError& e) {
-    loadErrorMessage(e);
+    if (!firstError || !firstError->refusal || loadErrorMessage(*firstError->refusal) != loadErrorMessage(e)) {
+      std::abort();
+    }
     return 0;
   }
+  if (firstError) std::abort();
   tables->hasFares = true;  // all-zero brackets: distances above 0 get no fare line
   NullKeyboard keyboard;
   NullBuzzer buzzer;

@@ -111,5 +111,25 @@ TEST_F(BatchBinaryTest, AnErrorOutsideTheLoadMessagesGivesTheStandardMessage) {
   EXPECT_EQ(r.err, "senrok: Bad file name (ERR=64)\n");
 }
 
+TEST_F(BatchBinaryTest, CheckListsTheFaultsOnStandardOutputAndExitsByThem) {
+  // The file's real name, in whatever letter case it has on the disk.
+  write("kansai.dat", sjisFile("線\nT・U\n5\n1\nA,,0\nE\n60\nEOF\n"));
+  Outcome faulty = run("--check /Dkansai.dat");
+  EXPECT_EQ(faulty.status, 1) << faulty.err;
+  EXPECT_EQ(faulty.out, dir_.string() + "/kansai.dat:5:1: error: ブロック 1「線」: 列車「U」の区間指定が数値ではありません"
+                        "（「A」）。列車が2本なので区間指定も2個です［ファイルエラーです。( 1:T)］\n"
+                        "エラー 1 件、警告 0 件（0 線、0 駅、0 列車）\n");
+  EXPECT_EQ(faulty.err, "");
+
+  // The bundled network: the one warning the README explains.
+  Outcome sample = run("/U --check", "'DAT=" + std::string(SENROK_SOURCE_DIR) + "/examples'");
+  EXPECT_EQ(sample.status, 0);
+  EXPECT_EQ(sample.out.substr(sample.out.find("SENROK.DAT:")),
+            "SENROK.DAT:629:1: warning: ブロック 37「津軽鉄道線」: ほかのどの線とも共通の駅がありません\n"
+            "エラー 0 件、警告 1 件（37 線、396 駅、55 列車）\n");
+
+  EXPECT_EQ(run("--check --sjis").status, 2);
+}
+
 }  // namespace
 }  // namespace senrok

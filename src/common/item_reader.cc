@@ -54,7 +54,14 @@ void ItemReader::skipBlanks() {
 
 void ItemReader::startItem() {
   skipBlanks();
+  itemStart_ = itemEnd_ = pos_;
   if (pos_ >= data_.size()) throw SenrokError(kInputPastEnd);
+}
+
+std::string_view ItemReader::itemBytes() const {
+  std::string_view raw = data_.substr(itemStart_, itemEnd_ - itemStart_);
+  size_t last = raw.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : raw.substr(0, last + 1);
 }
 
 bool ItemReader::atLineEnd() const {
@@ -82,9 +89,11 @@ Text ItemReader::readText() {
     size_t end = close == std::string_view::npos ? data_.size() : close;
     item = Text(data_.substr(pos_ + 1, end - pos_ - 1));
     pos_ = close == std::string_view::npos ? data_.size() : close + 1;
+    itemEnd_ = pos_;
   } else {
     size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != ',' && !atLineEnd()) ++pos_;
+    itemEnd_ = pos_;
     std::string_view raw = data_.substr(start, pos_ - start);
     size_t last = raw.find_last_not_of(' ');
     item = Text(last == std::string_view::npos ? std::string_view() : raw.substr(0, last + 1));
@@ -99,6 +108,7 @@ std::string_view ItemReader::readNumberText() {
   while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != ' ' && !atLineEnd()) {
     ++pos_;
   }
+  itemEnd_ = pos_;
   std::string_view text = data_.substr(start, pos_ - start);
   finishItem();
   if (!isDecimalText(text)) throw SenrokError(kTypeMismatch);

@@ -36,6 +36,16 @@ class ItemReader {
 
   // Byte offset of the next unread byte, for messages and tests.
   size_t offset() const { return pos_; }
+  // Where the item read last (or the one whose read failed) begins, after
+  // the blanks in front of it: the end of the data for a read past the end.
+  size_t itemStart() const { return itemStart_; }
+  // The bytes of that item as written, quotes included, trailing blanks not.
+  std::string_view itemBytes() const;
+  // Continues reading at byte `offset`, as if everything before it had been
+  // read; the checker uses it to resume after a fault.
+  void restartAt(size_t offset) { pos_ = offset < data_.size() ? offset : data_.size(); }
+  // The data the items are read from (cut at a Ctrl-Z in a file).
+  std::string_view data() const { return data_; }
 
  private:
   void skipBlanks();
@@ -46,6 +56,7 @@ class ItemReader {
 
   std::string_view data_;
   size_t pos_ = 0;
+  size_t itemStart_ = 0, itemEnd_ = 0;
 };
 
 // A typed line taken as one text item; nothing when it holds a comma outside

@@ -51,6 +51,34 @@ TEST(ItemReaderTest, NumbersEndAtBlanksAndMixWithText) {
   EXPECT_THROW(reader.readWhole(), SenrokError);
 }
 
+TEST(ItemReaderTest, WhereEachItemStartsAndTheBytesItHas) {
+  ItemReader reader("  a b  ,\"q, r\" ,x1 \r\n 7");
+  struct Expected {
+    size_t start;
+    std::string_view bytes;
+  };
+  std::vector<Expected> seen;
+  reader.readText();
+  seen.push_back({reader.itemStart(), reader.itemBytes()});
+  reader.readText();
+  seen.push_back({reader.itemStart(), reader.itemBytes()});
+  EXPECT_THROW(reader.readWhole(), SenrokError);  // the failed item is still told
+  seen.push_back({reader.itemStart(), reader.itemBytes()});
+  EXPECT_EQ(reader.readWhole(), 7);
+  seen.push_back({reader.itemStart(), reader.itemBytes()});
+  EXPECT_THROW(reader.readText(), SenrokError);
+  seen.push_back({reader.itemStart(), reader.itemBytes()});
+  const Expected expected[] = {{2, "a b"}, {8, "\"q, r\""}, {16, "x1"}, {22, "7"}, {23, ""}};
+  ASSERT_EQ(seen.size(), std::size(expected));
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].start, expected[i].start) << i;
+    EXPECT_EQ(seen[i].bytes, expected[i].bytes) << i;
+  }
+  // Reading again from an item's start reads it again.
+  reader.restartAt(16);
+  EXPECT_EQ(reader.readText(), "x1");
+}
+
 TEST(ItemReaderTest, TypedLines) {
   EXPECT_EQ(typedLineItem("  kekka  "), "kekka");
   EXPECT_EQ(typedLineItem(""), "");

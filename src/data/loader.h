@@ -36,6 +36,15 @@ struct DataPaths {
 // before (a DAT value without a Shift-JIS form).
 DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, FileSource& files);
 
+// The data directory for the value of DAT: empty when DAT is unset or
+// empty, else the value in Shift-JIS ending in "/"; nothing when the value
+// has no Shift-JIS form.
+std::optional<Text> dataDirectoryOf(const std::optional<std::string>& dat);
+
+// The route-data file: dataDir followed by the default name, or by what
+// follows "/D" in the command-line tail, in capitals.
+Text routeFilePathOf(const Text& dataDir, const Text& commandTail);
+
 // Reads the 106 brackets of dataDir + "UNCHIN.DAT". Throws SenrokError.
 void loadFareTable(RailwayTables& tables, const Text& dataDir, FileSource& files);
 

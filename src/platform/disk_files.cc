@@ -104,6 +104,11 @@ std::string utf8FileName(const Text& path) {
   return *utf8;
 }
 
+std::string DiskFiles::shownName(const Text& path) {
+  std::optional<std::string> utf8 = sjisToUtf8Strict(path);
+  return utf8 ? resolveIgnoringCase(*utf8) : sjisToUtf8(path);
+}
+
 std::string DiskFiles::readFile(const Text& path) {
   std::string real = resolveIgnoringCase(utf8FileName(path));
   int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);

@@ -14,6 +14,8 @@ namespace senrok {
 class DiskFiles : public FileSource {
  public:
   std::string readFile(const Text& path) override;
+  // The path with the letter case of the entries found on the disk.
+  std::string shownName(const Text& path) override;
 };
 
 // The existing path that `utf8Path` names, taking each component that has

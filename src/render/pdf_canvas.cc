@@ -5,7 +5,6 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
-#include <cmath>
 #include <numbers>
 #include <ostream>
 

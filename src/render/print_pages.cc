@@ -1,5 +1,6 @@
 #include "render/print_pages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "data/loader.h"
 #include "report/line_listing.h"
 #include "search/journey_search.h"
+#include "shell/check_command.h"
 #include "shell/load_error_message.h"
 #include "shell/sweep.h"
 
@@ -55,6 +56,11 @@ ExitStatus runBatch(const CommandLine& cl, const Settings& settings, BatchServic
   if (cl.action == BatchAction::help) {
     services.out.write(usageText());
     return finish(services);
+  }
+  if (cl.action == BatchAction::check) {
+    ExitStatus checked = runCheck(cl, settings.dat, services.files, services.out);
+    ExitStatus written = finish(services);
+    return written == ExitStatus::success ? checked : written;
   }
   if (cl.action == BatchAction::version) {
     services.out.write(std::string("senrok ") + SENROK_VERSION + "\n");

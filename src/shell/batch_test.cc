@@ -130,7 +130,7 @@ TEST_F(BatchTest, FaresListingAndSweep) {
 }
 
 TEST_F(BatchTest, AFailedWriteIsReportedAndExitsOne) {
-  for (const char* action : {"--sweep", "--help", "--version"}) {
+  for (const char* action : {"--sweep", "--check", "--help", "--version"}) {
     MemoryStream out, err;
     out.failWrites();
     ExitStatus status = runBatch(parseCommandLine({action}), Settings{std::string("/data")},

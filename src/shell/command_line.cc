@@ -9,7 +9,7 @@ namespace {
 
 void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
   if (cl.action != BatchAction::none && cl.error.empty()) {
-    cl.error = "only one of --query, --sweep, --list, --help, --version may be given (" + name + ")";
+    cl.error = "only one of --query, --sweep, --list, --check, --help, --version may be given (" + name + ")";
   }
   cl.action = action;
 }
@@ -34,6 +34,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       setAction(cl, BatchAction::sweep, a);
     } else if (a == "--list") {
       setAction(cl, BatchAction::list, a);
+    } else if (a == "--check") {
+      setAction(cl, BatchAction::check, a);
     } else if (a == "--help") {
       setAction(cl, BatchAction::help, a);
     } else if (a == "--version") {
@@ -46,6 +48,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!rest.empty()) rest += ' ';
       rest += a;
     }
+  }
+  if (cl.action == BatchAction::check && cl.sjisOutput && cl.error.empty()) {
+    cl.error = "--check writes UTF-8 only; --sjis does not apply";
   }
   std::optional<Text> tail = utf8ToSjis(rest);
   if (!tail) {
@@ -69,6 +74,8 @@ std::string usageText() {
       "       senrok [switches] --query DEP ARR  answer one pair of stations\n"
       "       senrok [switches] --sweep          answer all pairs of the 30 major cities\n"
       "       senrok [switches] --list           list every line of the network\n"
+      "       senrok [switches] --check          check the data files: every fault with\n"
+      "                                          its file, line and column\n"
       "       senrok --help | --version\n"
       "\n"
       "batch options:\n"
@@ -89,9 +96,10 @@ std::string usageText() {
       "  SENROK_HANDOVER  when set and not 0, run VELTAMOR from PATH at the end\n"
       "\n"
       "exit status:\n"
-      "  0        answered (also when nothing was found), or a normal end\n"
+      "  0        answered (also when nothing was found), a normal end, or --check\n"
+      "           found no errors\n"
       "  1        the data could not be loaded, the results could not be written,\n"
-      "           or an error ended the run\n"
+      "           an error ended the run, or --check found errors\n"
       "  2        usage error, refused query, or no terminal to run on\n"
       "  128+N    stopped by signal N\n";
 }

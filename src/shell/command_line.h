@@ -11,7 +11,7 @@
 
 namespace senrok {
 
-enum class BatchAction { none, query, sweep, list, help, version };
+enum class BatchAction { none, query, sweep, list, check, help, version };
 
 struct CommandLine {
   // The tail: the remaining arguments joined by single blanks, in Shift-JIS,

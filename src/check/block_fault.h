@@ -1,0 +1,19 @@
+// What went wrong in a line block that the loader refuses, in words.
+#pragma once
+
+#include <string>
+
+#include "common/error.h"
+#include "common/item_reader.h"
+#include "data/route_grammar.h"
+
+namespace senrok {
+
+// The message for the fault `number` at which readBlock stopped: the item
+// at fault (the reader's last) and the part of the block it stands for,
+// with the likeliest cause where one is plain, and the counts of what
+// overflowed a table.
+std::string blockFaultText(ErrorNumber number, const Line& line, const BlockTrace& trace,
+                           const ItemReader& reader);
+
+}  // namespace senrok

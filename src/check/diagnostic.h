@@ -1,0 +1,33 @@
+// One fault found in a data file, located as compilers locate theirs.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/error.h"
+
+namespace senrok {
+
+struct Diagnostic {
+  enum class Severity { error, warning };
+  Severity severity = Severity::error;
+  std::string file;  // as shown to the user, UTF-8
+  int line = 0;      // 1-based; 0 for a fault of the file as a whole
+  int column = 0;    // 1-based, in bytes of the line: its screen column
+  std::string message;  // UTF-8, naming the block where there is one
+  // For an error: how loading refuses the file, so that the printer can
+  // show what the screen would (the block number and first train name).
+  std::optional<LoadError> refusal;
+};
+
+using Diagnostics = std::vector<Diagnostic>;
+
+inline int errorCount(const Diagnostics& list) {
+  int n = 0;
+  for (const Diagnostic& d : list) n += d.severity == Diagnostic::Severity::error;
+  return n;
+}
+
+}  // namespace senrok

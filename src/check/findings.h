@@ -1,0 +1,55 @@
+// The diagnostics of one file, gathered at byte offsets as the file is read
+// and put in file order, with their lines and columns, at the end.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/diagnostic.h"
+#include "check/text_position.h"
+
+namespace senrok {
+
+class Findings {
+ public:
+  // For a fault of the file as a whole; these come last.
+  static constexpr size_t kWholeFile = std::numeric_limits<size_t>::max();
+
+  // `data` (the bytes items are read from) must outlive this object; an
+  // offset at its end stands for a read past the last item.
+  Findings(std::string_view data, std::string fileName) : data_(data), file_(std::move(fileName)), positions_(data) {}
+
+  void error(size_t offset, std::string message, std::optional<LoadError> refusal);
+  void warning(size_t offset, std::string message);
+  void errorAtEnd(std::string message, std::optional<LoadError> refusal) {
+    error(data_.size(), std::move(message), std::move(refusal));
+  }
+
+  int errors() const { return errors_; }
+  size_t size() const { return found_.size(); }
+  Diagnostic& operator[](size_t index) { return found_[index].diagnostic; }
+  const TextPositions& positions() const { return positions_; }
+
+  // Everything found, in file order.
+  Diagnostics inFileOrder();
+
+ private:
+  struct Found {
+    size_t offset;
+    Diagnostic diagnostic;
+  };
+  void add(Diagnostic::Severity severity, size_t offset, std::string message,
+           std::optional<LoadError> refusal);
+
+  std::string_view data_;
+  std::string file_;
+  TextPositions positions_;
+  std::vector<Found> found_;
+  int errors_ = 0;
+};
+
+}  // namespace senrok

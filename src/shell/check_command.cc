@@ -1,0 +1,84 @@
+#include "shell/check_command.h"
+
+#include "check/fare_check.h"
+#include "check/route_check.h"
+#include "common/error.h"
+#include "common/sjis.h"
+#include "data/builtin_lists.h"
+#include "data/loader.h"
+#include "shell/load_error_message.h"
+
+namespace senrok {
+namespace {
+
+// A diagnostic of a file that could not be read at all.
+Diagnostic unreadable(const std::string& file, ErrorNumber number, ErrorRegion region) {
+  Diagnostic d;
+  d.file = file;
+  d.message = number == kFileNotFound || number == kPathNotFound
+                  ? "ファイルがありません"
+                  : "ファイルを読めません（ERR=" + std::to_string(number) + "）";
+  d.refusal = LoadError(number, region);
+  return d;
+}
+
+}  // namespace
+
+std::string formatDiagnostic(const Diagnostic& d) {
+  std::string line = d.file + ":";
+  if (d.line > 0) line += std::to_string(d.line) + ":" + std::to_string(d.column) + ":";
+  line += d.severity == Diagnostic::Severity::error ? " error: " : " warning: ";
+  line += d.message;
+  if (d.refusal && d.refusal->region() != ErrorRegion::none) {
+    line += "［" + sjisToUtf8(loadErrorMessage(*d.refusal)) + "］";
+  }
+  return line;
+}
+
+ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
+                    ByteStream& out) {
+  const LoadOptions options = loadOptionsOf(cl, dat);
+  Diagnostics all;
+  RouteCheck route;
+  std::optional<Text> dataDir = dataDirectoryOf(options.dat);
+  if (!dataDir) {
+    Diagnostic d;
+    d.file = "DAT";
+    d.message = "データディレクトリの名前に Shift-JIS にない文字があります";
+    all.push_back(d);
+  } else {
+    RailwayTables builtins;
+    fillBuiltinTables(builtins);
+    Text routePath = routeFilePathOf(*dataDir, options.commandTail);
+    std::string routeName = files.shownName(routePath);
+    try {
+      std::string bytes = files.readFile(routePath);
+      route = checkRouteData(bytes, routeName, builtins);
+      all = route.diagnostics;
+    } catch (const SenrokError& e) {
+      all.push_back(unreadable(routeName, e.number(), ErrorRegion::routeData));
+    }
+
+    Text farePath = *dataDir + kFareFileName;
+    std::string fareName = files.shownName(farePath);
+    try {
+      std::string bytes = files.readFile(farePath);
+      bool routeSound = errorCount(all) == 0;
+      Diagnostics fare = checkFareTable(bytes, fareName, routeSound ? route.longestKm : 0, route.longestLine);
+      all.insert(all.end(), fare.begin(), fare.end());
+    } catch (const SenrokError& e) {
+      bool missing = e.number() == kFileNotFound || e.number() == kPathNotFound;
+      // Without "/U" a missing fare table is never read, so never missed.
+      if (options.fares || !missing) all.push_back(unreadable(fareName, e.number(), ErrorRegion::fareTable));
+    }
+  }
+
+  for (const Diagnostic& d : all) out.write(formatDiagnostic(d) + "\n");
+  int errors = errorCount(all);
+  out.write("エラー " + std::to_string(errors) + " 件、警告 " + std::to_string(all.size() - static_cast<size_t>(errors)) +
+            " 件（" + std::to_string(route.lines) + " 線、" + std::to_string(route.stations) + " 駅、" +
+            std::to_string(route.trains) + " 列車）\n");
+  return errors == 0 ? ExitStatus::success : ExitStatus::failure;
+}
+
+}  // namespace senrok

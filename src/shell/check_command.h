@@ -1,0 +1,27 @@
+// senrok --check: the data files read as the loader reads them, every fault
+// written as compilers write theirs, "FILE:LINE:COLUMN: error: ...".
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "check/diagnostic.h"
+#include "common/byte_stream.h"
+#include "common/exit_status.h"
+#include "common/file_source.h"
+#include "shell/command_line.h"
+
+namespace senrok {
+
+// Checks the route-data file (the default name or the "/D" one, under the
+// directory in `dat`) and the fare table when "/U" is given or the file
+// exists; writes one line per fault and a summary line to `out`, in UTF-8.
+// Returns success without errors, failure with errors.
+ExitStatus runCheck(const CommandLine& commandLine, const std::optional<std::string>& dat,
+                    FileSource& files, ByteStream& out);
+
+// One diagnostic as a line without its line end; an error ends with what
+// the screen shows when loading refuses the file, in ［］.
+std::string formatDiagnostic(const Diagnostic& diagnostic);
+
+}  // namespace senrok

@@ -1,0 +1,92 @@
+#include "shell/check_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/sjis.h"
+#include "support/memory_files.h"
+#include "support/memory_stream.h"
+#include "support/network.h"
+
+namespace senrok {
+namespace {
+
+struct CheckRun {
+  int status;
+  std::vector<std::string> lines;
+};
+
+CheckRun check(MemoryFiles& files, const std::vector<std::string>& args,
+          std::optional<std::string> dat = std::nullopt) {
+  std::vector<std::string> all{"--check"};
+  all.insert(all.end(), args.begin(), args.end());
+  MemoryStream out;
+  CheckRun run{exitCode(runCheck(parseCommandLine(all), dat, files, out)), {}};
+  std::istringstream in(out.bytes());
+  for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+  return run;
+}
+
+// 106 brackets of `km` each.
+std::string fareTable(int km = 10) {
+  std::string rows;
+  for (int r = 1; r <= 106; ++r) rows += std::to_string(km * r) + ",100\r\n";
+  return rows;
+}
+
+TEST(CheckCommandTest, TheFareTableIsCheckedWithFaresOnOrWhenItExists) {
+  MemoryFiles files;
+  files.add("SENROK.DAT", sjisFile(kTwoLineNetwork));
+  CheckRun plain = check(files, {});
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.lines.back(), "エラー 0 件、警告 26 件（2 線、6 駅、3 列車）");
+  EXPECT_EQ(files.reads("UNCHIN.DAT"), 1);
+
+  CheckRun fares = check(files, {"/u"});
+  EXPECT_EQ(fares.status, 1);
+  EXPECT_EQ(fares.lines.end()[-2], "UNCHIN.DAT: error: ファイルがありません［UNCHIN.DATファイルがありません。］");
+  EXPECT_EQ(fares.lines.back(), "エラー 1 件、警告 26 件（2 線、6 駅、3 列車）");
+
+  // Present, it is checked even without "/U"; its last bracket falls short
+  // of the longest line, 552.6 km.
+  files.add("UNCHIN.DAT", fareTable(5));
+  CheckRun present = check(files, {});
+  EXPECT_EQ(present.status, 0);
+  EXPECT_EQ(present.lines.end()[-2],
+            "UNCHIN.DAT:106:1: warning: 運賃表が 530 km で終わり、最長の線「東海道新幹線」の 552.6 km に届きません"
+            "（それより長い乗車には運賃が出ません）");
+}
+
+TEST(CheckCommandTest, FilesUnderDatAndTheNameAfterD) {
+  MemoryFiles files;
+  files.add("DATA/UNCHIN.DAT", fareTable());
+  CheckRun missing = check(files, {"/DKANSAI.DAT"}, "DATA");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.lines, (std::vector<std::string>{
+                               "DATA/KANSAI.DAT: error: ファイルがありません［データファイルがありません。］",
+                               "エラー 1 件、警告 0 件（0 線、0 駅、0 列車）"}));
+
+  files.add("DATA/KANSAI.DAT", sjisFile("線\nT\n5\n1\nA,,0\nE\n0\nEOF\n"));
+  CheckRun faulty = check(files, {"/dkansai.dat"}, "DATA");
+  EXPECT_EQ(faulty.status, 1);
+  EXPECT_EQ(faulty.lines[0], "DATA/KANSAI.DAT:7:1: error: ブロック 1「線」: 区間1の速度が0以下です（「0」）"
+                             "［ファイルエラーです。( 1:T)］");
+
+  CheckRun badDat = check(files, {}, "\xF0\x9F\x98\x80");
+  EXPECT_EQ(badDat.status, 1);
+  EXPECT_EQ(badDat.lines[0], "DAT: error: データディレクトリの名前に Shift-JIS にない文字があります");
+}
+
+TEST(CheckCommandTest, UsageErrors) {
+  EXPECT_EQ(parseCommandLine({"--check", "--list"}).error,
+            "only one of --query, --sweep, --list, --check, --help, --version may be given (--list)");
+  EXPECT_EQ(parseCommandLine({"--check", "--sjis"}).error, "--check writes UTF-8 only; --sjis does not apply");
+  CommandLine cl = parseCommandLine({"--check", "/U", "/Dx.dat"});
+  EXPECT_EQ(cl.action, BatchAction::check);
+  EXPECT_TRUE(cl.fareEnabled);
+  EXPECT_EQ(cl.error, "");
+}
+
+}  // namespace
+}  // namespace senrok
