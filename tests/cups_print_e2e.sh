@@ -80,12 +80,13 @@ trap 'kill $CUPSD 2>/dev/null; wait $CUPSD 2>/dev/null; cleanup' EXIT
 # machine (a default destination in lpoptions) stay out of it.
 export CUPS_SERVER="$C/cups.sock" CUPS_SERVERROOT="$C/client"
 i=0
-until lpstat -r >/dev/null 2>&1; do
+until [ -S "$C/cups.sock" ] && lpstat -r 2>/dev/null | grep -q "is running"; do
   i=$((i + 1))
-  [ $i -lt 100 ] || { cat "$C/log/cupsd.out" "$C/log/error_log" 2>/dev/null; echo "FAIL: cupsd did not start"; exit 1; }
+  [ $i -lt 300 ] || { cat "$C/log/cupsd.out" "$C/log/error_log" 2>/dev/null; echo "FAIL: cupsd did not start"; exit 1; }
   sleep 0.1
 done
-lpadmin -p $QUEUE -E -v "file://$C/out/job.pdf" -P "$PPD" 2>/dev/null || { echo "FAIL: lpadmin"; exit 1; }
+lpadmin -p $QUEUE -E -v "file://$C/out/job.pdf" -P "$PPD" 2>"$C/log/lpadmin" ||
+  { cat "$C/log/lpadmin"; echo "FAIL: lpadmin"; exit 1; }
 lpadmin -d $QUEUE
 # The pages are A4; a queue of Letter paper would have them scaled.
 lpadmin -p $QUEUE -o PageSize=A4
