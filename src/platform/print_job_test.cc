@@ -162,13 +162,24 @@ TEST_F(PrintJobTest, AFilterThatFailsIsTheReason) {
   EXPECT_EQ(failureOf(job), "senrok-print: no font");
 }
 
+// The reason of a job that fails at its close, or "" when it does not.
+std::string reasonOf(PrintJob& job) {
+  try {
+    job.close();
+  } catch (const PrintFailed& e) {
+    return e.reason();
+  }
+  return "";
+}
+
 TEST_F(PrintJobTest, NoFileDescriptorsLeftIsAFailedJobNotASwitchedOffPrinter) {
   {
-    // A job beforehand, so that nothing this test runs on (the sanitizers'
-    // type checks among it) first needs a file descriptor when none is left.
-    PrintJob job(shellPrintCommand("cat >/dev/null"));
+    // The same steps beforehand, so that nothing they run on (the
+    // sanitizers' type checks, which test memory through a pipe) first needs
+    // a file descriptor when none is left.
+    PrintJob job(shellPrintCommand("cat >/dev/null; exit 1"));
     writeLines(job);
-    job.close();
+    ASSERT_EQ(reasonOf(job), "print command: exit status 1");
   }
   rlimit saved;
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
@@ -181,11 +192,7 @@ TEST_F(PrintJobTest, NoFileDescriptorsLeftIsAFailedJobNotASwitchedOffPrinter) {
   {
     PrintJob job(shellPrintCommand("cat >/dev/null"));
     writeLines(job);
-    try {
-      job.close();
-    } catch (const PrintFailed& e) {
-      reason = e.reason();
-    }
+    reason = reasonOf(job);
   }
   for (int fd : taken) ::close(fd);
   ::setrlimit(RLIMIT_NOFILE, &saved);
