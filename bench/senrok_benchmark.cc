@@ -4,6 +4,8 @@
 //   build/senrok_benchmark                      run the benchmarks
 //   build/senrok_benchmark --write-worst-case D write the full-capacity
 //                                               network to D/SENROK.DAT
+//   build/senrok_benchmark --write-shared-cities D  the network whose sweep
+//                                               writes the most, to D/SENROK.DAT
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -65,6 +67,28 @@ std::unique_ptr<JourneySearch> makeSearch(const RailwayTables& t, bool literal) 
                  : std::make_unique<JourneySearch>(t);
 }
 
+// Text of bytes that begin no character, as a station name may be: the
+// time must grow with the length, not with its square.
+void BM_DecodeBadBytes(benchmark::State& state) {
+  std::string text(static_cast<size_t>(state.range(0)), '\x80');
+  for (auto _ : state) benchmark::DoNotOptimize(sjisToUtf8(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_DecodeBadBytes)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+
+// A report's text, most of it two-byte characters.
+void BM_DecodeReport(benchmark::State& state) {
+  Text line = sj("＝＝＝　乗換なし　＝＝＝線1経由の特急号1・号10号にて距離は  14.0km  所要時間は約 0: 5");
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    appendSjisAsUtf8(out, line);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size()));
+}
+BENCHMARK(BM_DecodeReport);
+
 void BM_Load(benchmark::State& state) {
   for (auto _ : state) {
     auto t = tablesFrom(worstCaseBytes());
@@ -124,6 +148,11 @@ BENCHMARK(BM_SweepSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--write-worst-case") == 0) {
     std::ofstream(std::string(argv[2]) + "/SENROK.DAT", std::ios::binary) << senrok::worstCaseBytes();
+    return 0;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--write-shared-cities") == 0) {
+    std::ofstream(std::string(argv[2]) + "/SENROK.DAT", std::ios::binary)
+        << senrok::sjisFile(senrok::sharedCitiesNetwork().routeData);
     return 0;
   }
   benchmark::Initialize(&argc, argv);

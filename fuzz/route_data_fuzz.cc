@@ -1,8 +1,8 @@
 // Any bytes as a route-data file: loading refuses them with a message or
 // loads them, and then every query, the listing and the sweep answer without
-// fault, the indexed search agreeing with the exhaustive scans. The check
-// of the same bytes agrees with the loader: its first error is the refusal,
-// and a file that loads has no error.
+// fault, the indexed search agreeing with the exhaustive scans, and their
+// JSON is always valid JSON. The check of the same bytes agrees with the
+// loader: its first error is the refusal, and a file that loads has no error.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "common/null_console.h"
+#include "report/json_report.h"
 #include "report/line_listing.h"
 #include "search/journey_search.h"
 #include "shell/load_error_message.h"
@@ -21,6 +22,15 @@
 #include "support/recording_sink.h"
 
 using namespace senrok;
+
+namespace {
+
+// The JSON text parses back; a fault here is an invalid text or a throw.
+void checkJson(const nlohmann::ordered_json& value) {
+  if (!nlohmann::json::accept(jsonLine(value))) std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto tables = std::make_unique<RailwayTables>();
@@ -48,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Sink listSink(nullScreen, listing);
   try {
     listAllLines(*tables, listSink, keyboard, buzzer);
+    checkJson(networkJson(*tables));
   } catch (const SenrokError&) {
     // an average speed beyond 16 bits: reported like any error of a mode
   }
@@ -67,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Sink a(s1, d1), b(s2, d2);
       bool failed1 = false, failed2 = false;
       try {
-        fast.searchJourney(from, to, a, buzzer);
+        checkJson(answerJson(*tables, fast.searchJourney(from, to, a, buzzer)));
       } catch (const SenrokError&) {
         failed1 = true;
       }

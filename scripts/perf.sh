@@ -1,40 +1,103 @@
 #!/usr/bin/env bash
-# Measures the speed targets on the full-capacity worst-case network, in one
-# run on this machine: the sweep against one through-train query (wall
-# time), the sweep's peak memory against `senrok --version`, and the
-# benchmarks of the indexed search against the exhaustive scans.
+# Measures the speed targets side by side in one run on this machine, on
+# three networks: today's full-capacity worst case for the two-change
+# search, the full-capacity network whose sweep writes the most (the major
+# cities in two groups, every line of a group carrying all of its cities),
+# and the bundled sample. For each: the batch sweep against one batch query
+# of a through pair, and the interactive sweep in tmux at 80x25 against the
+# batch sweep, with the bytes sent to the terminal against the bytes of the
+# results. Then Enter to the last byte drawn of a query that finds 50
+# journeys, the start of `senrok --version` against a static C++ hello,
+# peak memory, a listing of a 200,000-byte bad name, and the benchmarks.
+# Benchmarks, not tests: nothing here passes or fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j"$(nproc)" --target senrok senrok_benchmark >/dev/null 2>&1
+cmake --build build-release -j4 --target senrok senrok_benchmark process_timer static_hello >/dev/null
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-build-release/senrok_benchmark --write-worst-case "$dir"
-export DAT="$dir"
-bin=build-release/senrok
+mkdir -p "$dir/worst" "$dir/shared" "$dir/bad"
+build-release/senrok_benchmark --write-worst-case "$dir/worst"
+build-release/senrok_benchmark --write-shared-cities "$dir/shared"
+# One line whose first station name is 200,000 bytes that begin no
+# Shift-JIS character.
+python3 - "$dir/bad/SENROK.DAT" <<'PY'
+import sys
+sj = lambda s: s.encode("cp932")
+lines = [b"'bad name", sj("2026年1月1日現在"), sj("線"), sj("号"), b"1", b"1",
+         b"\x80" * 200000 + b",,0.0", sj("東京") + b",,10.0", b"E", b"100", b"EOF"]
+open(sys.argv[1], "wb").write(b"\r\n".join(lines) + b"\r\n")
+PY
 
-python3 - "$bin" <<'PY'
-import statistics, subprocess, sys, time, resource
-bin = sys.argv[1]
-def wall(args, runs=200):
-    times = []
-    for _ in range(runs):
-        t = time.perf_counter()
-        subprocess.run([bin] + args, stdout=subprocess.DEVNULL, check=True)
-        times.append(time.perf_counter() - t)
-    return statistics.median(times)
-def peak_kib(args):
-    out = subprocess.run(["/usr/bin/time", "-f", "%M", bin] + args, stdout=subprocess.DEVNULL,
+python3 - "$dir" "$PWD" <<'PY'
+import json, os, statistics, subprocess, sys
+work, root = sys.argv[1], sys.argv[2]
+bin = os.path.join(root, "build-release/senrok")
+timer = os.path.join(root, "build-release/process_timer")
+hello = os.path.join(root, "build-release/static_hello")
+networks = [("worst case", os.path.join(work, "worst"), ["名古屋", "京都"]),
+            ("shared cities", os.path.join(work, "shared"), ["東京", "大阪"]),
+            ("sample", os.path.join(root, "examples"), ["東京", "新大阪"])]
+
+def env(dat):
+    return dict(os.environ, DAT=dat, LANG="C.UTF-8")
+
+def micros(dat, args, runs):
+    out = subprocess.run([timer, str(runs)] + args, env=env(dat), capture_output=True, text=True, check=True)
+    return float(out.stdout)
+
+def output_bytes(dat, args):
+    return len(subprocess.run([bin] + args, env=env(dat), capture_output=True, check=True).stdout)
+
+def peak_kib(dat, args):
+    out = subprocess.run(["/usr/bin/time", "-f", "%M", bin] + args, env=env(dat), stdout=subprocess.DEVNULL,
                          stderr=subprocess.PIPE, text=True, check=True)
     return int(out.stderr.strip().splitlines()[-1])
-query = wall(["--query", "名古屋", "京都"])
-sweep = wall(["--sweep"])
-print(f"senrok --query 名古屋 京都: {query*1000:.2f} ms (median of 200)")
-print(f"senrok --sweep:            {sweep*1000:.2f} ms (median of 200)")
-print(f"sweep / through query:     {sweep/query:.2f} (target at most 3)")
-version, sweep_mem = peak_kib(["--version"]), peak_kib(["--sweep"])
-print(f"peak memory: --version {version} KiB, --sweep {sweep_mem} KiB, ratio {sweep_mem/version:.2f} (target at most 1.5)")
+
+def terminal(dat, *args, runs=3):
+    results = []
+    for _ in range(runs):
+        out = subprocess.run([sys.executable, os.path.join(root, "scripts/terminal_bench.py"), bin, dat] +
+                             list(args), capture_output=True, text=True, check=True)
+        results.append(json.loads(out.stdout))
+    results.sort(key=lambda r: r["seconds"])
+    return results[len(results) // 2]
+
+print("| network | batch query of a through pair | batch sweep | sweep / query | "
+      "interactive sweep | interactive / batch | bytes to the terminal / result bytes |")
+print("|---|---|---|---|---|---|---|")
+for name, dat, pair in networks:
+    query = micros(dat, [bin, "--query"] + pair, 200)
+    sweep = micros(dat, [bin, "--sweep"], 100)
+    result = output_bytes(dat, ["--sweep"])
+    screen = terminal(dat, "sweep")
+    print(f"| {name} ({' '.join(pair)}) | {query / 1000:.2f} ms | {sweep / 1000:.2f} ms | {sweep / query:.2f} | "
+          f"{screen['seconds'] * 1000:.1f} ms | {screen['seconds'] * 1e6 / sweep:.2f} | "
+          f"{screen['bytes']} / {result} = {screen['bytes'] / result:.3f} |")
+
+shared = networks[1][1]
+answer = terminal(shared, "query", "東京", "大阪", runs=5)
+batch = micros(shared, [bin, "--query", "東京", "大阪"], 200)
+print()
+print(f"50-journey query 東京 大阪 on the shared-cities network: Enter to the last byte drawn "
+      f"{answer['seconds'] * 1000:.2f} ms ({answer['bytes']} bytes; a typed character's echo takes "
+      f"{answer['echo_seconds'] * 1000:.2f} ms), one batch --query process {batch / 1000:.2f} ms, "
+      f"ratio {answer['seconds'] * 1e6 / batch:.2f} (target at most 1)")
+
+version = micros(shared, [bin, "--version"], 1000)
+floor = micros(shared, [hello], 1000)
+print(f"senrok --version {version:.0f} us, static C++ hello {floor:.0f} us, ratio {version / floor:.2f} "
+      f"(target at most 1.6)")
+
+version_kib = peak_kib(shared, ["--version"])
+for name, dat, _ in networks:
+    sweep_kib = peak_kib(dat, ["--sweep"])
+    print(f"peak memory, {name}: --sweep {sweep_kib} KiB / --version {version_kib} KiB = "
+          f"{sweep_kib / version_kib:.2f} (target at most 1.5)")
+
+bad = os.path.join(work, "bad")
+print(f"--list of a line whose station name is 200,000 bad bytes: {micros(bad, [bin, '--list'], 20) / 1000:.2f} ms")
 PY
-build-release/senrok_benchmark --benchmark_filter='TwoChangeWorstCase|Sweep|Through|OneChange|List|Load'
+build-release/senrok_benchmark --benchmark_filter='TwoChangeWorstCase|Sweep|Through|OneChange|List|Load|Decode'

@@ -15,6 +15,7 @@
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
 #include "platform/print_job.h"
+#include "platform/sibling_program.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_screen.h"
@@ -93,5 +94,10 @@ int main(int argc, char** argv) {
   if (commandLine.action == BatchAction::none && commandLine.error.empty()) {
     return runInteractive(commandLine, settings, err);
   }
+  // Drawings are made by a program of their own, which alone links the
+  // rendering libraries.
+  bool drawing = commandLine.action == BatchAction::drawLines ||
+                 commandLine.action == BatchAction::drawJourney;
+  if (drawing && commandLine.error.empty()) return runSiblingProgram("senrok-draw", args);
   return runBatchOnStandardStreams(commandLine, settings, err);
 }

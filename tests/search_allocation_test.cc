@@ -1,12 +1,20 @@
 // Finding journeys obtains no storage: the indexes are built once, and a
-// query only reads them and fills fixed tables.
+// query only reads them and fills fixed tables. Nor does reporting them,
+// once the line buffers have grown to the longest line.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
 
+#include "common/byte_stream.h"
+#include "common/null_console.h"
+#include "common/sink.h"
 #include "common/sjis.h"
+#include "common/stream_destination.h"
+#include "report/line_listing.h"
 #include "search/indexed_finder.h"
+#include "search/journey_search.h"
+#include "support/memory_screen.h"
 #include "support/network.h"
 #include "support/network_generator.h"
 
@@ -51,6 +59,48 @@ TEST(SearchAllocationTest, QueriesObtainNoStorage) {
   counting = false;
   EXPECT_EQ(allocations, 0);
   EXPECT_GT(visits, 0);
+}
+
+// Counts the bytes, as a pipe to another program would take them.
+class CountingStream : public ByteStream {
+ public:
+  void write(std::string_view bytes) override { bytes_ += bytes.size(); }
+  bool flush() override { return true; }
+  int error() const override { return 0; }
+  size_t bytes_ = 0;
+};
+
+TEST(SearchAllocationTest, ReportingJourneysObtainsNoStorage) {
+  auto tables = loadNetwork(worstCaseNetwork().routeData);
+  // Every journey with its fare line too.
+  tables->hasFares = true;
+  for (int b = 1; b <= kFareBrackets; ++b) {
+    tables->fareLimitKm[b] = static_cast<int16_t>(100 * b);
+    tables->fareYen[b] = static_cast<int16_t>(150 + 10 * b);
+  }
+  JourneySearch search(*tables);
+  MemoryScreen screen;
+  CountingStream stream;
+  NullKeyboard keyboard;
+  NullBuzzer buzzer;
+  for (bool sjis : {false, true}) {
+    StreamDestination destination(stream, sjis);
+    Sink sink(screen, destination);
+    // Through, two changes, nothing found; then the listing.
+    Text pairs[][2] = {{sj("名古屋"), sj("京都")}, {sj("東京"), sj("大阪")}, {sj("無い"), sj("東京")}};
+    auto report = [&] {
+      for (auto& pair : pairs) search.searchJourney(pair[0], pair[1], sink, buzzer);
+      listAllLines(*tables, sink, keyboard, buzzer);
+    };
+    report();  // the buffers grow to their size here
+    size_t before = stream.bytes_;
+    allocations = 0;
+    counting = true;
+    report();
+    counting = false;
+    EXPECT_EQ(allocations, 0) << (sjis ? "Shift-JIS" : "UTF-8");
+    EXPECT_GT(stream.bytes_ - before, 100000u);
+  }
 }
 
 }  // namespace

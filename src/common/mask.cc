@@ -1,6 +1,9 @@
 #include "common/mask.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -11,23 +14,11 @@
 namespace senrok {
 namespace {
 
-struct Field {
-  bool isText = false;
-  int positions = 0;  // before the point, a comma counting as one
-  int decimals = 0;
-  bool point = false;
-  bool commas = false;
-  bool signAfter = false;
-};
+using Field = Mask::Field;
 
-// A mask cut into literals and fields: literal[0], field[0], literal[1], ...
-struct ParsedMask {
-  std::vector<std::string> literal{std::string()};
-  std::vector<Field> field;
-};
+}  // namespace
 
-ParsedMask parse(std::string_view mask) {
-  ParsedMask out;
+Mask::Mask(std::string_view mask) {
   size_t i = 0;
   auto startsNumber = [&](size_t at) {
     return at < mask.size() &&
@@ -36,15 +27,15 @@ ParsedMask parse(std::string_view mask) {
   while (i < mask.size()) {
     unsigned char c = static_cast<unsigned char>(mask[i]);
     if (isLeadByte(c)) {
-      out.literal.back().append(mask.substr(i, 2));
+      literal_.back().append(mask.substr(i, 2));
       i += 2;
     } else if (c == '_' && i + 1 < mask.size()) {
       size_t width = isLeadByte(static_cast<unsigned char>(mask[i + 1])) ? 2 : 1;
-      out.literal.back().append(mask.substr(i + 1, width));
+      literal_.back().append(mask.substr(i + 1, width));
       i += 1 + width;
     } else if (c == '@') {
-      out.field.push_back(Field{.isText = true});
-      out.literal.emplace_back();
+      field_.push_back(Field{.isText = true});
+      literal_.emplace_back();
       ++i;
     } else if (startsNumber(i)) {
       Field f;
@@ -69,15 +60,16 @@ ParsedMask parse(std::string_view mask) {
         f.signAfter = true;
         ++i;
       }
-      out.field.push_back(f);
-      out.literal.emplace_back();
+      field_.push_back(f);
+      literal_.emplace_back();
     } else {
-      out.literal.back().push_back(static_cast<char>(c));
+      literal_.back().push_back(static_cast<char>(c));
       ++i;
     }
   }
-  return out;
 }
+
+namespace {
 
 // The value's exact decimal expansion, rounded half away from zero at
 // `decimals` places: integer digits (no leading zeros, maybe empty) and
@@ -131,45 +123,97 @@ std::string groupByThree(const std::string& digits) {
   return out;
 }
 
-std::string writeNumber(const Field& f, double value) {
-  if (!std::isfinite(value)) return "%" + std::string(std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf");
-  bool negative = value < 0;
-  std::string whole, fraction;
-  roundExactly(negative ? -value : value, f.decimals, whole, fraction);
-  if (f.commas) whole = groupByThree(whole);
-  std::string sign = negative && !f.signAfter ? "-" : "";
-  // The integer part 0 is written as "0" only where a position is left.
-  if (whole.empty() && static_cast<int>(sign.size()) < f.positions) whole = "0";
-  std::string body = sign + whole;
-  std::string out;
-  if (static_cast<int>(body.size()) > f.positions) {
-    out = "%" + body;
-  } else {
-    out = std::string(f.positions - body.size(), ' ') + body;
+// Appends the number as field `f` writes it.
+void writeNumber(Text& out, const Field& f, double value) {
+  if (!std::isfinite(value)) {
+    out += std::isnan(value) ? "%NaN" : value < 0 ? "%-Inf" : "%Inf";
+    return;
   }
-  if (f.point) out += "." + fraction;
-  if (f.signAfter) out += negative ? "-" : " ";
-  return out;
+  bool negative = value < 0;
+  double magnitude = negative ? -value : value;
+  // The digits of the rounded value, the last `decimals` of them after the
+  // point; at least one before it.
+  char digits[32];
+  std::string_view whole, fraction;
+  std::string slowWhole, slowFraction;
+  static constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  double scaled = f.decimals <= 6 ? magnitude * kPowersOfTen[f.decimals] : 0;
+  if (f.decimals <= 6 && scaled < 9007199254740992.0) {
+    // As roundExactly does it, without building strings: every report's
+    // numbers come this way.
+    double floorPart = std::floor(scaled);
+    uint64_t n = static_cast<uint64_t>(floorPart) + (scaled - floorPart >= 0.5 ? 1 : 0);
+    size_t width = static_cast<size_t>(f.decimals) + 1;
+    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    size_t length = static_cast<size_t>(end - digits);
+    if (length < width) {
+      std::memmove(digits + (width - length), digits, length);
+      std::memset(digits, '0', width - length);
+      length = width;
+    }
+    std::string_view all(digits, length);
+    whole = all.substr(0, length - static_cast<size_t>(f.decimals));
+    fraction = all.substr(length - static_cast<size_t>(f.decimals));
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+  } else {
+    roundExactly(magnitude, f.decimals, slowWhole, slowFraction);
+    whole = slowWhole;
+    fraction = slowFraction;
+  }
+  std::string grouped;
+  if (f.commas) {
+    grouped = groupByThree(std::string(whole));
+    whole = grouped;
+  }
+  bool sign = negative && !f.signAfter;
+  // The integer part 0 is written as "0" only where a position is left.
+  if (whole.empty() && (sign ? 1 : 0) < f.positions) whole = "0";
+  int body = static_cast<int>(whole.size()) + (sign ? 1 : 0);
+  if (body > f.positions) {
+    out += '%';
+  } else {
+    out.append(static_cast<size_t>(f.positions - body), ' ');
+  }
+  if (sign) out += '-';
+  out += whole;
+  if (f.point) {
+    out += '.';
+    out += fraction;
+  }
+  if (f.signAfter) out += negative ? '-' : ' ';
 }
 
 }  // namespace
 
-Text writeMask(std::string_view mask, std::initializer_list<MaskValue> values) {
-  ParsedMask m = parse(mask);
-  Text out = m.literal[0];
-  if (m.field.empty()) return out;
+void Mask::write(Text& out, std::initializer_list<MaskValue> values) const {
+  out += literal_[0];
+  if (field_.empty()) return;
   size_t next = 0;
   for (const MaskValue& v : values) {
-    if (next == m.field.size()) {  // the mask is used up: start again
-      out += m.literal[0];
+    if (next == field_.size()) {  // the mask is used up: start again
+      out += literal_[0];
       next = 0;
     }
-    const Field& f = m.field[next];
+    const Field& f = field_[next];
     if (f.isText != v.isText()) throw SenrokError(kTypeMismatch);
-    out += f.isText ? v.text() : writeNumber(f, v.number());
-    out += m.literal[++next];
+    if (f.isText) {
+      out += v.text();
+    } else {
+      writeNumber(out, f, v.number());
+    }
+    out += literal_[++next];
   }
+}
+
+Text writeMask(std::string_view mask, std::initializer_list<MaskValue> values) {
+  Text out;
+  Mask(mask).write(out, values);
   return out;
+}
+
+const ReportMasks& reportMasks() {
+  static const ReportMasks masks;
+  return masks;
 }
 
 }  // namespace senrok

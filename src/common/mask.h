@@ -15,6 +15,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "common/text.h"
 
@@ -36,8 +37,33 @@ class MaskValue {
   const Text* text_ = nullptr;
 };
 
-// Writes the values through the mask. A text given to a numeric field, or a
-// number to a text field, throws SenrokError(kTypeMismatch).
+// A mask cut once into its literals and fields, to be written through as
+// often as needed.
+class Mask {
+ public:
+  explicit Mask(std::string_view mask);
+
+  // Appends the values written through the mask to `out`. A text given to a
+  // numeric field, or a number to a text field, throws
+  // SenrokError(kTypeMismatch); `out` then holds what came before it.
+  void write(Text& out, std::initializer_list<MaskValue> values) const;
+
+  struct Field {
+    bool isText = false;
+    int positions = 0;  // before the point, a comma counting as one
+    int decimals = 0;
+    bool point = false;
+    bool commas = false;
+    bool signAfter = false;
+  };
+
+ private:
+  // literal[0], field[0], literal[1], ...
+  std::vector<Text> literal_{Text()};
+  std::vector<Field> field_;
+};
+
+// The values written through `mask`, cut anew for this call.
 Text writeMask(std::string_view mask, std::initializer_list<MaskValue> values);
 
 // The masks the reports use.
@@ -47,5 +73,15 @@ inline constexpr std::string_view kFareMask = "##,###";
 inline constexpr std::string_view kBlockMask = "(##:@)";
 inline constexpr std::string_view kStationRowMask = "##_-##:####.#km ";
 inline constexpr std::string_view kSpeedMask = "###";
+
+// Those masks, cut on first use.
+struct ReportMasks {
+  Mask distance{kDistanceMask};
+  Mask time{kTimeMask};
+  Mask fare{kFareMask};
+  Mask stationRow{kStationRowMask};
+  Mask speed{kSpeedMask};
+};
+const ReportMasks& reportMasks();
 
 }  // namespace senrok

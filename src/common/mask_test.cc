@@ -103,6 +103,15 @@ TEST(MaskTest, RoundingMatchesTheExactExpansion) {
   }
 }
 
+TEST(MaskTest, OneCutMaskServesEveryWriteAndAppends) {
+  Mask distance(kDistanceMask);
+  Text out = "a";
+  distance.write(out, {12.25f});
+  distance.write(out, {-3.0f, 1.5f});
+  EXPECT_EQ(out, "a  12.3km    -3.0km     1.5km  ");
+  EXPECT_EQ(out.substr(1), writeMask(kDistanceMask, {12.25f}) + writeMask(kDistanceMask, {-3.0f, 1.5f}));
+}
+
 TEST(MaskTest, TypeMismatch) {
   EXPECT_THROW(writeMask("@", {1}), SenrokError);
   Text t = "x";

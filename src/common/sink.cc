@@ -15,6 +15,18 @@ void Sink::part(const Text& text, int colour) {
   part(text);
 }
 
+void Sink::part(const Mask& mask, std::initializer_list<MaskValue> values) {
+  masked_.clear();  // its storage serves the next part
+  mask.write(masked_, values);
+  part(masked_);
+}
+
+void Sink::part(const Mask& mask, std::initializer_list<MaskValue> values, int colour) {
+  masked_.clear();
+  mask.write(masked_, values);
+  part(masked_, colour);
+}
+
 void Sink::endLine(Bell bell) {
   screen_.newline();
   if (bell == Bell::yes) screen_.beep();

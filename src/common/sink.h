@@ -5,6 +5,9 @@
 // white when the line ends.
 #pragma once
 
+#include <initializer_list>
+
+#include "common/mask.h"
 #include "common/output_destination.h"
 #include "common/screen.h"
 
@@ -29,6 +32,9 @@ class Sink {
   // A part of a line on both sides; the colour holds until its end.
   void part(const Text& text);
   void part(const Text& text, int colour);
+  // The values written through `mask`, as a part of the line.
+  void part(const Mask& mask, std::initializer_list<MaskValue> values);
+  void part(const Mask& mask, std::initializer_list<MaskValue> values, int colour);
   // Text on the screen alone, within the open line.
   void screenPart(const Text& text) { screen_.write(text); }
   void endLine(Bell bell = Bell::no);
@@ -48,6 +54,7 @@ class Sink {
   OutputDestination& destination_;
   int lineColour_ = kNoColour;  // the colour the open line set, if any
   Text pending_;                // the open line's text for the destination
+  Text masked_;                 // a part written through a mask
 };
 
 }  // namespace senrok

@@ -9,13 +9,6 @@
 namespace senrok {
 namespace {
 
-// The graphic character 0x86A2 of the original character set (the menu
-// banner's ornament) has no CP932 form; it is shown as U+3013, which every
-// terminal draws two columns wide.
-constexpr std::string_view kOrnamentSjis = "\x86\xA2";
-constexpr std::string_view kOrnamentUtf8 = "\xE3\x80\x93";
-constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
-
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
@@ -49,63 +42,70 @@ class Converter {
   iconv_t cd_;
 };
 
-Converter& toUtf8() {
-  static Converter c("UTF-8", "CP932");
-  return c;
-}
-
 Converter& toSjis() {
   static Converter c("CP932", "UTF-8");
   return c;
 }
 
-// Where the next ornament character starts, walking whole characters so a
-// trail byte 0x86 followed by a one-byte 0xA2 is not mistaken for it.
-size_t findOrnament(std::string_view sjis) {
-  for (size_t i = 0; i < sjis.size(); ++i) {
-    if (isLeadByte(static_cast<unsigned char>(sjis[i]))) {
-      if (sjis.substr(i, 2) == kOrnamentSjis) return i;
-      ++i;
-    }
+// Writes the character at `at` and returns the end; three bytes at most,
+// as every Shift-JIS character lies in the basic plane.
+char* putUtf8(char* at, char32_t code) {
+  if (code < 0x80) {
+    *at++ = static_cast<char>(code);
+  } else if (code < 0x800) {
+    *at++ = static_cast<char>(0xC0 | (code >> 6));
+    *at++ = static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    *at++ = static_cast<char>(0xE0 | (code >> 12));
+    *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    *at++ = static_cast<char>(0x80 | (code & 0x3F));
   }
-  return std::string_view::npos;
-}
-
-// Shift-JIS to UTF-8; `strict` gives up at the first bad sequence.
-std::optional<std::string> decode(std::string_view sjis, bool strict) {
-  std::string out;
-  out.reserve(sjis.size() * 3 / 2);
-  while (!sjis.empty()) {
-    size_t ornament = findOrnament(sjis);
-    std::string_view piece = sjis.substr(0, ornament);
-    size_t used = toUtf8().convert(piece, out);
-    if (used < piece.size()) {
-      if (strict) return std::nullopt;
-      out.append(kReplacementUtf8);
-      sjis.remove_prefix(used + 1);
-      continue;
-    }
-    sjis.remove_prefix(piece.size());
-    if (!sjis.empty()) {  // at an ornament
-      out.append(kOrnamentUtf8);
-      sjis.remove_prefix(kOrnamentSjis.size());
-    }
-  }
-  return out;
+  return at;
 }
 
 }  // namespace
 
 std::optional<Text> utf8ToSjis(std::string_view utf8) {
+  // ASCII is the same in both, and needs no converter opened.
+  bool ascii = true;
+  for (char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return Text(utf8);
   Text out;
   if (toSjis().convert(utf8, out) != utf8.size()) return std::nullopt;
   return out;
 }
 
-std::string sjisToUtf8(std::string_view sjis) { return *decode(sjis, false); }
+void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
+  // Through a buffer on the stack, appended a piece at a time: a line of a
+  // report is one piece.
+  char buffer[512];
+  char* at = buffer;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis.data());
+  const unsigned char* end = p + sjis.size();
+  while (p < end) {
+    if (at > buffer + sizeof buffer - 3) {
+      out.append(buffer, static_cast<size_t>(at - buffer));
+      at = buffer;
+    }
+    char32_t code;
+    p += decodeSjisCharacter(p, end, code);
+    at = putUtf8(at, code);
+  }
+  out.append(buffer, static_cast<size_t>(at - buffer));
+}
+
+std::string sjisToUtf8(std::string_view sjis) {
+  std::string out;
+  out.reserve(sjis.size() * 3 / 2);
+  appendSjisAsUtf8(out, sjis);
+  return out;
+}
 
 std::optional<std::string> sjisToUtf8Strict(std::string_view sjis) {
-  return decode(sjis, true);
+  std::string out = sjisToUtf8(sjis);
+  // No character of the table is U+FFFD; only a byte that begins none gives it.
+  if (out.find("\xEF\xBF\xBD") != std::string::npos) return std::nullopt;
+  return out;
 }
 
 Text sj(std::string_view utf8) {

@@ -9,9 +9,10 @@ void StreamDestination::endLine() {
     line_ += "\r\n";
     stream_.write(line_);
   } else {
-    std::string utf8 = sjisToUtf8(line_);
-    utf8 += '\n';
-    stream_.write(utf8);
+    utf8_.clear();
+    appendSjisAsUtf8(utf8_, line_);
+    utf8_ += '\n';
+    stream_.write(utf8_);
   }
   line_.clear();
 }

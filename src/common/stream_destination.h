@@ -17,7 +17,8 @@ class StreamDestination : public OutputDestination {
  private:
   ByteStream& stream_;
   bool sjis_;
-  Text line_;
+  Text line_;         // storage kept from line to line
+  std::string utf8_;
 };
 
 }  // namespace senrok

@@ -6,7 +6,11 @@
 namespace senrok {
 namespace {
 
-const Text kAsOfMark = sj("現在");
+// Made on first use, so that no converter is opened before it is needed.
+const Text& asOfMark() {
+  static const Text mark = sj("現在");
+  return mark;
+}
 
 // Reads the items of a block, telling the trace what each one is.
 class BlockItems {
@@ -79,7 +83,7 @@ size_t BlockTrace::offsetOf(BlockPart wanted, int wantedIndex) const {
 Text readHeading(ItemReader& reader, Text& asOfText) {
   Text item = reader.readText();
   while (isComment(item)) item = reader.readText();
-  if (contains(item, kAsOfMark)) {
+  if (contains(item, asOfMark())) {
     asOfText = item;
     item = reader.readText();
   }

@@ -5,7 +5,7 @@
 
 namespace senrok {
 
-Text trainsOverStretch(const Line& line, int a, int b) {
+void forEachTrainSlotOverStretch(const Line& line, int a, int b, FunctionRef<void(int)> visit) {
   int lo = std::min(a, b), hi = std::max(a, b);
   // N: the sections the stretch touches; R: the section of the last piece.
   int needed = line.sectionsAt(lo) & line.sectionsAt(lo + 1);
@@ -20,12 +20,29 @@ Text trainsOverStretch(const Line& line, int a, int b) {
   auto covers = [&](int k) { return (line.trainSections[k] & needed) == needed; };
   int k = 1;
   while (k <= kMaxTrains && !covers(k)) ++k;
-  if (k > kMaxTrains) return Text();
-  Text text = line.trainName[k];
+  if (k > kMaxTrains) return;
+  visit(k);
+  // After the first, the slots up to the one past the last train.
   while (line.trainSections[k] != 0 && k != kMaxTrains) {
     ++k;
-    if (covers(k)) text += kTrainSeparator + line.trainName[k];
+    if (covers(k)) visit(k);
   }
+}
+
+std::vector<int> trainSlotsOverStretch(const Line& line, int a, int b) {
+  std::vector<int> slots;
+  forEachTrainSlotOverStretch(line, a, b, [&](int k) { slots.push_back(k); });
+  return slots;
+}
+
+Text trainsOverStretch(const Line& line, int a, int b) {
+  Text text;
+  bool first = true;
+  forEachTrainSlotOverStretch(line, a, b, [&](int k) {
+    if (!first) text += kTrainSeparator;
+    text += line.trainName[k];
+    first = false;
+  });
   return text;
 }
 

@@ -2,12 +2,20 @@
 // stations, ridden without a change.
 #pragma once
 
+#include <vector>
+
+#include "common/function_ref.h"
 #include "data/railway_tables.h"
 
 namespace senrok {
 
-// The names of the trains that run over the whole stretch between positions
-// a and b (either order), joined by "・" in slot order; maybe empty.
+// The train slots (1-based) of the trains that run over the whole stretch
+// between positions a and b (either order), in slot order; maybe none.
+std::vector<int> trainSlotsOverStretch(const Line& line, int a, int b);
+// The same slots one at a time, with no storage obtained.
+void forEachTrainSlotOverStretch(const Line& line, int a, int b, FunctionRef<void(int)> visit);
+
+// The names of those trains joined by "・"; maybe empty.
 Text trainsOverStretch(const Line& line, int a, int b);
 
 // The kilometres between positions a and b.

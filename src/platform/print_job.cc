@@ -140,7 +140,8 @@ PrintJob::PrintJob(PrintCommand command, PrintLimits limits)
 // programs are given a moment to end and are then left to finish on their
 // own, so the lines already written can still reach the paper.
 PrintJob::~PrintJob() {
-  if (!line_.empty() && !failure_) send(sjisToUtf8(line_), false);
+  appendSjisAsUtf8(waiting_, line_);
+  sendWaiting(false);
   if (!started_) return;
   closeFd(input_);
   awaitEnd(limits_.leftOpenMilliseconds, false);
@@ -154,8 +155,17 @@ PrintJob::~PrintJob() {
 void PrintJob::write(const Text& text) { line_ += text; }
 
 void PrintJob::endLine() {
-  send(sjisToUtf8(line_) + "\n", true);
+  appendSjisAsUtf8(waiting_, line_);
+  waiting_ += '\n';
   line_.clear();
+  // Whole buffers, not a write and a wake-up of the command for every line.
+  if (waiting_.size() >= kSendBytes) sendWaiting(true);
+}
+
+void PrintJob::sendWaiting(bool mayWait) {
+  if (waiting_.empty()) return;
+  if (!failure_) send(waiting_, mayWait);
+  waiting_.clear();
 }
 
 void PrintJob::fail(std::string reason) {
@@ -388,8 +398,9 @@ std::string PrintJob::failureText() const {
 }
 
 void PrintJob::close() {
-  if (!line_.empty() && !failure_) send(sjisToUtf8(line_), true);
+  appendSjisAsUtf8(waiting_, line_);
   line_.clear();
+  sendWaiting(true);
   if (!started_) return;
   closeFd(input_);
   // Interrupted here, the job is left open: the destructor ends it.

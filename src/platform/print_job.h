@@ -48,8 +48,9 @@ struct PrintLimits {
 
 class PrintJob : public OpenDestination {
  public:
-  // The command starts when the first line is written, so a cycle that
-  // writes nothing prints no empty page.
+  // The command starts when the first lines are sent, so a cycle that
+  // writes nothing prints no empty page. Lines are sent in buffers of
+  // kSendBytes, and whatever is left when the job ends or is interrupted.
   explicit PrintJob(PrintCommand command, PrintLimits limits = {});
   ~PrintJob() override;
   PrintJob(const PrintJob&) = delete;
@@ -68,6 +69,8 @@ class PrintJob : public OpenDestination {
   // the end, took no lines, did not end in time, or was stopped.
   void close() override;
 
+  static constexpr size_t kSendBytes = 16 * 1024;
+
  private:
   struct Child {
     pid_t pid;
@@ -77,6 +80,7 @@ class PrintJob : public OpenDestination {
   };
 
   void start();
+  void sendWaiting(bool mayWait);
   void send(const std::string& utf8, bool mayWait);
   bool awaitRoom();
   void readErrors();
@@ -90,6 +94,7 @@ class PrintJob : public OpenDestination {
   PrintCommand command_;
   PrintLimits limits_;
   Text line_;
+  std::string waiting_;  // whole lines in UTF-8 not yet sent
   bool started_ = false;
   bool switchedOff_ = false;     // the spooler cannot be run: lines dropped
   bool stoppedReading_ = false;  // a write found the input closed

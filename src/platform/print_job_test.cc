@@ -117,13 +117,17 @@ TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
 TEST_F(PrintJobTest, ACommandThatStopsReadingEarlyFailsEvenWhenItEndsWell) {
   // head has gone when the second line comes: that write meets a closed
   // pipe, whose SIGPIPE would end this test program were it not taken.
+  // Lines go out in buffers: each batch here is more than one.
+  auto writeBuffer = [](PrintJob& job) {
+    for (size_t sent = 0; sent <= PrintJob::kSendBytes; sent += 16) writeLines(job);  // 23 bytes a time
+  };
   std::string ready = dir_ + "/ready";
   PrintJob job(shellPrintCommand("head -c 1 >/dev/null; touch '" + ready + "'"));
-  writeLines(job);
+  writeBuffer(job);
   struct stat st;
   for (int i = 0; i < 500 && ::stat(ready.c_str(), &st) != 0; ++i) ::usleep(10000);
   ::usleep(50000);  // from the file's touch to the shell's end
-  writeLines(job);
+  writeBuffer(job);
   EXPECT_NE(failureOf(job).find("stopped reading"), std::string::npos);
 }
 

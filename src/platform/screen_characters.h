@@ -3,9 +3,10 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "common/character_cells.h"
+#include "common/screen.h"
+#include "common/sjis.h"
 
 namespace senrok {
 
@@ -15,12 +16,23 @@ struct ScreenCharacter {
   bool cursorUp = false;  // the control 0x1E, which draws nothing
 };
 
-// The characters of `sjis` in order. Invalid Shift-JIS and control bytes
-// other than 0x1E show as U+FFFD, so nothing is dropped unseen.
-std::vector<ScreenCharacter> screenCharacters(std::string_view sjis);
-
 // The columns a character takes: what the terminal's locale says (wcwidth);
 // where the locale cannot tell, the fixed cells of the original screen.
 int columnsOf(char32_t code);
+
+// Calls visit(character) for the characters of `sjis` in order. Invalid
+// Shift-JIS and control bytes other than 0x1E show as U+FFFD, so nothing is
+// dropped unseen.
+template <typename Visit>
+void forEachScreenCharacter(std::string_view sjis, Visit&& visit) {
+  forEachSjisCharacter(sjis, [&visit](char32_t code) {
+    if (code == static_cast<unsigned char>(kCursorUp)) {
+      visit(ScreenCharacter{0, 0, true});
+      return;
+    }
+    if (code < 0x20 || code == 0x7F) code = kReplacementCharacter;
+    visit(ScreenCharacter{code, columnsOf(code), false});
+  });
+}
 
 }  // namespace senrok

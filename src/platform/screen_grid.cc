@@ -12,7 +12,7 @@ constexpr unsigned kAllRows = (1u << kScreenRows) - 1;
 }  // namespace
 
 void ScreenGrid::write(const Text& text) {
-  for (const ScreenCharacter& character : screenCharacters(text)) writeCharacter(character);
+  forEachScreenCharacter(text, [this](const ScreenCharacter& character) { writeCharacter(character); });
 }
 
 void ScreenGrid::writeCharacter(const ScreenCharacter& character) {
@@ -60,8 +60,10 @@ void ScreenGrid::newline() {
 }
 
 void ScreenGrid::scrollUp() {
-  std::move(cells_.begin() + kScreenColumns, cells_.end(), cells_.begin());
-  std::fill(cells_.end() - kScreenColumns, cells_.end(), Cell{' ', colour_, 1});
+  // The old top row becomes the new bottom row, blank.
+  auto bottom = cells_.begin() + static_cast<std::ptrdiff_t>(index(1, 1));
+  std::fill(bottom, bottom + kScreenColumns, Cell{' ', colour_, 1});
+  top_ = (top_ + 1) % kScreenRows;
   ++scrolls_;
   dirty_ = kAllRows;
 }
@@ -78,12 +80,12 @@ void ScreenGrid::clear() {
 }
 
 void ScreenGrid::erase(int fromRow, int fromColumn, int toRow, int toColumn) {
-  size_t from = index(std::clamp(fromRow, 1, kScreenRows), std::clamp(fromColumn, 1, kScreenColumns));
-  size_t to = index(std::clamp(toRow, 1, kScreenRows), std::clamp(toColumn, 1, kScreenColumns));
-  for (size_t i = from; i <= to && i < cells_.size(); ++i) {
-    int row = static_cast<int>(i) / kScreenColumns + 1;
-    int column = static_cast<int>(i) % kScreenColumns + 1;
-    put(row, column, Cell{' ', colour_, 1});
+  // Positions in reading order, 0 at row 1, column 1.
+  auto order = [](int row, int column) {
+    return (std::clamp(row, 1, kScreenRows) - 1) * kScreenColumns + std::clamp(column, 1, kScreenColumns) - 1;
+  };
+  for (int i = order(fromRow, fromColumn); i <= order(toRow, toColumn); ++i) {
+    put(i / kScreenColumns + 1, i % kScreenColumns + 1, Cell{' ', colour_, 1});
   }
 }
 

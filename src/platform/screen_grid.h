@@ -54,14 +54,17 @@ class ScreenGrid {
   std::string rowText(int row) const;
 
  private:
-  static size_t index(int row, int column) {
-    return static_cast<size_t>((row - 1) * kScreenColumns + (column - 1));
+  // The rows are kept as a ring, so a scroll moves the top instead of the
+  // cells.
+  size_t index(int row, int column) const {
+    return static_cast<size_t>(((top_ + row - 1) % kScreenRows) * kScreenColumns + (column - 1));
   }
   void put(int row, int column, const Cell& cell);
   void breakWideCharacterAt(int row, int column);
   void scrollUp();
 
   std::array<Cell, kScreenRows * kScreenColumns> cells_;
+  int top_ = 0;  // where row 1 is kept
   int row_ = 1, column_ = 1;
   int colour_ = kWhite;
   long scrolls_ = 0;

@@ -63,6 +63,22 @@ TEST(ScreenGridTest, WritingPastTheBottomScrolls) {
   EXPECT_EQ(grid.cursorColumn(), 1);
 }
 
+TEST(ScreenGridTest, ManyScrollsKeepEveryRowInPlace) {
+  ScreenGrid grid;
+  for (int n = 1; n <= 60; ++n) {
+    grid.write("line " + std::to_string(n));
+    grid.newline();
+  }
+  // Lines 37 to 60 above the empty bottom row, after the rows went round
+  // more than twice.
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(grid.rowText(row), "line " + std::to_string(36 + row));
+  EXPECT_EQ(grid.rowText(25), "");
+  grid.erase(3, 5, 4, 2);  // across a row end
+  EXPECT_EQ(grid.rowText(3), "line");
+  EXPECT_EQ(grid.rowText(4), "  ne 40");
+  EXPECT_EQ(grid.rowText(5), "line 41");
+}
+
 TEST(ScreenGridTest, InvalidShiftJisAndControlBytesShowAsReplacementCharacters) {
   ScreenGrid grid;
   grid.write("a\x81!b\x07" "c");  // a lead byte with no trail, a bell

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "common/screen.h"
+
 namespace senrok {
 namespace {
 
@@ -45,6 +47,25 @@ TerminalColours::TerminalColours() {
 void TerminalColours::use(Background background) {
   background_ = background;
   bool dark = background == Background::darkBlue;
+  // The terminal's own colours (pair 0), which curses returns to between
+  // updates and paints blank and scrolled-in rows with, are white on the
+  // background too, so no cell ever shows black on the dark blue screen.
+  switch (depth_) {
+    case Depth::none:
+      break;
+    case Depth::eight:
+      assume_default_colors(COLOR_WHITE, dark ? COLOR_BLUE : COLOR_BLACK);
+      break;
+    case Depth::sixteen:
+      assume_default_colors(COLOR_WHITE + 8, dark ? COLOR_BLUE : COLOR_BLACK);
+      break;
+    case Depth::palette256:
+      assume_default_colors(kPalette256[kWhite], dark ? kDarkBlue256 : kBlack256);
+      break;
+    case Depth::direct:
+      assume_default_colors(kRgb[kWhite], dark ? kDarkBlueRgb : kBlackRgb);
+      break;
+  }
   for (int c = 0; c < 8; ++c) {
     short pairNumber = static_cast<short>(c + 1);
     switch (depth_) {

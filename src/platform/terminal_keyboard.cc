@@ -29,6 +29,7 @@ bool isBackspace(wint_t code, bool function) {
 }  // namespace
 
 std::optional<TerminalKeyboard::RawKey> TerminalKeyboard::rawKey(int milliseconds) {
+  if (milliseconds != 0) screen_.present();  // what the user waits on is all drawn
   Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   while (true) {
     throwIfStopped();

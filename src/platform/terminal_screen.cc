@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,34 +10,48 @@
 
 namespace senrok {
 
+TerminalScreen::TerminalScreen() { colours_.use(background_); }
+
+TerminalScreen::~TerminalScreen() { present(); }
+
 void TerminalScreen::write(const Text& text) {
   throwIfStopped();
   grid_.write(text);
-  present();
+  presentWhenDue();
 }
 
 void TerminalScreen::newline() {
   throwIfStopped();
   grid_.newline();
-  present();
+  presentWhenDue();
 }
 
 void TerminalScreen::setColour(int colour) { grid_.setColour(colour); }
 
 void TerminalScreen::moveTo(int row, int column) {
   grid_.moveTo(row, column);
-  present();
+  presentWhenDue();
 }
 
 void TerminalScreen::clear() {
   throwIfStopped();
   grid_.clear();
-  present();
+  presentWhenDue();
 }
 
-void TerminalScreen::beep() { ::beep(); }
+void TerminalScreen::presentWhenDue() {
+  if (std::chrono::steady_clock::now() - lastFrame_ >= kFrameInterval) present();
+}
+
+// Bells wait for the next frame and then go out together, in one write.
+void TerminalScreen::beep() {
+  ++bells_;
+  presentWhenDue();
+}
 
 void TerminalScreen::setBackground(Background background) {
+  if (background == background_) return;
+  background_ = background;
   colours_.use(background);
   redrawAll();
 }
@@ -58,16 +73,34 @@ void TerminalScreen::drawRow(int row) {
 }
 
 void TerminalScreen::present() {
+  lastFrame_ = std::chrono::steady_clock::now();
   unsigned dirty = grid_.takeDirtyRows();
-  if (!fits()) return;
+  if (!fits()) {
+    ringBells();
+    return;
+  }
   for (int row = 1; row <= kScreenRows; ++row) {
     if (dirty & (1u << (row - 1))) drawRow(row);
   }
   move(grid_.cursorRow() - 1, grid_.cursorColumn() - 1);
   refresh();
+  ringBells();
+}
+
+void TerminalScreen::ringBells() {
+  if (bells_ == 0) return;
+  const char* bell = tigetstr("bel");
+  if (!bell || bell == reinterpret_cast<const char*>(-1)) {
+    for (; bells_ > 0; --bells_) ::beep();  // what curses does instead (a flash)
+    return;
+  }
+  // Every bell of the frame in one write, after the frame curses sent.
+  for (; bells_ > 0; --bells_) std::fputs(bell, stdout);
+  std::fflush(stdout);
 }
 
 void TerminalScreen::redrawAll() {
+  lastFrame_ = std::chrono::steady_clock::now();
   erase();
   if (!fits()) return;
   grid_.takeDirtyRows();

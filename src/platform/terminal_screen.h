@@ -1,7 +1,14 @@
 // The screen on the terminal: the 80 x 25 cells are kept in a grid and
 // drawn at the terminal's top-left, so a resize or a terminal that was too
 // small for a while never loses a cell.
+//
+// While output streams, the grid is drawn in frames, at most one per
+// kFrameInterval; whoever waits (for a key, a pause, a tone) calls
+// present() first, and the destructor draws the last frame, so every screen
+// a person can look at is exact.
 #pragma once
+
+#include <chrono>
 
 #include "common/console_screen.h"
 #include "platform/screen_grid.h"
@@ -11,7 +18,15 @@ namespace senrok {
 
 class TerminalScreen : public ConsoleScreen {
  public:
-  TerminalScreen() = default;
+  // About one frame of a 60 Hz display.
+  static constexpr std::chrono::milliseconds kFrameInterval{16};
+
+  // On the dark blue background until told otherwise, so that not even the
+  // first frame shows black.
+  TerminalScreen();
+  ~TerminalScreen() override;
+  TerminalScreen(const TerminalScreen&) = delete;
+  TerminalScreen& operator=(const TerminalScreen&) = delete;
 
   void write(const Text& text) override;
   void newline() override;
@@ -24,7 +39,8 @@ class TerminalScreen : public ConsoleScreen {
   int cursorColumn() const override { return grid_.cursorColumn(); }
 
   ScreenGrid& grid() { return grid_; }
-  // Draws the rows that changed and puts the terminal's cursor in place.
+  // Draws the cells that changed and puts the terminal's cursor in place,
+  // now.
   void present();
   // Draws everything again, as after a resize.
   void redrawAll();
@@ -35,9 +51,15 @@ class TerminalScreen : public ConsoleScreen {
 
  private:
   void drawRow(int row);
+  // Draws when the last frame is at least kFrameInterval old.
+  void presentWhenDue();
+  void ringBells();
 
   ScreenGrid grid_;
   TerminalColours colours_;
+  Background background_ = Background::darkBlue;
+  int bells_ = 0;  // rung since the last frame
+  std::chrono::steady_clock::time_point lastFrame_{};
 };
 
 }  // namespace senrok

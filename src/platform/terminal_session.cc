@@ -35,6 +35,7 @@ TerminalSession::TerminalSession() : screen_(newterm(nullptr, stdout, stdin)) {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   scrollok(stdscr, FALSE);
+  idlok(stdscr, TRUE);  // a scrolled screen is sent as a scroll, not redrawn
 }
 
 TerminalSession::~TerminalSession() {

@@ -40,6 +40,11 @@ class Canvas {
   // The advance of the text in points; in the monospaced font a full-width
   // character is exactly twice a half-width one, as on the screen.
   virtual double textWidth(const std::string& utf8, double size) = 0;
+  // Names what the elements drawn until the matching endGroup show (a
+  // station tick, a train bar), so that a drawing can be styled or checked
+  // by its parts; groups nest. A canvas without such structure ignores them.
+  virtual void beginGroup(const std::string& /*role*/) {}
+  virtual void endGroup() {}
   // Ends the document; false when it could not be written.
   virtual bool finish() = 0;
 };

@@ -9,29 +9,54 @@
 namespace senrok {
 namespace {
 
-const Text kVia = sj("経由の");
-const Text kTrainSuffix = sj("号");
-const Text kBy = sj("にて");
-const Text kDash = sj("－");
-const Text kBetween = sj("間は、");
-const Text kDistance = sj("距離は");
-const Text kDuration = sj("所要時間は約");
-const Text kFare = sj("運賃は");
-const Text kYen = sj("円");
+// Made on first use, so that no converter is opened before it is needed.
+struct Words {
+  Text via = sj("経由の");
+  Text trainSuffix = sj("号");
+  Text by = sj("にて");
+  Text dash = sj("－");
+  Text between = sj("間は、");
+  Text distance = sj("距離は");
+  Text duration = sj("所要時間は約");
+  Text fare = sj("運賃は");
+  Text yen = sj("円");
+  Text separator = kTrainSeparator;
+};
+
+const Words& words() {
+  static const Words w;
+  return w;
+}
 
 }  // namespace
 
-Text rideDescription(const RailwayTables& tables, const Leg& leg) {
+void writeRideDescription(Sink& sink, const RailwayTables& tables, const Leg& leg) {
   const Line& l = tables.line[leg.line.value];
-  Text trains = trainsOverStretch(l, leg.board.value, leg.alight.value);
-  if (!trains.empty()) trains += kTrainSuffix;
-  if (l.kind == kKindShinkansen) return l.name + trains + kBy;
-  return l.name + kVia + tables.kindName[l.kind] + trains + kBy;
+  sink.part(l.name);
+  if (l.kind != kKindShinkansen) {
+    sink.part(words().via);
+    sink.part(tables.kindName[l.kind]);
+  }
+  // "号" follows the trains' text unless that is empty.
+  bool first = true, wroteTrains = false;
+  forEachTrainSlotOverStretch(l, leg.board.value, leg.alight.value, [&](int k) {
+    const Text& name = l.trainName[k];
+    if (!first) sink.part(words().separator);
+    sink.part(name);
+    wroteTrains = wroteTrains || !first || !name.empty();
+    first = false;
+  });
+  if (wroteTrains) sink.part(words().trainSuffix);
+  sink.part(words().by);
 }
 
 void printRideLine(Sink& sink, const RailwayTables& tables, const Leg& leg) {
-  sink.line(boardingStation(tables, leg).stationName + kDash +
-            alightingStation(tables, leg).stationName + kBetween + rideDescription(tables, leg));
+  sink.part(boardingStation(tables, leg).stationName);
+  sink.part(words().dash);
+  sink.part(alightingStation(tables, leg).stationName);
+  sink.part(words().between);
+  writeRideDescription(sink, tables, leg);
+  sink.endLine();
 }
 
 HoursMinutes hoursAndMinutes(float hours) {
@@ -46,15 +71,20 @@ HoursMinutes hoursAndMinutes(float hours) {
 
 void printTotals(Sink& sink, const RailwayTables& tables, float km, float hours) {
   HoursMinutes time = hoursAndMinutes(hours);
-  sink.part(kDistance + writeMask(kDistanceMask, {km}), kMagenta);
-  sink.line(kDuration + writeMask(kTimeMask, {time.hours, time.minutes}), kMagenta);
+  sink.part(words().distance, kMagenta);
+  sink.part(reportMasks().distance, {km});
+  sink.part(words().duration);
+  sink.part(reportMasks().time, {time.hours, time.minutes});
+  sink.endLine();
   if (tables.hasFares) printFare(sink, tables, km);
 }
 
 void printFare(Sink& sink, const RailwayTables& tables, float km) {
   std::optional<int16_t> yen = fareForDistance(tables, km);
   if (!yen) return;
-  sink.line(kFare + writeMask(kFareMask, {static_cast<int>(*yen)}) + kYen, kRed);
+  sink.part(words().fare, kRed);
+  sink.part(reportMasks().fare, {static_cast<int>(*yen)});
+  sink.line(words().yen);
 }
 
 }  // namespace senrok

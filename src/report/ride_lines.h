@@ -8,9 +8,10 @@
 
 namespace senrok {
 
-// The line name, "経由の" and the kind name unless the line is of the kind
-// 新幹線, the trains over the leg's stretch with "号", and "にて".
-Text rideDescription(const RailwayTables& tables, const Leg& leg);
+// As a part of the open line: the line name, "経由の" and the kind name
+// unless the line is of the kind 新幹線, the trains over the leg's stretch
+// with "号", and "にて".
+void writeRideDescription(Sink& sink, const RailwayTables& tables, const Leg& leg);
 
 // "<boarding>－<alighting>間は、" and the ride description, on both sides.
 void printRideLine(Sink& sink, const RailwayTables& tables, const Leg& leg);

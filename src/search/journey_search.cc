@@ -7,17 +7,28 @@
 namespace senrok {
 namespace {
 
-const Text kSameStations = sj("発駅と着駅が同じでは意味がない");
-const Text kDash = sj("－");
-const Text kBetween = sj("間");
-const Text kThroughHeading = sj("＝＝＝　乗換なし　＝＝＝");
-const Text kPleaseWait = sj("しばらくお待ちください");
-const Text kNotFound = sj("見つからない");
-const Text kChangeAt = sj("乗換駅は");
-const Text kAnd = sj("と");
-const Text kChangeEnd = sj("で　");
-const Text kOnlyPattern = sj("　＝＝＝");
-const Text kTimePattern = sj("・最短時間パターン　＝＝＝");
+// Made on first use, so that no converter is opened before it is needed.
+struct Words {
+  Text sameStations = sj("発駅と着駅が同じでは意味がない");
+  Text dash = sj("－");
+  Text between = sj("間");
+  Text throughHeading = sj("＝＝＝　乗換なし　＝＝＝");
+  // The notice ends with the cursor back at the start of its own row, so
+  // the next screen output covers it.
+  Text pleaseWait = sj("しばらくお待ちください") + kCursorUp;
+  Text notFound = sj("見つからない");
+  Text notFoundCover = Text(10, ' ');  // to the width of the waiting notice
+  Text changeAt = sj("乗換駅は");
+  Text andWord = sj("と");
+  Text changeEnd = sj("で　");
+  Text onlyPattern = sj("　＝＝＝");
+  Text timePattern = sj("・最短時間パターン　＝＝＝");
+};
+
+const Words& words() {
+  static const Words w;
+  return w;
+}
 
 // The change allowance of a one-change journey, in hours.
 constexpr float kChangeHours = 0.1f;
@@ -30,10 +41,17 @@ struct ChangeTexts {
   Text distanceHeading;  // "＝＝＝　乗換１回・最短距離パターン　＝＝＝"
 };
 
-const ChangeTexts kOneChange{JourneyKind::oneChange, sj("＝＝＝　乗換１回"),
-                             sj("＝＝＝　乗換１回・最短距離パターン　＝＝＝")};
-const ChangeTexts kTwoChanges{JourneyKind::twoChanges, sj("＝＝＝　乗換２回"),
-                              sj("＝＝＝　乗換２回・最短距離パターン　＝＝＝")};
+const ChangeTexts& oneChangeTexts() {
+  static const ChangeTexts texts{JourneyKind::oneChange, sj("＝＝＝　乗換１回"),
+                                 sj("＝＝＝　乗換１回・最短距離パターン　＝＝＝")};
+  return texts;
+}
+
+const ChangeTexts& twoChangeTexts() {
+  static const ChangeTexts texts{JourneyKind::twoChanges, sj("＝＝＝　乗換２回"),
+                                 sj("＝＝＝　乗換２回・最短距離パターン　＝＝＝")};
+  return texts;
+}
 
 }  // namespace
 
@@ -71,20 +89,24 @@ const QueryAnswer& JourneySearch::searchJourney(const Text& departure, const Tex
   answer.journeys.clear();
   answer.sameStations = departure == arrival;
   if (answer.sameStations) {
-    sink.screenLine(kSameStations);
+    sink.screenLine(words().sameStations);
     sink.bell();
     sink.screenLine(Text());
     return answer;
   }
   impl_->work.state = QueryState{};
 
-  sink.line(departure + kDash + arrival + kBetween, kGreen, Bell::yes);
+  sink.part(departure, kGreen);
+  sink.part(words().dash);
+  sink.part(arrival);
+  sink.part(words().between);
+  sink.endLine(Bell::yes);
   impl_->searchThrough(departure, arrival, sink);
   impl_->searchOneChange(departure, arrival, sink);
   if (impl_->work.state.foundLevel == 0) impl_->searchTwoChange(sink, buzzer);
   if (impl_->work.state.foundLevel == 0) {
-    sink.part(kNotFound);
-    sink.screenPart(Text(10, ' '));  // to the width of the waiting notice, which it covers
+    sink.part(words().notFound);
+    sink.screenPart(words().notFoundCover);
     sink.endLine(Bell::yes);
   }
   sink.endLine();
@@ -96,8 +118,9 @@ void JourneySearch::Impl::searchThrough(const Text& departure, const Text& arriv
   finder->forEachThroughLine(departure, arrival, [&](const Leg& ride) {
     state.foundLevel = 1;
     Journey journey = journeyOf(tables, {ride});
-    sink.line(kThroughHeading, kYellow);
-    sink.line(rideDescription(tables, ride));
+    sink.line(words().throughHeading, kYellow);
+    writeRideDescription(sink, tables, ride);
+    sink.endLine();
     if (journey.hours < state.bestTime) state.bestTime = journey.hours;
     if (journey.km < state.bestDistance) state.bestDistance = journey.km;
     printTotals(sink, tables, journey.km, journey.hours);
@@ -117,13 +140,11 @@ void JourneySearch::Impl::searchOneChange(const Text& departure, const Text& arr
     work.state.foundLevel = 2;
     return record(journeyOf(tables, {first, second}, kChangeHours));
   });
-  if (work.candidateCount > 0) chooseAndReport(kOneChange, sink);
+  if (work.candidateCount > 0) chooseAndReport(oneChangeTexts(), sink);
 }
 
 void JourneySearch::Impl::searchTwoChange(Sink& sink, Buzzer& buzzer) {
-  // The notice ends with the cursor back at the start of its own row, so
-  // the next screen output covers it.
-  sink.screenLine(kPleaseWait + Text(1, kCursorUp));
+  sink.screenLine(words().pleaseWait);
   work.candidateCount = 0;
   finder->forEachTwoChange(work.positions, [&](const Leg& first, const Leg& middle, const Leg& third) {
     buzzer.tone(5);
@@ -131,7 +152,7 @@ void JourneySearch::Impl::searchTwoChange(Sink& sink, Buzzer& buzzer) {
     return record(journeyOf(tables, {first, middle, third}));
   });
   if (work.state.foundLevel == 0) return;
-  chooseAndReport(kTwoChanges, sink);
+  chooseAndReport(twoChangeTexts(), sink);
 }
 
 void JourneySearch::Impl::chooseAndReport(const ChangeTexts& texts, Sink& sink) {
@@ -151,7 +172,7 @@ void JourneySearch::Impl::chooseAndReport(const ChangeTexts& texts, Sink& sink) 
   if (state.bestTimeCand != 0) {
     bool alsoShortest = state.bestDistanceCand == state.bestTimeCand;
     sink.part(texts.headingStart, kYellow);
-    sink.line(alsoShortest ? kOnlyPattern : kTimePattern, kYellow);
+    sink.line(alsoShortest ? words().onlyPattern : words().timePattern, kYellow);
     const Journey& fastest = work.candidate[state.bestTimeCand];
     printBlock(fastest, sink);
     report(texts.kind, alsoShortest ? Pattern::only : Pattern::fastest, fastest);
@@ -165,9 +186,13 @@ void JourneySearch::Impl::chooseAndReport(const ChangeTexts& texts, Sink& sink) 
 }
 
 void JourneySearch::Impl::printBlock(const Journey& journey, Sink& sink) {
-  Text stations = alightingStation(tables, journey.leg(1)).stationName;
-  if (journey.legCount == 3) stations += kAnd + alightingStation(tables, journey.leg(2)).stationName;
-  sink.line(kChangeAt + stations + kChangeEnd);
+  sink.part(words().changeAt);
+  sink.part(alightingStation(tables, journey.leg(1)).stationName);
+  if (journey.legCount == 3) {
+    sink.part(words().andWord);
+    sink.part(alightingStation(tables, journey.leg(2)).stationName);
+  }
+  sink.line(words().changeEnd);
   for (const Leg& leg : journey) printRideLine(sink, tables, leg);
   printTotals(sink, tables, journey.km, journey.hours);
 }

@@ -9,6 +9,7 @@
 #include "common/sjis.h"
 #include "common/stream_destination.h"
 #include "data/loader.h"
+#include "report/json_report.h"
 #include "report/line_listing.h"
 #include "search/journey_search.h"
 #include "shell/check_command.h"
@@ -37,6 +38,13 @@ std::unique_ptr<RailwayTables> load(const CommandLine& cl, const Settings& setti
   }
   return tables;
 }
+
+// Where the text answer goes while the JSON one is written.
+class NoDestination : public OutputDestination {
+ public:
+  void write(const Text&) override {}
+  void endLine() override {}
+};
 
 // The answers are out, or the failed write is said.
 ExitStatus finish(BatchServices& services) {
@@ -87,14 +95,30 @@ ExitStatus runBatch(const CommandLine& cl, const Settings& settings, BatchServic
   NullScreen screen;
   NullKeyboard keyboard;
   NullBuzzer buzzer;
-  StreamDestination destination(services.out, cl.sjisOutput);
-  Sink sink(screen, destination);
+  StreamDestination text(services.out, cl.sjisOutput);
+  NoDestination none;
+  Sink sink(screen, cl.jsonOutput ? static_cast<OutputDestination&>(none) : text);
+  auto json = [&](const nlohmann::ordered_json& value) { services.out.write(jsonLine(value)); };
   try {
     JourneySearch search(*tables);
     switch (cl.action) {
-      case BatchAction::query: search.searchJourney(*departure, *arrival, sink, buzzer); break;
-      case BatchAction::sweep: sweepMajorCities(*tables, search, sink, keyboard, buzzer); break;
-      case BatchAction::list: listAllLines(*tables, sink, keyboard, buzzer); break;
+      case BatchAction::query: {
+        const QueryAnswer& answer = search.searchJourney(*departure, *arrival, sink, buzzer);
+        if (cl.jsonOutput) json(answerJson(*tables, answer));
+        break;
+      }
+      case BatchAction::sweep:
+        sweepMajorCities(*tables, search, sink, keyboard, buzzer, [&](const QueryAnswer& answer) {
+          if (cl.jsonOutput) json(answerJson(*tables, answer));
+        });
+        break;
+      case BatchAction::list:
+        if (cl.jsonOutput) {
+          json(networkJson(*tables));
+        } else {
+          listAllLines(*tables, sink, keyboard, buzzer);
+        }
+        break;
       default: break;
     }
   } catch (const SenrokError& e) {

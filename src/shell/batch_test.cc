@@ -75,18 +75,24 @@ TEST_F(BatchTest, RefusalsAndUsageErrors) {
   EXPECT_EQ(same.err, "発駅と着駅が同じでは意味がない\n");
 
   const std::vector<std::string> refused[] = {
-      {"--query", "東京"}, {"--bogus"}, {"--list", "--sweep"}, {"--query", "😀", "東京"}};
+      {"--query", "東京"}, {"--bogus"}, {"--list", "--sweep"}, {"--query", "😀", "東京"},
+      {"--json"}, {"--version", "--json"}, {"--list", "--json", "--sjis"}};
   for (const auto& args : refused) {
     Outcome r = run(args);
     EXPECT_EQ(r.status, 2) << args[0];
     EXPECT_EQ(r.out, "") << args[0];
     EXPECT_NE(r.err, "") << args[0];
   }
-  Outcome help = run({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--query DEP ARR"), std::string::npos);
+  const std::vector<std::string> helps[] = {{"--help"}, {"-h"}, {"/U", "-h"}};
+  for (const auto& args : helps) {
+    Outcome help = run(args);
+    EXPECT_EQ(help.status, 0) << args.back();
+    EXPECT_NE(help.out.find("--query DEP ARR"), std::string::npos) << args.back();
+    EXPECT_EQ(help.err, "") << args.back();
+  }
   Outcome version = run({"--version"});
-  EXPECT_EQ(version.out.rfind("senrok ", 0), 0u);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "senrok " SENROK_VERSION "\n");
 }
 
 TEST_F(BatchTest, LoadFailuresSayWhyAndExitOne) {

@@ -9,7 +9,8 @@ namespace {
 
 void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
   if (cl.action != BatchAction::none && cl.error.empty()) {
-    cl.error = "only one of --query, --sweep, --list, --check, --help, --version may be given (" + name + ")";
+    cl.error = "only one of --query, --sweep, --list, --check, --draw-lines, --draw-journey, "
+               "--help, --version may be given (" + name + ")";
   }
   cl.action = action;
 }
@@ -30,18 +31,37 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.departureUtf8 = args[i + 1];
       cl.arrivalUtf8 = args[i + 2];
       i += 2;
+    } else if (a == "--draw-lines") {
+      setAction(cl, BatchAction::drawLines, a);
+      if (i + 1 >= args.size()) {
+        cl.error = "--draw-lines needs the name of the drawing (FILE.svg or FILE.pdf)";
+        break;
+      }
+      cl.drawingPath = args[++i];
+    } else if (a == "--draw-journey") {
+      setAction(cl, BatchAction::drawJourney, a);
+      if (i + 3 >= args.size()) {
+        cl.error = "--draw-journey needs a departure, an arrival and the name of the drawing";
+        break;
+      }
+      cl.departureUtf8 = args[i + 1];
+      cl.arrivalUtf8 = args[i + 2];
+      cl.drawingPath = args[i + 3];
+      i += 3;
     } else if (a == "--sweep") {
       setAction(cl, BatchAction::sweep, a);
     } else if (a == "--list") {
       setAction(cl, BatchAction::list, a);
     } else if (a == "--check") {
       setAction(cl, BatchAction::check, a);
-    } else if (a == "--help") {
+    } else if (a == "--help" || a == "-h") {
       setAction(cl, BatchAction::help, a);
     } else if (a == "--version") {
       setAction(cl, BatchAction::version, a);
     } else if (a == "--sjis") {
       cl.sjisOutput = true;
+    } else if (a == "--json") {
+      cl.jsonOutput = true;
     } else if (a.rfind("--", 0) == 0) {
       if (cl.error.empty()) cl.error = "unknown option " + a;
     } else {
@@ -51,6 +71,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   }
   if (cl.action == BatchAction::check && cl.sjisOutput && cl.error.empty()) {
     cl.error = "--check writes UTF-8 only; --sjis does not apply";
+  }
+  bool answers = cl.action == BatchAction::query || cl.action == BatchAction::sweep ||
+                 cl.action == BatchAction::list;
+  if (cl.jsonOutput && cl.error.empty()) {
+    if (!answers) cl.error = "--json goes with --query, --sweep or --list";
+    if (cl.sjisOutput) cl.error = "--json is UTF-8 and cannot be given with --sjis";
   }
   std::optional<Text> tail = utf8ToSjis(rest);
   if (!tail) {
@@ -76,11 +102,17 @@ std::string usageText() {
       "       senrok [switches] --list           list every line of the network\n"
       "       senrok [switches] --check          check the data files: every fault with\n"
       "                                          its file, line and column\n"
-      "       senrok --help | --version\n"
+      "       senrok [switches] --draw-lines FILE.svg|FILE.pdf\n"
+      "                                          draw every line of the network\n"
+      "       senrok [switches] --draw-journey DEP ARR FILE.svg|FILE.pdf\n"
+      "                                          draw the journeys between two stations\n"
+      "       senrok -h | --help | --version\n"
       "\n"
       "batch options:\n"
       "  --sjis   write the bytes of a result file (Shift-JIS, CR LF) instead of\n"
       "           UTF-8 with LF line ends\n"
+      "  --json   write the answers as JSON: one object for a query or the listing,\n"
+      "           one line per pair for the sweep\n"
       "\n"
       "switches (in either letter case, anywhere on the line):\n"
       "  /U       fares: read UNCHIN.DAT and print a fare under every journey\n"
@@ -98,8 +130,8 @@ std::string usageText() {
       "exit status:\n"
       "  0        answered (also when nothing was found), a normal end, or --check\n"
       "           found no errors\n"
-      "  1        the data could not be loaded, the results could not be written,\n"
-      "           an error ended the run, or --check found errors\n"
+      "  1        the data could not be loaded, the results or the drawing could not\n"
+      "           be written, an error ended the run, or --check found errors\n"
       "  2        usage error, refused query, or no terminal to run on\n"
       "  128+N    stopped by signal N\n";
 }

@@ -11,7 +11,7 @@
 
 namespace senrok {
 
-enum class BatchAction { none, query, sweep, list, check, help, version };
+enum class BatchAction { none, query, sweep, list, check, drawLines, drawJourney, help, version };
 
 struct CommandLine {
   // The tail: the remaining arguments joined by single blanks, in Shift-JIS,
@@ -21,8 +21,10 @@ struct CommandLine {
   bool blackBackground = false;  // "/K"
 
   BatchAction action = BatchAction::none;
-  std::string departureUtf8, arrivalUtf8;  // with --query
+  std::string departureUtf8, arrivalUtf8;  // with --query and --draw-journey
+  std::string drawingPath;                 // with --draw-lines and --draw-journey
   bool sjisOutput = false;                 // --sjis
+  bool jsonOutput = false;                 // --json
   std::string error;  // a usage error, in English; empty when none
 };
 

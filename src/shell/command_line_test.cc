@@ -33,6 +33,20 @@ TEST(CommandLineTest, TailAndSwitches) {
   EXPECT_TRUE(parseCommandLine({}).tail.empty());
 }
 
+TEST(CommandLineTest, DrawingOptionsTakeTheirNamesOutOfTheTail) {
+  CommandLine lines = parseCommandLine({"/u", "--draw-lines", "/tmp/a b.svg", "/Dx.dat"});
+  EXPECT_EQ(lines.action, BatchAction::drawLines);
+  EXPECT_EQ(lines.drawingPath, "/tmp/a b.svg");
+  EXPECT_EQ(lines.tail, "/U /DX.DAT");
+  CommandLine journey = parseCommandLine({"--draw-journey", "東京", "大阪", "j.pdf"});
+  EXPECT_EQ(journey.action, BatchAction::drawJourney);
+  EXPECT_EQ(journey.departureUtf8, "東京");
+  EXPECT_EQ(journey.arrivalUtf8, "大阪");
+  EXPECT_EQ(journey.drawingPath, "j.pdf");
+  EXPECT_TRUE(journey.tail.empty());
+  EXPECT_NE(parseCommandLine({"--draw-journey", "東京", "大阪"}).error, "");
+}
+
 TEST(CommandLineTest, UsageErrors) {
   EXPECT_NE(parseCommandLine({"--query", "東京"}).error, "");
   EXPECT_NE(parseCommandLine({"--sweep", "--list"}).error, "");

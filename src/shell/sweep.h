@@ -2,6 +2,7 @@
 // earlier in the list, in list order.
 #pragma once
 
+#include "common/function_ref.h"
 #include "common/keyboard.h"
 #include "common/sink.h"
 #include "common/timer.h"
@@ -14,5 +15,9 @@ namespace senrok {
 // sweep after a tone of length 10, S holds it until the next key.
 void sweepMajorCities(const RailwayTables& tables, JourneySearch& search, Sink& sink,
                       Keyboard& keyboard, Buzzer& buzzer);
+// The same, handing each pair's answer to `answered` once it is reported.
+void sweepMajorCities(const RailwayTables& tables, JourneySearch& search, Sink& sink,
+                      Keyboard& keyboard, Buzzer& buzzer,
+                      FunctionRef<void(const QueryAnswer&)> answered);
 
 }  // namespace senrok

@@ -136,4 +136,34 @@ GeneratedNetwork worstCaseNetwork() {
   return net;
 }
 
+GeneratedNetwork sharedCitiesNetwork() {
+  GeneratedNetwork net;
+  std::string data = "'full capacity with every city of a group on every line of it\n2026年12月1日現在\n";
+  int unique = 0;
+  for (int L = 1; L <= 99; ++L) {
+    int firstCity = L <= 50 ? 0 : 15;
+    Block b;
+    b.name = "線" + std::to_string(L);
+    b.kind = 1 + L % 5;
+    for (int k = 0; k < 10; ++k) {
+      b.trains += (k ? "・" : "") + std::string("号") + std::to_string(k + 1);
+      b.masks.push_back(k == 0 ? 1023 : (1 << (k % 10)) | 1);
+    }
+    // Cities and stations of the line's own alternate, the cities in a
+    // different order on every line.
+    for (int s = 0; s < 30; ++s) {
+      Block::Stop stop;
+      stop.first = s % 2 == 0 ? kMajorCities[firstCity + (s / 2 + L) % 15] : "地" + std::to_string(++unique);
+      stop.second = s % 3 == 2 && s < 29 ? "*" : "";
+      stop.km = static_cast<float>((s + 1) * 7) + 0.3f;
+      b.stops.push_back(stop);
+    }
+    for (int n = 0; n < 10; ++n) b.speeds.push_back(80 + 10 * n);
+    data += b.text();
+  }
+  net.routeData = data + "EOF\n";
+  net.queryNames = {"東京", "大阪", "名古屋", "京都"};
+  return net;
+}
+
 }  // namespace senrok

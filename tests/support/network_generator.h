@@ -27,4 +27,11 @@ GeneratedNetwork randomNetwork(uint32_t seed);
 // 名古屋-京都.
 GeneratedNetwork worstCaseNetwork();
 
+// The full capacity made heavy for output: the 30 major cities split in two
+// groups of 15, lines 1-50 each carrying every city of the first group and
+// lines 51-99 every city of the second, each among 15 stations of its own,
+// so the sweep finds some ten thousand through journeys and the pairs
+// across the groups none at all.
+GeneratedNetwork sharedCitiesNetwork();
+
 }  // namespace senrok

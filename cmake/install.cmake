@@ -1,0 +1,41 @@
+# What `cmake --install` puts in place and what `cpack -G DEB` packs: the
+# programs, the manual page, the schema of the JSON output and the sample
+# network.
+include(GNUInstallDirs)
+
+# Every program of the package: senrok and each helper program it runs.
+# Append a helper's target here where it is defined.
+list(APPEND SENROK_PROGRAMS senrok)
+install(TARGETS ${SENROK_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# What scripts/start.sh builds: the programs alone, not the tests.
+add_custom_target(senrok_programs DEPENDS ${SENROK_PROGRAMS})
+
+# The page for this version, compressed as Debian keeps manual pages.
+configure_file(doc/senrok.1 ${CMAKE_BINARY_DIR}/senrok.1 @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/senrok.1.gz
+  COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/senrok.1
+  DEPENDS ${CMAKE_BINARY_DIR}/senrok.1)
+add_custom_target(senrok_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/senrok.1.gz)
+install(FILES ${CMAKE_BINARY_DIR}/senrok.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+install(FILES doc/senrok.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/senrok)
+install(FILES examples/SENROK.DAT examples/UNCHIN.DAT
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/senrok/examples)
+
+set(CPACK_PACKAGE_NAME senrok)
+set(CPACK_PACKAGE_VENDOR "senrok project")
+set(CPACK_PACKAGE_CONTACT "senrok project")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "railway route finder for the terminal")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Reads a railway network from a Shift-JIS route-data file and finds the journeys between two stations by a through train, with one change or with two, with distance, time and fare; sweeps all pairs of 30 major cities and lists the network.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# The libraries the programs link come from dpkg-shlibdeps; what they only
+# run or read is named here (one package a list element).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+list(JOIN SENROK_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(APPEND SENROK_DEB_RECOMMENDS cups-client)
+list(JOIN SENROK_DEB_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+include(CPack)
