@@ -1,8 +1,9 @@
 // Any bytes as a route-data file: loading refuses them with a message or
 // loads them, and then every query, the listing and the sweep answer without
-// fault, the indexed search agreeing with the exhaustive scans, and their
-// JSON is always valid JSON. The check of the same bytes agrees with the
-// loader: its first error is the refusal, and a file that loads has no error.
+// fault, the indexed search agreeing with the exhaustive scans wherever
+// those end in reasonable time, and their JSON is always valid JSON. The
+// check of the same bytes agrees with the loader: its first error is the
+// refusal, and a file that loads has no error.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "common/null_console.h"
 #include "report/json_report.h"
 #include "report/line_listing.h"
+#include "search/indexed_finder.h"
 #include "search/journey_search.h"
 #include "shell/load_error_message.h"
 #include "support/literal_finder.h"
@@ -24,6 +26,55 @@
 using namespace senrok;
 
 namespace {
+
+// The exhaustive reference while it stays within a budget of work for the
+// whole input, the indexed finder for the change loops beyond it. The
+// budget keeps the reference to well under a second under the sanitizers,
+// so the time of a run is the product's and a timeout a finding about it.
+class AffordableReference : public JourneyFinder {
+ public:
+  explicit AffordableReference(const RailwayTables& tables)
+      : tables_(tables), literal_(tables), indexed_(tables) {}
+
+  void forEachThroughLine(const Text& departure, const Text& arrival,
+                          FunctionRef<void(const Leg&)> visit) override {
+    literal_.forEachThroughLine(departure, arrival, visit);
+  }
+  void fillPositions(const Text& departure, const Text& arrival, QueryPositions& work) override {
+    literal_.fillPositions(departure, arrival, work);
+    indexed_.fillPositions(departure, arrival, work);  // the indexed loops need their own state
+  }
+  void forEachOneChange(const Text& departure, const Text& arrival, const QueryPositions& work,
+                        FunctionRef<bool(const Leg&, const Leg&)> visit) override {
+    if (affords(literalOneChangeWork(tables_, work))) {
+      literal_.forEachOneChange(departure, arrival, work, visit);
+    } else {
+      indexed_.forEachOneChange(departure, arrival, work, visit);
+    }
+  }
+  void forEachTwoChange(const QueryPositions& work,
+                        FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) override {
+    if (affords(literalTwoChangeWork(tables_, work))) {
+      literal_.forEachTwoChange(work, visit);
+    } else {
+      indexed_.forEachTwoChange(work, visit);
+    }
+  }
+
+ private:
+  static constexpr double kBudget = 3e6;  // weighted name comparisons
+
+  bool affords(double work) {
+    if (work > left_) return false;
+    left_ -= work;
+    return true;
+  }
+
+  const RailwayTables& tables_;
+  LiteralFinder literal_;
+  IndexedFinder indexed_;
+  double left_ = kBudget;
+};
 
 // The JSON text parses back; a fault here is an invalid text or a throw.
 void checkJson(const nlohmann::ordered_json& value) {
@@ -70,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (line.stationCount > 0) names.push_back(line.station[1 + L % line.stationCount].stationName);
   }
   JourneySearch fast(*tables);
-  JourneySearch literal(*tables, std::make_unique<LiteralFinder>(*tables));
+  JourneySearch literal(*tables, std::make_unique<AffordableReference>(*tables));
   for (const Text& from : names) {
     for (const Text& to : names) {
       RecordingScreen s1, s2;

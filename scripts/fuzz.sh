@@ -15,7 +15,9 @@ pids=()
 for target in route_data fare_table typed_line mask; do
   mkdir -p "$work/$target"
   # New inputs go to the scratch corpus; the seeds in the repository stay as they are.
-  "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  # The harness keeps its own reference to well under a second, so a run
+  # past the timeout is the product's.
+  "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=3 -rss_limit_mb=4096 \
       -artifact_prefix="$work/$target-" "$work/$target" "fuzz/corpus/$target" \
       >"$work/$target.log" 2>&1 &
   pids+=($!)

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,17 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
              "senrok --query DEP ARR, --sweep or --list (see senrok --help)");
     return exitCode(ExitStatus::usage);
   }
-  StopSignals stopSignals;
+  if (!settings.error.empty()) {
+    say(err, "senrok: " + settings.error);
+    return exitCode(ExitStatus::usage);
+  }
   useTerminalLocale();
+  std::string shortcoming = terminalShortcoming(std::getenv("TERM"), characterEncoding().c_str());
+  if (!shortcoming.empty()) {
+    say(err, "senrok: " + shortcoming);
+    return exitCode(ExitStatus::usage);
+  }
+  StopSignals stopSignals;
   ProgramEnd end;
   try {
     end = runOnTerminal(commandLine, settings);
@@ -65,6 +75,8 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
     end = {};
   } catch (const SenrokError& error) {  // the terminal could not be set up
     end = {error.number()};
+  } catch (const std::bad_alloc&) {
+    end = {kOutOfStringSpace};
   }
   if (end.errorNumber == kNoError && settings.handOver) {
     end.errorNumber = handOver();
@@ -75,8 +87,10 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
 
 int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& settings,
                               ByteStream& err) {
-  // A closed pipe is reported as a failed write, not by a silent death.
+  // A closed pipe or a write past the file size limit is reported as a
+  // failed write, not by a silent death.
   ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
   FdStream out(STDOUT_FILENO);
   DiskFiles files;
   return exitCode(runBatch(commandLine, settings, {files, out, err}));

@@ -1,6 +1,7 @@
 // Whatever a data file holds, loading ends in a correct load or in one of
 // the load messages, never in a crash or a silently wrong table.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,7 +132,7 @@ class DiskFilesTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   int errorOf(const std::string& utf8Path) {
     try {
-      DiskFiles().readFile(*utf8ToSjis(utf8Path));
+      DiskFiles().readFile(utf8Path);
     } catch (const SenrokError& e) {
       return e.number();
     }
@@ -141,24 +142,53 @@ class DiskFilesTest : public ::testing::Test {
 };
 
 TEST_F(DiskFilesTest, NamesInAnyCaseAndTheErrorsOfBadPaths) {
-  EXPECT_EQ(DiskFiles().readFile(*utf8ToSjis((dir_ / "SUB" / "ROUTE.DAT").string())), "x");
+  EXPECT_EQ(DiskFiles().readFile((dir_ / "SUB" / "ROUTE.DAT").string()), "x");
   EXPECT_EQ(errorOf((dir_ / "SUB" / "NONE.DAT").string()), kFileNotFound);
   EXPECT_EQ(errorOf((dir_ / "NODIR" / "ROUTE.DAT").string()), kPathNotFound);
   // DAT naming a file: the data file would lie below a file.
   EXPECT_EQ(errorOf((dir_ / "Sub" / "Route.Dat" / "SENROK.DAT").string()), kPathNotFound);
   // A directory where a file is expected.
   EXPECT_EQ(errorOf((dir_ / "Sub").string()), kPathFileAccessError);
-  // A name with a lone lead byte has no UTF-8 form for the file system.
-  try {
-    DiskFiles().readFile("ROUTE\x81");
-    ADD_FAILURE();
-  } catch (const SenrokError& e) {
-    EXPECT_EQ(e.number(), kBadFileName);
-  }
+  // Names no file system takes.
+  EXPECT_EQ(errorOf(""), kBadFileName);
+  EXPECT_EQ(errorOf(std::string("ROUTE\0.DAT", 10)), kBadFileName);
   // A file that may not be read (root reads everything, so the mapping).
   EXPECT_EQ(errorNumberForErrno(EACCES, "x"), kPermissionDenied);
   EXPECT_EQ(sjisToUtf8(loadErrorMessage(LoadError(kPermissionDenied, ErrorRegion::routeData))),
             "ファイルエラーです。( 0:)");
+}
+
+TEST_F(DiskFilesTest, NamesAreOpenedByTheCharactersGiven) {
+  // Each shares its Shift-JIS form with another character, which a round
+  // trip through Shift-JIS would open instead.
+  for (const char* character : {"〜", "−", "‖", "—", "¢", "£", "¬"}) {
+    const fs::path dir = dir_ / (std::string("路線") + character + "2025");
+    fs::create_directories(dir);
+    std::ofstream(dir / "SENROK.DAT") << character;
+    EXPECT_EQ(DiskFiles().readFile((dir / "SENROK.DAT").string()), character);
+    std::string other = sjisToUtf8(*utf8ToSjis(dir.string()));
+    ASSERT_NE(other, dir.string()) << character;
+    EXPECT_EQ(errorOf(other + "/SENROK.DAT"), kPathNotFound) << character;
+  }
+}
+
+TEST_F(DiskFilesTest, OnlyRegularFilesOfAtMostTheLimitAreRead) {
+  const fs::path fifo = dir_ / "fifo.dat", device = dir_ / "zero.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", device);
+  // Neither waits for a writer nor reads without end.
+  EXPECT_EQ(errorOf(fifo.string()), kPathFileAccessError);
+  EXPECT_EQ(errorOf(device.string()), kPathFileAccessError);
+  EXPECT_EQ(errorOf("/dev/null"), kPathFileAccessError);
+  EXPECT_EQ(sjisToUtf8(loadErrorMessage(LoadError(kPathFileAccessError, ErrorRegion::routeData))),
+            "ファイルエラーです。( 0:)");
+
+  const fs::path big = dir_ / "big.dat";
+  std::ofstream(big).close();
+  fs::resize_file(big, kMaxDataFileBytes);
+  EXPECT_EQ(DiskFiles().readFile(big.string()).size(), kMaxDataFileBytes);
+  fs::resize_file(big, kMaxDataFileBytes + 1);
+  EXPECT_EQ(errorOf(big.string()), kOutOfStringSpace);
 }
 
 }  // namespace

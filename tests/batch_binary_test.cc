@@ -1,6 +1,7 @@
 // The batch interface as only the real binary shows it: exit statuses, what
 // goes to standard output and what to standard error, files on the disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -97,12 +98,48 @@ TEST_F(BatchBinaryTest, LoadFailuresSayWhyAndExitOne) {
   EXPECT_EQ(broken.err, "ファイルエラーです。( 2:)\n");
 }
 
+TEST_F(BatchBinaryTest, DataFilesAreFoundByTheCharactersGiven) {
+  // 〜 and ¬ share their Shift-JIS forms with ～ and ￢, which a round trip
+  // would look for instead; a FIFO is refused at once, not waited on.
+  fs::create_directories(dir_ / "路線〜2025");
+  write("路線〜2025/SENROK.DAT", sjisFile(kTwoLineNetwork));
+  write("網¬.dat", sjisFile(kTwoLineNetwork));
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.dat").c_str(), 0600), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"--list", "DAT=路線〜2025"},
+      {"--list /D網¬.dat", ""},
+      {"--list /D../網¬.dat", "DAT=路線〜2025"},
+  };
+  for (const auto& [args, env] : cases) {
+    Outcome r = run(args, env);
+    EXPECT_EQ(r.status, 0) << args << " " << env << ": " << r.err;
+    EXPECT_NE(r.out.find("東海道新幹線"), std::string::npos) << args << " " << env;
+  }
+  Outcome fifo = run("--list /Dfifo.dat");
+  EXPECT_EQ(fifo.status, 1);
+  EXPECT_EQ(fifo.err, "ファイルエラーです。( 0:)\n");
+}
+
 TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {
-  std::string cmd = std::string("cd '") + dir_.string() + "' && DAT=. " + SENROK_BINARY +
-                    " --sweep >/dev/full 2>err.txt";
-  int rc = std::system(cmd.c_str());
-  EXPECT_NE(WEXITSTATUS(rc), 0);
-  EXPECT_NE(fileBytes(dir_ / "err.txt").find("cannot write"), std::string::npos);
+  struct Case {
+    const char* shellCommand;  // runs senrok with its standard output somewhere
+    const char* error;
+  };
+  const Case cases[] = {
+      {"senrok --sweep >/dev/full", "No space left on device"},
+      {"senrok --help >/dev/full", "No space left on device"},
+      {"senrok --version >&-", "Bad file descriptor"},
+      // Past the file size limit: a failed write, not a death by SIGXFSZ.
+      {"ulimit -f 8; senrok --sweep >out.txt", "File too large"},
+  };
+  for (const Case& c : cases) {
+    std::string cmd = std::string("cd '") + dir_.string() + "' && (senrok() { DAT=. " +
+                      SENROK_BINARY + " \"$@\"; }; " + c.shellCommand + ") 2>err.txt";
+    int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << c.shellCommand << ": " << rc;
+    EXPECT_EQ(fileBytes(dir_ / "err.txt"), std::string("senrok: cannot write the results: ") + c.error + "\n")
+        << c.shellCommand;
+  }
 }
 
 TEST_F(BatchBinaryTest, AnErrorOutsideTheLoadMessagesGivesTheStandardMessage) {

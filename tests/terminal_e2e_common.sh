@@ -64,7 +64,7 @@ start() {
   } >"$WORK/env"
   cat >"$WORK/run.sh" <<RUN
 #!/bin/sh
-trap : INT  # Ctrl-C is for senrok; this shell reports after it
+trap : INT QUIT  # Ctrl-C and Ctrl-\ are for senrok; this shell reports after it
 cd "$WORK"
 clear
 echo BEFORE-SENROK

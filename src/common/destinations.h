@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "common/output_destination.h"
 #include "common/text.h"
@@ -10,6 +11,18 @@
 namespace senrok {
 
 inline constexpr char kPrinterName[] = "LPT1:";
+
+// The output destination chosen on the menu.
+struct OutputName {
+  // What the menu shows and a cycle opens: "LPT1:", or a result file's name
+  // of 8 bytes (a one-byte name: 7) padded with blanks, and ".DAT".
+  Text name = kPrinterName;
+  // A result file's name as the file system gets it: the characters the
+  // user typed that `name` holds, without the padding blanks, and ".DAT".
+  // Empty for the printer, and for a name that holds half a character or
+  // only blanks, which cannot be opened.
+  std::string fileName;
+};
 
 // An open output destination. Closing reports what went wrong (a printer
 // job that failed, a result file that could not be written in full); being
@@ -24,7 +37,7 @@ class Destinations {
  public:
   virtual ~Destinations() = default;
   // Throws SenrokError when the name cannot be opened.
-  virtual std::unique_ptr<OpenDestination> open(const Text& name) = 0;
+  virtual std::unique_ptr<OpenDestination> open(const OutputName& output) = 0;
 };
 
 }  // namespace senrok

@@ -10,7 +10,7 @@ enum class ExitStatus : int {
   // The data could not be loaded, the results could not be written, or an
   // error ended the run.
   failure = 1,
-  // A usage error, a refused query, or no terminal to run on.
+  // A usage error, a refused query or setting, or no terminal to run on.
   usage = 2,
 };
 

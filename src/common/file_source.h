@@ -1,10 +1,7 @@
-// Reading whole data files by their Shift-JIS path.
+// Reading whole data files by their names as the user gave them (UTF-8).
 #pragma once
 
 #include <string>
-
-#include "common/sjis.h"
-#include "common/text.h"
 
 namespace senrok {
 
@@ -13,9 +10,9 @@ class FileSource {
   virtual ~FileSource() = default;
   // The file's bytes. Throws SenrokError: kFileNotFound, kPathNotFound,
   // kBadFileName for a name the file system cannot take, and others.
-  virtual std::string readFile(const Text& path) = 0;
-  // The name by which a person finds the file: UTF-8, as it is on the disk.
-  virtual std::string shownName(const Text& path) { return sjisToUtf8(path); }
+  virtual std::string readFile(const std::string& name) = 0;
+  // The name by which a person finds the file, as it is on the disk.
+  virtual std::string shownName(const std::string& name) { return name; }
 };
 
 }  // namespace senrok

@@ -4,7 +4,7 @@
 
 namespace senrok {
 
-// A stop signal (SIGINT, SIGTERM, SIGHUP) arrived; files are flushed and
+// A stop signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) arrived; files are flushed and
 // the terminal is restored on the way out.
 struct Interrupted {
   int signal;

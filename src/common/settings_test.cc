@@ -38,5 +38,23 @@ TEST(SettingsTest, DefaultsAndGivenValues) {
   EXPECT_EQ(settingsOf({{"SENROK_TICK_US", "12x"}}).tickMicroseconds, 300);
 }
 
+TEST(SettingsTest, ATickOutsideZeroToOneSecondIsRefused) {
+  const std::pair<const char*, long> accepted[] = {
+      {"", 300}, {"0", 0}, {"1000", 1000}, {"0001000000", 1000000}};
+  for (auto [value, tick] : accepted) {
+    Settings s = settingsOf({{"SENROK_TICK_US", value}});
+    EXPECT_EQ(s.tickMicroseconds, tick) << value;
+    EXPECT_EQ(s.error, "") << value;
+  }
+  const char* refused[] = {"1000001", "9223372036854775807", "99999999999999999999999",
+                           "-1", "+5", " 5", "5ms", "0x10"};
+  for (const char* value : refused) {
+    Settings s = settingsOf({{"SENROK_TICK_US", value}});
+    EXPECT_EQ(s.error, std::string("SENROK_TICK_US must be a whole number of microseconds from 0 "
+                                   "to 1000000, not \"") + value + "\"");
+  }
+  EXPECT_EQ(settingsOf({}).error, "");
+}
+
 }  // namespace
 }  // namespace senrok

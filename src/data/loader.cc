@@ -26,6 +26,14 @@ auto inRegion(ErrorRegion region, int block, Step&& step) {
   }
 }
 
+// Where "/x" or "/X" first stands in `text`, npos when nowhere.
+size_t switchPosition(const std::string& text, char capital) {
+  for (size_t p = text.find('/'); p != std::string::npos; p = text.find('/', p + 1)) {
+    if (p + 1 < text.size() && (text[p + 1] == capital || text[p + 1] == capital + ('a' - 'A'))) return p;
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 std::optional<Text> dataDirectoryOf(const std::optional<std::string>& dat) {
@@ -35,10 +43,24 @@ std::optional<Text> dataDirectoryOf(const std::optional<std::string>& dat) {
   return dir;
 }
 
-Text routeFilePathOf(const Text& dataDir, const Text& commandTail) {
-  Text tail = toCapitals(commandTail);
+Text routeFilePathOf(const Text& dataDir, const std::string& commandTail) {
+  std::optional<Text> sjisTail = utf8ToSjis(commandTail);
+  if (!sjisTail) throw SenrokError(kBadFileName);
+  Text tail = toCapitals(*sjisTail);
   size_t p = tail.find("/D");
   return dataDir + (p == Text::npos ? Text(kRouteFileName) : tail.substr(p + 2));
+}
+
+std::string directoryNameOf(const std::optional<std::string>& dat) {
+  if (!dat || dat->empty()) return std::string();
+  return dat->back() == '/' ? *dat : *dat + '/';
+}
+
+std::string routeFileNameOf(const std::string& directory, const std::string& commandTail) {
+  // The "/D" of routeFilePathOf: ASCII bytes stand for themselves in both
+  // encodings, and the tail is not in capitals here.
+  size_t p = switchPosition(commandTail, 'D');
+  return directory + (p == std::string::npos ? std::string(kRouteFileName) : commandTail.substr(p + 2));
 }
 
 void parseRouteData(RailwayTables& tables, const std::string& bytes) {
@@ -63,8 +85,8 @@ void parseRouteData(RailwayTables& tables, const std::string& bytes) {
   }
 }
 
-void loadFareTable(RailwayTables& tables, const Text& dataDir, FileSource& files) {
-  std::string bytes = files.readFile(dataDir + kFareFileName);
+void loadFareTable(RailwayTables& tables, const std::string& directory, FileSource& files) {
+  std::string bytes = files.readFile(directory + kFareFileName);
   ItemReader reader(bytes);
   for (int r = 1; r <= kFareBrackets; ++r) {
     tables.fareLimitKm[r] = reader.readWhole();
@@ -80,13 +102,15 @@ DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, Fil
   std::optional<Text> dir = dataDirectoryOf(options.dat);
   if (!dir) throw LoadError(kBadFileName, ErrorRegion::none);
   paths.dataDir = *dir;
+  const std::string directory = directoryNameOf(options.dat);
 
   inRegion(ErrorRegion::fareTable, 0, [&] {
-    if (options.fares) loadFareTable(tables, paths.dataDir, files);
+    if (options.fares) loadFareTable(tables, directory, files);
     paths.routeFilePath = routeFilePathOf(paths.dataDir, options.commandTail);
+    paths.routeFileName = routeFileNameOf(directory, options.commandTail);
   });
   std::string bytes =
-      inRegion(ErrorRegion::routeData, 0, [&] { return files.readFile(paths.routeFilePath); });
+      inRegion(ErrorRegion::routeData, 0, [&] { return files.readFile(paths.routeFileName); });
   parseRouteData(tables, bytes);
   return paths;
 }

@@ -208,7 +208,9 @@ TEST(LoaderTest, FilesDirectoriesAndSwitches) {
     MemoryFiles files;
     files.add("MY NET.DAT", route);
     RailwayTables t;
-    EXPECT_EQ(loadRailwayData(t, {"/u/dmy net.dat", std::nullopt}, files).routeFilePath, "MY NET.DAT");
+    DataPaths paths = loadRailwayData(t, {"/u/dmy net.dat", std::nullopt}, files);
+    EXPECT_EQ(paths.routeFilePath, "MY NET.DAT");
+    EXPECT_EQ(paths.routeFileName, "my net.dat");  // opened as typed
     EXPECT_EQ(t.lineCount, 1);
   }
   {  // fares
@@ -239,6 +241,31 @@ TEST(LoaderTest, FilesDirectoriesAndSwitches) {
   EXPECT_EQ(message(shortFares, 1, "/U"), "UNCHIN.DATファイルがありません。");
   MemoryFiles none;
   EXPECT_EQ(message(none, 0, ""), "データファイルがありません。");
+}
+
+TEST(LoaderTest, FilesAreOpenedByTheCharactersTheUserGave) {
+  // Each shares its Shift-JIS form with another character; the texts of
+  // the paths hold that form, the files opened the user's own.
+  const std::string route = sjisFile("線\n甲\n5\n1\nA,,0\nE\n60\nEOF\n");
+  for (const std::string c : {"〜", "−", "‖", "—", "¢", "£", "¬"}) {
+    SCOPED_TRACE(c);
+    const std::string dir = "/data/路線" + c + "2025", file = "net" + c + ".dat";
+    MemoryFiles files;
+    files.add(dir + "/" + file, route);
+    files.add(dir + "/UNCHIN.DAT", "");
+    RailwayTables t;
+    try {
+      DataPaths paths = loadRailwayData(t, {"/D" + file, dir}, files);
+      EXPECT_EQ(paths.routeFileName, dir + "/" + file);
+      EXPECT_EQ(paths.routeFilePath, *utf8ToSjis(dir + "/") + toCapitals(*utf8ToSjis(file)));
+      EXPECT_EQ(t.lineCount, 1);
+    } catch (const LoadError& e) {
+      ADD_FAILURE() << u8(loadErrorMessage(e));
+    }
+    // The fare table under the same directory: found, and too short.
+    EXPECT_THROW(loadRailwayData(t, {"/U", dir, true}, files), LoadError);
+    EXPECT_EQ(files.reads(dir + "/UNCHIN.DAT"), 1);
+  }
 }
 
 TEST(LoadErrorMessageTest, ByRegionAndNumber) {

@@ -1,12 +1,16 @@
 #include "platform/disk_destinations.h"
 
+#include "common/error.h"
 #include "platform/result_file.h"
 
 namespace senrok {
 
-std::unique_ptr<OpenDestination> DiskDestinations::open(const Text& name) {
-  if (name == kPrinterName) return std::make_unique<PrintJob>(printCommand_);
-  std::string path = resultFilePath(name);
+std::unique_ptr<OpenDestination> DiskDestinations::open(const OutputName& output) {
+  if (output.name == kPrinterName) return std::make_unique<PrintJob>(printCommand_);
+  if (output.fileName.empty() || output.fileName.find('\0') != std::string::npos) {
+    throw SenrokError(kBadFileName);
+  }
+  std::string path = output.fileName;
   if (!directory_.empty() && path[0] != '/') path = directory_ + "/" + path;
   return std::make_unique<ResultFile>(path);
 }

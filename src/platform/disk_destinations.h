@@ -15,7 +15,7 @@ class DiskDestinations : public Destinations {
   DiskDestinations(PrintCommand printCommand, std::string directory = "")
       : printCommand_(std::move(printCommand)), directory_(std::move(directory)) {}
 
-  std::unique_ptr<OpenDestination> open(const Text& name) override;
+  std::unique_ptr<OpenDestination> open(const OutputName& output) override;
 
  private:
   PrintCommand printCommand_;

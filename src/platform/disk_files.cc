@@ -10,7 +10,6 @@
 #include <new>
 
 #include "common/error.h"
-#include "common/sjis.h"
 
 namespace senrok {
 namespace {
@@ -90,31 +89,24 @@ ErrorNumber errorNumberForErrno(int err, const std::string& utf8Path) {
     case EPERM: return kPermissionDenied;
     case ENAMETOOLONG:
     case EILSEQ: return kBadFileName;
-    case ENOSPC: return kDiskFull;
+    case ENOSPC:
+    case EFBIG:  // past the file size limit: as good as a full disk
+    case EDQUOT: return kDiskFull;
     case ENOMEM: return kOutOfStringSpace;
     default: return kDeviceIoError;
   }
 }
 
-std::string utf8FileName(const Text& path) {
-  std::optional<std::string> utf8 = sjisToUtf8Strict(path);
-  if (!utf8 || utf8->empty() || utf8->find('\0') != std::string::npos) {
-    throw SenrokError(kBadFileName);
-  }
-  return *utf8;
-}
+std::string DiskFiles::shownName(const std::string& name) { return resolveIgnoringCase(name); }
 
-std::string DiskFiles::shownName(const Text& path) {
-  std::optional<std::string> utf8 = sjisToUtf8Strict(path);
-  return utf8 ? resolveIgnoringCase(*utf8) : sjisToUtf8(path);
-}
-
-std::string DiskFiles::readFile(const Text& path) {
-  std::string real = resolveIgnoringCase(utf8FileName(path));
-  int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+std::string DiskFiles::readFile(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) throw SenrokError(kBadFileName);
+  std::string real = resolveIgnoringCase(name);
+  // Not blocking: a FIFO would otherwise wait in open for a writer.
+  int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw SenrokError(errorNumberForErrno(errno, real));
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     throw SenrokError(kPathFileAccessError);
   }
@@ -130,6 +122,11 @@ std::string DiskFiles::readFile(const Text& path) {
         throw SenrokError(errorNumberForErrno(err, real));
       }
       if (n == 0) break;
+      // Counted while reading, since the file may grow after fstat.
+      if (bytes.size() + static_cast<size_t>(n) > kMaxDataFileBytes) {
+        ::close(fd);
+        throw SenrokError(kOutOfStringSpace);
+      }
       bytes.append(buffer, static_cast<size_t>(n));
     }
   } catch (const std::bad_alloc&) {

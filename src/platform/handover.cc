@@ -1,5 +1,6 @@
 #include "platform/handover.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,12 +10,58 @@
 #include "common/error.h"
 
 namespace senrok {
+namespace {
+
+constexpr char kProgramName[] = "VELTAMOR";
+
+std::string defaultPath() {
+  size_t size = ::confstr(_CS_PATH, nullptr, 0);
+  if (size == 0) return "/bin:/usr/bin";
+  std::string path(size, '\0');
+  ::confstr(_CS_PATH, path.data(), size);
+  path.resize(size - 1);
+  return path;
+}
+
+}  // namespace
+
+std::vector<std::string> handOverCandidates(const char* path) {
+  std::string entries = path ? path : defaultPath();
+  std::vector<std::string> candidates;
+  size_t start = 0;
+  while (start <= entries.size()) {
+    size_t colon = entries.find(':', start);
+    if (colon == std::string::npos) colon = entries.size();
+    std::string dir = entries.substr(start, colon - start);
+    if (!dir.empty() && dir[0] == '/') {
+      if (dir.back() != '/') dir += '/';
+      candidates.push_back(dir + kProgramName);
+    }
+    start = colon + 1;
+  }
+  return candidates;
+}
 
 ErrorNumber handOver() {
-  char name[] = "VELTAMOR";
-  char* argv[] = {name, nullptr};
-  ::execvp(name, argv);  // returns only on failure
-  return errno == ENOENT ? kFileNotFound : kPermissionDenied;
+  // Signals this program ignores would stay ignored in VELTAMOR.
+  ::signal(SIGPIPE, SIG_DFL);
+  ::signal(SIGXFSZ, SIG_DFL);
+  std::string name = kProgramName;
+  bool denied = false;
+  for (const std::string& file : handOverCandidates(std::getenv("PATH"))) {
+    char* argv[] = {name.data(), nullptr};
+    ::execv(file.c_str(), argv);  // returns only on failure
+    int err = errno;
+    if (err == ENOEXEC) {
+      // A script without "#!", run by the shell as the shell would.
+      std::string shell = "sh";
+      std::string script = file;
+      char* shellArgv[] = {shell.data(), script.data(), nullptr};
+      ::execv("/bin/sh", shellArgv);
+    }
+    if (err == EACCES) denied = true;
+  }
+  return denied ? kPermissionDenied : kFileNotFound;
 }
 
 }  // namespace senrok

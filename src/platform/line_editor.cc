@@ -21,6 +21,7 @@ bool LineEditor::type(char32_t code) {
   for (const Text& c : characters_) bytes += c.size();
   if (bytes > kMaxLineBytes) return false;
   characters_.push_back(*sjis);
+  typed_.push_back(code);
   grid_.write(*sjis);
   return true;
 }
@@ -30,6 +31,7 @@ bool LineEditor::type(char32_t code) {
 void LineEditor::backspace() {
   if (characters_.empty()) return;
   characters_.pop_back();
+  typed_.pop_back();
   int row = startRow_ - static_cast<int>(grid_.scrolls() - startScrolls_);
   int column = startColumn_;
   if (row < 1) row = 1, column = 1;
@@ -38,10 +40,11 @@ void LineEditor::backspace() {
   for (const Text& c : characters_) grid_.write(c);
 }
 
-Text LineEditor::finish() {
+TypedLine LineEditor::finish() {
   grid_.newline();
-  Text line;
-  for (const Text& c : characters_) line += c;
+  TypedLine line;
+  for (const Text& c : characters_) line.sjis += c;
+  for (char32_t code : typed_) line.typed += utf8Of(code);
   return line;
 }
 

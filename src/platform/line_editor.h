@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "common/keyboard.h"
 #include "common/text.h"
 #include "platform/screen_grid.h"
 
@@ -20,14 +21,15 @@ class LineEditor {
   bool type(char32_t code);
   // Takes back the last character, from the line and from the screen.
   void backspace();
-  // Enter: the cursor goes to the start of the next row; the line's bytes.
-  Text finish();
+  // Enter: the cursor goes to the start of the next row; the line.
+  TypedLine finish();
 
  private:
   ScreenGrid& grid_;
   int startRow_, startColumn_;
   long startScrolls_;
-  std::vector<Text> characters_;
+  std::vector<Text> characters_;  // Shift-JIS
+  std::vector<char32_t> typed_;
 };
 
 }  // namespace senrok

@@ -12,7 +12,7 @@ TEST(LineEditorTest, TypedLinesAreEchoedAndEndAtTheNextRowStart) {
   ScriptedKeyboard keyboard(screen);
   keyboard.typeLine("東京");
   screen.moveTo(3, 7);
-  EXPECT_EQ(keyboard.readLine(), sj("東京"));
+  EXPECT_EQ(keyboard.readLine().sjis, sj("東京"));
   EXPECT_EQ(screen.row(3), "      東京");
   EXPECT_EQ(screen.cursorRow(), 4);
   EXPECT_EQ(screen.cursorColumn(), 1);
@@ -23,7 +23,7 @@ TEST(LineEditorTest, BackspaceTakesBackWholeCharactersAlsoAcrossAWrap) {
   ScriptedKeyboard keyboard(screen);
   screen.moveTo(25, 76);
   keyboard.typeLine("ab東京\b\b大");  // 京 does not fit on row 25: a new row scrolls
-  EXPECT_EQ(keyboard.readLine(), "ab" + sj("大"));
+  EXPECT_EQ(keyboard.readLine().sjis, "ab" + sj("大"));
   EXPECT_EQ(screen.row(24), std::string(75, ' ') + "ab" + "大");
   EXPECT_EQ(screen.row(25), "");
 }
@@ -32,9 +32,19 @@ TEST(LineEditorTest, CharactersWithoutShiftJisAreRefusedWithABeep) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard(screen);
   keyboard.typeLine("a\xF0\x9F\x9A\x83" "b");  // U+1F683, a railway car
-  EXPECT_EQ(keyboard.readLine(), "ab");
+  EXPECT_EQ(keyboard.readLine().sjis, "ab");
   EXPECT_EQ(screen.beeps(), 1);
   EXPECT_EQ(screen.row(1), "ab");
+}
+
+TEST(LineEditorTest, TheTypedCharactersAreKeptBesideTheirShiftJis) {
+  MemoryScreen screen;
+  ScriptedKeyboard keyboard(screen);
+  // U+301C and U+2016 have the Shift-JIS forms of U+FF5E and U+2225.
+  keyboard.typeLine("路線\u301C\u2016\b\u2014\xF0\x9F\x9A\x83\u00A2");
+  TypedLine line = keyboard.readLine();
+  EXPECT_EQ(line.sjis, sj("路線\uFF5E\u2015\uFFE0"));
+  EXPECT_EQ(line.typed, "路線\u301C\u2014\u00A2");
 }
 
 TEST(LineEditorTest, ALineOf255BytesRefusesFurtherKeysWithABeep) {
@@ -50,7 +60,7 @@ TEST(LineEditorTest, ALineOf255BytesRefusesFurtherKeysWithABeep) {
     MemoryScreen screen;
     ScriptedKeyboard keyboard(screen);
     keyboard.typeLine(c.typed);
-    EXPECT_EQ(keyboard.readLine(), c.line);
+    EXPECT_EQ(keyboard.readLine().sjis, c.line);
     EXPECT_EQ(screen.beeps(), c.beeps);
   }
 }

@@ -210,7 +210,10 @@ void PrintJob::start() {
   sigset_t none, reset;
   sigemptyset(&none);
   sigemptyset(&reset);
-  for (int s : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU}) sigaddset(&reset, s);
+  // What the program ignores or handles is the default again in the job.
+  for (int s : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU}) {
+    sigaddset(&reset, s);
+  }
   pid_t group = 0;
   for (size_t i = programs.size(); i-- > 0;) {
     const std::vector<std::string>& program = programs[i];

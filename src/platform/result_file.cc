@@ -1,25 +1,11 @@
 #include "platform/result_file.h"
 
 #include <cerrno>
-#include <optional>
 
 #include "common/error.h"
-#include "common/sjis.h"
 #include "platform/disk_files.h"
 
 namespace senrok {
-
-std::string resultFilePath(const Text& name) {
-  static constexpr std::string_view kExtension = ".DAT";
-  Text file = name;
-  if (file.size() >= kExtension.size() && file.ends_with(kExtension)) {
-    Text stem = file.substr(0, file.size() - kExtension.size());
-    size_t kept = stem.find_last_not_of(' ');
-    if (kept == Text::npos) throw SenrokError(kBadFileName);
-    file = stem.substr(0, kept + 1) + Text(kExtension);
-  }
-  return utf8FileName(file);
-}
 
 ResultFile::ResultFile(const std::string& utf8Path)
     : path_(utf8Path), file_(std::fopen(utf8Path.c_str(), "wbe")) {

@@ -9,12 +9,6 @@
 
 namespace senrok {
 
-// The file a destination name stands for, in UTF-8: the blanks that pad the
-// 8-byte name part before ".DAT" are no part of it. Throws
-// SenrokError(kBadFileName) for a name without a UTF-8 form or without a
-// name part.
-std::string resultFilePath(const Text& name);
-
 class ResultFile : public OpenDestination {
  public:
   // Creates or empties the file; throws SenrokError by errno.

@@ -34,30 +34,9 @@ class ResultFileTest : public ::testing::Test {
   std::string dir_;
 };
 
-TEST(ResultFilePathTest, DropsTheBlanksThatPadTheNamePart) {
-  EXPECT_EQ(resultFilePath("kekka   .DAT"), "kekka.DAT");
-  EXPECT_EQ(resultFilePath("k      .DAT"), "k.DAT");
-  EXPECT_EQ(resultFilePath("a b     .DAT"), "a b.DAT");
-  EXPECT_EQ(resultFilePath(sj("東京駅") + "  .DAT"), "東京駅.DAT");
-}
-
-TEST(ResultFilePathTest, RefusesNamesThePlatformCannotTake) {
-  // A kanji name cut in the middle of a character, and a name of blanks.
-  auto number = [](const Text& name) {
-    try {
-      resultFilePath(name);
-    } catch (const SenrokError& e) {
-      return e.number();
-    }
-    return kNoError;
-  };
-  EXPECT_EQ(number(sj("a東京大阪").substr(0, 8) + ".DAT"), kBadFileName);
-  EXPECT_EQ(number("        .DAT"), kBadFileName);
-}
-
 TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
   DiskDestinations destinations({}, dir_);
-  auto first = destinations.open("kekka   .DAT");
+  auto first = destinations.open({"kekka   .DAT", "kekka.DAT"});
   first->write(sj("東京－大阪間"));
   first->endLine();
   first->write("x");
@@ -65,16 +44,21 @@ TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
   first->close();
   EXPECT_EQ(read("kekka.DAT"), sj("東京－大阪間") + "\r\nx\r\n");
 
-  auto second = destinations.open("kekka   .DAT");
+  auto second = destinations.open({"kekka   .DAT", "kekka.DAT"});
   second->write("y");
   second->endLine();
   second->close();
   EXPECT_EQ(read("kekka.DAT"), "y\r\n");
+
+  // The file bears the typed characters, not those of its Shift-JIS form.
+  destinations.open({sj("路線〜25.DAT"), "路線〜25.DAT"})->close();
+  EXPECT_TRUE(exists("路線〜25.DAT"));
+  EXPECT_FALSE(exists(sjisToUtf8(sj("路線〜25.DAT"))));
 }
 
 TEST_F(ResultFileTest, KeepsBytesThatAreNotShiftJis) {
   DiskDestinations destinations({}, dir_);
-  auto file = destinations.open("raw     .DAT");
+  auto file = destinations.open({"raw     .DAT", "raw.DAT"});
   file->write("\x81\xFF\x86\xA2");
   file->close();
   EXPECT_EQ(read("raw.DAT"), "\x81\xFF\x86\xA2");
@@ -91,17 +75,18 @@ TEST_F(ResultFileTest, AFileLeftOpenStillHoldsEveryLine) {
 
 TEST_F(ResultFileTest, OpeningErrorsCarryThePlatformNumbers) {
   DiskDestinations destinations({}, dir_);
-  auto numberFor = [&](const Text& name) {
+  auto numberFor = [&](const Text& name, const std::string& fileName) {
     try {
-      destinations.open(name);
+      destinations.open({name, fileName});
     } catch (const SenrokError& e) {
       return e.number();
     }
     return kNoError;
   };
-  EXPECT_EQ(numberFor("no/such.DAT"), kPathNotFound);
+  EXPECT_EQ(numberFor("no/such.DAT", "no/such.DAT"), kPathNotFound);
+  EXPECT_EQ(numberFor(sj("a東京大阪").substr(0, 8) + ".DAT", ""), kBadFileName);
   ::mkdir((dir_ + "/taken.DAT").c_str(), 0700);
-  EXPECT_EQ(numberFor("taken   .DAT"), kPathFileAccessError);
+  EXPECT_EQ(numberFor("taken   .DAT", "taken.DAT"), kPathFileAccessError);
   EXPECT_FALSE(exists("no"));
 }
 

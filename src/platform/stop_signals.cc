@@ -7,12 +7,13 @@
 namespace senrok {
 namespace {
 
-constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::array<int, 2> kIgnoredSignals = {SIGPIPE, SIGXFSZ};
 
 // A signal handler can only reach state of this kind.
 volatile sig_atomic_t stopSignal = 0;
 std::array<struct sigaction, kStopSignals.size()> previousHandlers;
-struct sigaction previousPipeHandler;
+std::array<struct sigaction, kIgnoredSignals.size()> previousIgnored;
 
 void noteStopSignal(int signal) {
   if (stopSignal == 0) stopSignal = signal;
@@ -31,14 +32,18 @@ StopSignals::StopSignals() {
   struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, &previousPipeHandler);
+  for (size_t i = 0; i < kIgnoredSignals.size(); ++i) {
+    sigaction(kIgnoredSignals[i], &ignore, &previousIgnored[i]);
+  }
 }
 
 StopSignals::~StopSignals() {
   for (size_t i = 0; i < kStopSignals.size(); ++i) {
     sigaction(kStopSignals[i], &previousHandlers[i], nullptr);
   }
-  sigaction(SIGPIPE, &previousPipeHandler, nullptr);
+  for (size_t i = 0; i < kIgnoredSignals.size(); ++i) {
+    sigaction(kIgnoredSignals[i], &previousIgnored[i], nullptr);
+  }
 }
 
 void throwIfStopped() {

@@ -84,7 +84,7 @@ Text TerminalKeyboard::pollKey() {
   return key ? *key : Text();
 }
 
-Text TerminalKeyboard::readLine() {
+TypedLine TerminalKeyboard::readLine() {
   LineEditor editor(screen_.grid());
   while (true) {
     screen_.present();
@@ -96,7 +96,7 @@ Text TerminalKeyboard::readLine() {
       screen_.beep();  // no Shift-JIS form, or the line is full
     }
   }
-  Text line = editor.finish();
+  TypedLine line = editor.finish();
   screen_.present();
   return line;
 }

@@ -17,7 +17,7 @@ class TerminalKeyboard : public Keyboard {
 
   Text waitKey() override;
   Text pollKey() override;
-  Text readLine() override;
+  TypedLine readLine() override;
 
   // A key within `milliseconds` (-1: no limit), nothing when none came.
   std::optional<Text> keyWithin(int milliseconds);

@@ -19,7 +19,7 @@ class QueuedKeys : public Keyboard {
     ++polls;
     return take();
   }
-  Text readLine() override { return Text(); }
+  TypedLine readLine() override { return {}; }
   int polls = 0;
   size_t left() const { return keys_.size(); }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "common/error.h"
@@ -54,9 +55,7 @@ ExitStatus finish(BatchServices& services) {
   return ExitStatus::failure;
 }
 
-}  // namespace
-
-ExitStatus runBatch(const CommandLine& cl, const Settings& settings, BatchServices services) {
+ExitStatus runAction(const CommandLine& cl, const Settings& settings, BatchServices& services) {
   if (!cl.error.empty()) {
     say(services.err, "senrok: " + cl.error + " (see senrok --help)");
     return ExitStatus::usage;
@@ -127,6 +126,18 @@ ExitStatus runBatch(const CommandLine& cl, const Settings& settings, BatchServic
     return ExitStatus::failure;
   }
   return finish(services);
+}
+
+}  // namespace
+
+ExitStatus runBatch(const CommandLine& cl, const Settings& settings, BatchServices services) {
+  try {
+    return runAction(cl, settings, services);
+  } catch (const std::bad_alloc&) {  // wherever the storage ran out: the text-storage error
+    services.out.flush();
+    say(services.err, standardErrorMessage(kOutOfStringSpace));
+    return ExitStatus::failure;
+  }
 }
 
 }  // namespace senrok

@@ -16,6 +16,8 @@ struct BatchServices {
   ByteStream& err;  // what went wrong, one line each
 };
 
+// Storage that runs out anywhere ends the run with the standard error
+// message of the text-storage error, after what was written so far.
 ExitStatus runBatch(const CommandLine& commandLine, const Settings& settings,
                     BatchServices services);
 

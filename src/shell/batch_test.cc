@@ -146,6 +146,17 @@ TEST_F(BatchTest, AFailedWriteIsReportedAndExitsOne) {
   }
 }
 
+TEST_F(BatchTest, StorageThatRunsOutIsTheStandardErrorMessage) {
+  for (const char* action : {"--sweep", "--list", "--check", "--help"}) {
+    MemoryStream out, err;
+    out.exhaustStorage();
+    ExitStatus status = runBatch(parseCommandLine({action}), Settings{std::string("/data")},
+                                 {files_, out, err});
+    EXPECT_EQ(status, ExitStatus::failure) << action;
+    EXPECT_EQ(err.bytes(), "senrok: Out of string space (ERR=14)\n") << action;
+  }
+}
+
 TEST_F(BatchTest, TheBundledNetworkAnswersEveryKindOfQuery) {
   std::string examples = std::string(SENROK_SOURCE_DIR) + "/examples/";
   files_.add("/data/SENROK.DAT", fileBytes(examples + "SENROK.DAT"));

@@ -49,20 +49,21 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
   } else {
     RailwayTables builtins;
     fillBuiltinTables(builtins);
-    Text routePath = routeFilePathOf(*dataDir, options.commandTail);
-    std::string routeName = files.shownName(routePath);
+    const std::string directory = directoryNameOf(options.dat);
+    const std::string routeFile = routeFileNameOf(directory, options.commandTail);
+    std::string routeName = files.shownName(routeFile);
     try {
-      std::string bytes = files.readFile(routePath);
+      std::string bytes = files.readFile(routeFile);
       route = checkRouteData(bytes, routeName, builtins);
       all = route.diagnostics;
     } catch (const SenrokError& e) {
       all.push_back(unreadable(routeName, e.number(), ErrorRegion::routeData));
     }
 
-    Text farePath = *dataDir + kFareFileName;
-    std::string fareName = files.shownName(farePath);
+    const std::string fareFile = directory + kFareFileName;
+    std::string fareName = files.shownName(fareFile);
     try {
-      std::string bytes = files.readFile(farePath);
+      std::string bytes = files.readFile(fareFile);
       bool routeSound = errorCount(all) == 0;
       Diagnostics fare = checkFareTable(bytes, fareName, routeSound ? route.longestKm : 0, route.longestLine);
       all.insert(all.end(), fare.begin(), fare.end());

@@ -69,6 +69,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       rest += a;
     }
   }
+  size_t typedStart = rest.find_first_not_of(' ');
+  cl.typedTail = typedStart == std::string::npos ? std::string() : rest.substr(typedStart);
   if (cl.action == BatchAction::check && cl.sjisOutput && cl.error.empty()) {
     cl.error = "--check writes UTF-8 only; --sjis does not apply";
   }
@@ -91,7 +93,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 LoadOptions loadOptionsOf(const CommandLine& commandLine, const std::optional<std::string>& dat) {
-  return {commandLine.tail, dat, commandLine.fareEnabled};
+  return {commandLine.typedTail, dat, commandLine.fareEnabled};
 }
 
 std::string usageText() {
@@ -124,15 +126,17 @@ std::string usageText() {
       "  DAT              directory of SENROK.DAT and UNCHIN.DAT (default: here)\n"
       "  SENROK_PRINTER   shell command that takes the printer's text (default: a\n"
       "                   PDF of it from senrok-print to lp)\n"
-      "  SENROK_TICK_US   microseconds per buzzer unit (default 300, 0 for none)\n"
-      "  SENROK_HANDOVER  when set and not 0, run VELTAMOR from PATH at the end\n"
+      "  SENROK_TICK_US   microseconds per buzzer unit, 0 to 1000000 (default 300,\n"
+      "                   0 for none)\n"
+      "  SENROK_HANDOVER  when set and not 0, run VELTAMOR from the absolute\n"
+      "                   directories of PATH at the end\n"
       "\n"
       "exit status:\n"
       "  0        answered (also when nothing was found), a normal end, or --check\n"
       "           found no errors\n"
       "  1        the data could not be loaded, the results or the drawing could not\n"
       "           be written, an error ended the run, or --check found errors\n"
-      "  2        usage error, refused query, or no terminal to run on\n"
+      "  2        usage error, refused query or setting, or no terminal to run on\n"
       "  128+N    stopped by signal N\n";
 }
 

@@ -17,6 +17,9 @@ struct CommandLine {
   // The tail: the remaining arguments joined by single blanks, in Shift-JIS,
   // leading blanks removed and ASCII letters in capitals.
   Text tail;
+  // The same arguments as typed: UTF-8, leading blanks removed, letters as
+  // given. Files are opened by it.
+  std::string typedTail;
   bool fareEnabled = false;    // "/U"
   bool blackBackground = false;  // "/K"
 

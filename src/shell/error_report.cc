@@ -31,14 +31,14 @@ void reportLoadError(Screen& screen, Timer& timer, const LoadError& error) {
   timer.pause(kPauseSeconds);
 }
 
-void reportMenuCycleError(Screen& screen, Timer& timer, Text& outputName) {
+void reportMenuCycleError(Screen& screen, Timer& timer, OutputName& output) {
   screen.setColour(kGreen);
   screen.write(sj("ファイル名が適切ではありません。"));
   screen.newline();
   screen.beep();
   screen.newline();
   timer.pause(kPauseSeconds);
-  outputName = kPrinterName;
+  output = OutputName();
 }
 
 void reportPrintFailure(ConsoleScreen& screen, Timer& timer, const Text& reason) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/console_screen.h"
+#include "common/destinations.h"
 #include "common/error.h"
 #include "common/screen.h"
 #include "common/timer.h"
@@ -14,7 +15,7 @@ void reportLoadError(Screen& screen, Timer& timer, const LoadError& error);
 
 // An error of a menu cycle, such as a result file that cannot be opened;
 // the printer is the destination again afterwards.
-void reportMenuCycleError(Screen& screen, Timer& timer, Text& outputName);
+void reportMenuCycleError(Screen& screen, Timer& timer, OutputName& output);
 
 // A print job that could not be printed, on a row of its own: a line that
 // says so and, below it, `reason` (what the spooler said) cut to one row;

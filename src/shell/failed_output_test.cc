@@ -14,6 +14,7 @@ TEST(FailedOutputTest, AWriteOrCloseThatFailsIsReportedAndThePrinterTakesOver) {
     const char* what;
     bool atClose;
     void (*mode)(ScriptedKeyboard&);
+    ErrorNumber failure = kDiskFull;
   };
   const Case cases[] = {
       {"the listing, at its first write", false, [](ScriptedKeyboard& k) { k.press("3"); }},
@@ -23,6 +24,10 @@ TEST(FailedOutputTest, AWriteOrCloseThatFailsIsReportedAndThePrinterTakesOver) {
       {"a query, at the close", true,
        [](ScriptedKeyboard& k) { k.press("1").typeLine("東京").typeLine("京都").typeLine(""); }},
       {"the listing, at the close", true, [](ScriptedKeyboard& k) { k.press("3"); }},
+      {"the listing, out of storage", false, [](ScriptedKeyboard& k) { k.press("3"); },
+       kOutOfStringSpace},
+      {"a query, out of storage", false,
+       [](ScriptedKeyboard& k) { k.press("1").typeLine("東京").typeLine("京都"); }, kOutOfStringSpace},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -31,7 +36,7 @@ TEST(FailedOutputTest, AWriteOrCloseThatFailsIsReportedAndThePrinterTakesOver) {
     if (c.atClose) {
       session.destinations.failClose(name);
     } else {
-      session.destinations.failWrites(name);
+      session.destinations.failWrites(name, c.failure);
     }
     session.keyboard.press("f").typeLine("full");
     c.mode(session.keyboard);

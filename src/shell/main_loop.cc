@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <new>
 
 #include "common/error.h"
 #include "report/line_listing.h"
@@ -14,8 +15,8 @@ namespace senrok {
 namespace {
 
 void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search, Console& console,
-                  const Text& outputName) {
-  std::unique_ptr<OpenDestination> destination = console.destinations.open(outputName);
+                  const OutputName& output) {
+  std::unique_ptr<OpenDestination> destination = console.destinations.open(output);
   Sink sink(console.screen, *destination);
   switch (choice) {
     case kDirectInput:
@@ -50,17 +51,19 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
 }  // namespace
 
 void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console) {
-  Text outputName = kPrinterName;
-  int choice = showMenu(console.screen, console.keyboard, tables.asOfText, outputName);
+  OutputName output;
+  int choice = showMenu(console.screen, console.keyboard, tables.asOfText, output);
   while (choice != kQuit) {
     try {
-      runMenuCycle(choice, tables, search, console, outputName);
+      runMenuCycle(choice, tables, search, console, output);
     } catch (const PrintFailed& failure) {
       reportPrintFailure(console.screen, console.timer, failure.reason());
     } catch (const SenrokError&) {
-      reportMenuCycleError(console.screen, console.timer, outputName);
+      reportMenuCycleError(console.screen, console.timer, output);
+    } catch (const std::bad_alloc&) {  // text storage exhausted, like any error of the cycle
+      reportMenuCycleError(console.screen, console.timer, output);
     }
-    choice = showMenu(console.screen, console.keyboard, tables.asOfText, outputName);
+    choice = showMenu(console.screen, console.keyboard, tables.asOfText, output);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "shell/menu.h"
 
-#include "common/sjis.h"
+#include <algorithm>
+
 #include "common/destinations.h"
+#include "common/sjis.h"
 #include "shell/prompt.h"
 
 namespace senrok {
@@ -47,8 +49,8 @@ void drawMenu(Screen& screen, const Text& asOfText, const Text& outputName) {
   writeAt(screen, kWhite, 15, 29, sj("どれにしますか？ "));
 }
 
-int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, Text& outputName) {
-  drawMenu(screen, asOfText, outputName);
+int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, OutputName& output) {
+  drawMenu(screen, asOfText, output.name);
   while (true) {
     Text key = keyboard.waitKey();
     if (key == "1" || key == "2" || key == "3") {
@@ -57,22 +59,44 @@ int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, Text& out
     }
     Text capital = toCapitals(key);
     if (capital == "F") {
-      askFileName(screen, keyboard, outputName);
-      drawMenu(screen, asOfText, outputName);
+      askFileName(screen, keyboard, output);
+      drawMenu(screen, asOfText, output.name);
     } else if (capital == "Q") {
       return kQuit;
     }
   }
 }
 
-void askFileName(Screen& screen, Keyboard& keyboard, Text& outputName) {
+void askFileName(Screen& screen, Keyboard& keyboard, OutputName& output) {
   screen.moveTo(21, 55);
   screen.write(Text(20, ' '));
   screen.setColour(kGreen);
   screen.moveTo(21, 17);
-  Text name = promptForItem(screen, keyboard, sj("書き込むファイル名を入力してください："));
-  outputName = name.empty() ? Text(kPrinterName) : (name + Text(6, ' ')).substr(0, 8) + ".DAT";
+  output = outputNameOf(promptForTypedItem(screen, keyboard, sj("書き込むファイル名を入力してください：")));
   screen.setColour(kWhite);
+}
+
+OutputName outputNameOf(const TypedLine& item) {
+  static constexpr size_t kNameBytes = 8;
+  static constexpr char kExtension[] = ".DAT";
+  if (item.sjis.empty()) return {};
+  Text name = (item.sjis + Text(6, ' ')).substr(0, kNameBytes);
+  // The typed characters whose Shift-JIS bytes the name holds in full.
+  size_t held = std::min(item.sjis.size(), kNameBytes), bytes = 0;
+  std::string typed;
+  for (size_t at = 0; at < item.typed.size();) {
+    size_t end = at + 1;
+    while (end < item.typed.size() && (item.typed[end] & 0xC0) == 0x80) ++end;  // continuation bytes
+    std::string character = item.typed.substr(at, end - at);
+    at = end;
+    size_t size = utf8ToSjis(character).value_or(Text()).size();
+    if (bytes + size > held) break;
+    bytes += size;
+    typed += character;
+  }
+  size_t kept = typed.find_last_not_of(' ');
+  bool whole = bytes == held && kept != std::string::npos;
+  return {name + kExtension, whole ? typed.substr(0, kept + 1) + kExtension : std::string()};
 }
 
 }  // namespace senrok

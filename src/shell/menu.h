@@ -1,6 +1,7 @@
 // The menu: the three modes, the output destination, and quitting.
 #pragma once
 
+#include "common/destinations.h"
 #include "common/keyboard.h"
 #include "common/screen.h"
 
@@ -15,13 +16,18 @@ inline constexpr int kAllLines = 3;
 // Draws the menu and waits for 1, 2 or 3 (screen cleared, the mode
 // returned), F (a file name asked for, the menu drawn again) or Q (0, the
 // menu left on the screen). Other keys are ignored.
-int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, Text& outputName);
+int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, OutputName& output);
 
 // Draws the menu screen as it stands, for `outputName`.
 void drawMenu(Screen& screen, const Text& asOfText, const Text& outputName);
 
-// Asks on row 21 for the result file: an empty name is the printer; any
-// other is cut or padded with blanks to 8 bytes and given ".DAT".
-void askFileName(Screen& screen, Keyboard& keyboard, Text& outputName);
+// Asks on row 21 for the result file (see outputNameOf).
+void askFileName(Screen& screen, Keyboard& keyboard, OutputName& output);
+
+// The output destination for a file name typed on the menu: an empty name
+// is the printer; any other is cut or padded with blanks to 8 Shift-JIS
+// bytes and given ".DAT", and the file is named by the typed characters
+// those bytes hold.
+OutputName outputNameOf(const TypedLine& item);
 
 }  // namespace senrok

@@ -72,8 +72,8 @@ TEST(MenuTest, ModesClearTheScreenQuitLeavesTheMenuAndOtherKeysAreIgnored) {
     MemoryScreen screen;
     ScriptedKeyboard keyboard(screen);
     keyboard.press(c.keys);
-    Text outputName = kPrinterName;
-    EXPECT_EQ(showMenu(screen, keyboard, "", outputName), c.choice);
+    OutputName output;
+    EXPECT_EQ(showMenu(screen, keyboard, "", output), c.choice);
     EXPECT_EQ(screen.row(6).empty(), c.cleared);
     EXPECT_EQ(keyboard.remaining(), 0u);
   }
@@ -92,9 +92,9 @@ TEST(MenuTest, FileNamesArePaddedOrCutToEightBytesAndGetDat) {
     MemoryScreen screen;
     ScriptedKeyboard keyboard(screen);
     keyboard.press("f").typeLine(c.typed).press("q");
-    Text outputName = sj("old     .DAT");
-    EXPECT_EQ(showMenu(screen, keyboard, "", outputName), kQuit);
-    EXPECT_EQ(outputName, sj(c.outputName));
+    OutputName output{sj("old     .DAT"), "old.DAT"};
+    EXPECT_EQ(showMenu(screen, keyboard, "", output), kQuit);
+    EXPECT_EQ(output.name, sj(c.outputName));
     // The menu is drawn again and shows the new destination.
     const ScreenShot& atQuit = keyboard.screensAtWaits().back();
     EXPECT_EQ(atQuit.row(21).find("書き込む"), std::string::npos);
@@ -103,13 +103,41 @@ TEST(MenuTest, FileNamesArePaddedOrCutToEightBytesAndGetDat) {
   }
 }
 
+TEST(MenuTest, AResultFileIsNamedByTheTypedCharactersItsEightBytesHold) {
+  struct Case {
+    std::string typed;  // the item as typed
+    Text name;          // what the menu shows
+    std::string fileName;
+  };
+  const Case cases[] = {
+      {"kekka", "kekka   .DAT", "kekka.DAT"},
+      {"k", "k      .DAT", "k.DAT"},
+      {"a b", "a b     .DAT", "a b.DAT"},
+      {"東京駅", sj("東京駅  .DAT"), "東京駅.DAT"},
+      {"東京大阪駅", sj("東京大阪.DAT"), "東京大阪.DAT"},
+      // Characters that share their Shift-JIS form with others keep their own.
+      {"路線〜25", sj("路線〜25.DAT"), "路線〜25.DAT"},
+      {"a−‖—¢£¬", sj("a−‖—") + "\x81.DAT", ""},  // half of ¢: no file
+      {"−‖—¢£¬", sj("−‖—¢.DAT"), "−‖—¢.DAT"},
+      {"£¬", sj("£¬    .DAT"), "£¬.DAT"},
+      {"        ", "        .DAT", ""},  // blanks alone name no file
+  };
+  for (const Case& c : cases) {
+    OutputName output = outputNameOf({*utf8ToSjis(c.typed), c.typed});
+    EXPECT_EQ(output.name, c.name) << c.typed;
+    EXPECT_EQ(output.fileName, c.fileName) << c.typed;
+  }
+  EXPECT_EQ(outputNameOf({}).name, kPrinterName);
+  EXPECT_EQ(outputNameOf({}).fileName, "");
+}
+
 TEST(MenuTest, TheFileNameIsTypedInGreenAfterThePromptOverTheOldNotice) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard(screen);
   keyboard.typeLine("a,b").typeLine("ok");
-  Text outputName = sj("longname.DAT");
-  drawMenu(screen, "", outputName);
-  askFileName(screen, keyboard, outputName);
+  OutputName output{sj("longname.DAT"), "longname.DAT"};
+  drawMenu(screen, "", output.name);
+  askFileName(screen, keyboard, output);
   EXPECT_EQ(screen.row(21), std::string(16, ' ') + "書き込むファイル名を入力してください：a,b");
   EXPECT_EQ(screen.colourAt(21, 17), kGreen);
   EXPECT_EQ(screen.colourAt(21, 55), kGreen);
@@ -118,7 +146,8 @@ TEST(MenuTest, TheFileNameIsTypedInGreenAfterThePromptOverTheOldNotice) {
   // (what the menu had further on that row stays until the menu is redrawn)
   EXPECT_TRUE(screen.row(23).starts_with("書き込むファイル名を入力してください：ok"));
   EXPECT_EQ(screen.colourAt(22, 1), kGreen);
-  EXPECT_EQ(outputName, "ok      .DAT");
+  EXPECT_EQ(output.name, "ok      .DAT");
+  EXPECT_EQ(output.fileName, "ok.DAT");
   EXPECT_EQ(screen.colour(), kWhite);
 }
 

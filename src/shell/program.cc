@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include <memory>
+#include <new>
 
 #include "common/error.h"
 #include "data/loader.h"
@@ -38,6 +39,8 @@ ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::s
     endProgram(console.screen, console.buzzer);
   } catch (const SenrokError& error) {
     return {error.number()};
+  } catch (const std::bad_alloc&) {
+    return {kOutOfStringSpace};
   }
   return {};
 }

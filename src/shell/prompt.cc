@@ -8,11 +8,16 @@
 namespace senrok {
 
 Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt) {
+  return promptForTypedItem(screen, keyboard, prompt).sjis;
+}
+
+TypedLine promptForTypedItem(Screen& screen, Keyboard& keyboard, const Text& prompt) {
   static const Text kTypeAgain = sj("再入力してください");
   while (true) {
     screen.write(prompt);
-    std::optional<Text> item = typedLineItem(keyboard.readLine());
-    if (item) return *item;
+    TypedLine line = keyboard.readLine();
+    std::optional<Text> item = typedLineItem(line.sjis);
+    if (item) return {*item, *typedLineItem(line.typed)};
     screen.write(kTypeAgain);
     screen.newline();
   }

@@ -11,4 +11,9 @@ namespace senrok {
 // own, and the prompt is written again at the start of the row below.
 Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt);
 
+// The same, with the item in both forms: the item rules read the typed
+// characters as they read the Shift-JIS bytes, since blanks, commas and
+// quotes are the same bytes in both.
+TypedLine promptForTypedItem(Screen& screen, Keyboard& keyboard, const Text& prompt);
+
 }  // namespace senrok

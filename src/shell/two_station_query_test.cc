@@ -12,7 +12,7 @@ namespace {
 class TwoStationQueryTest : public ::testing::Test {
  protected:
   void query() {
-    auto destination = session.destinations.open("LPT1:");
+    auto destination = session.destinations.open(OutputName());
     Sink sink(session.screen, *destination);
     queryTwoStations(session.screen, session.keyboard, search, sink, session.buzzer);
   }

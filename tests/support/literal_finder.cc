@@ -1,5 +1,7 @@
 #include "support/literal_finder.h"
 
+#include <algorithm>
+
 namespace senrok {
 
 int stationPosition(const Line& line, const Text& name) {
@@ -88,6 +90,45 @@ void LiteralFinder::forEachTwoChange(const QueryPositions& positions,
       }
     }
   }
+}
+
+namespace {
+
+constexpr double kBytesPerComparison = 64;
+
+double comparisonWeight(const RailwayTables& tables) {
+  size_t longest = 0;
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    for (int s = 1; s <= tables.line[L].stationCount; ++s) {
+      longest = std::max(longest, tables.line[L].station[s].stationName.size());
+    }
+  }
+  return 1 + static_cast<double>(longest) / kBytesPerComparison;
+}
+
+// The sum over first lines i with the departure and last lines j != i with
+// the arrival of both lines' station counts multiplied.
+double pairsOfStations(const RailwayTables& tables, const QueryPositions& work) {
+  double withDeparture = 0, withArrival = 0, onBoth = 0;
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    double stations = tables.line[L].stationCount;
+    if (work.departure[L] != 0) withDeparture += stations;
+    if (work.arrival[L] != 0) withArrival += stations;
+    if (work.departure[L] != 0 && work.arrival[L] != 0) onBoth += stations * stations;
+  }
+  return withDeparture * withArrival - onBoth;
+}
+
+}  // namespace
+
+double literalOneChangeWork(const RailwayTables& tables, const QueryPositions& work) {
+  return pairsOfStations(tables, work) * comparisonWeight(tables);
+}
+
+double literalTwoChangeWork(const RailwayTables& tables, const QueryPositions& work) {
+  double allStations = 0;
+  for (int L = 1; L <= tables.lineCount; ++L) allStations += tables.line[L].stationCount;
+  return pairsOfStations(tables, work) * 2 * allStations * comparisonWeight(tables);
 }
 
 }  // namespace senrok

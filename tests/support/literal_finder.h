@@ -27,4 +27,10 @@ class LiteralFinder : public JourneyFinder {
   const RailwayTables& tables_;
 };
 
+// What the exhaustive loops cost for the positions in `work`, in name
+// comparisons weighted by the longest station name: the time they take
+// grows with it, and on a full network reaches hours under the sanitizers.
+double literalOneChangeWork(const RailwayTables& tables, const QueryPositions& work);
+double literalTwoChangeWork(const RailwayTables& tables, const QueryPositions& work);
+
 }  // namespace senrok

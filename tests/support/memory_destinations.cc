@@ -1,5 +1,7 @@
 #include "support/memory_destinations.h"
 
+#include <new>
+
 namespace senrok {
 
 namespace {
@@ -27,6 +29,7 @@ class MemoryDestinations::Memory : public OpenDestination {
 
  private:
   void keep(const Text& text) {
+    if (writeFailure_ == kOutOfStringSpace) throw std::bad_alloc();
     if (writeFailure_ != 0) throw SenrokError(writeFailure_);
     bytes_ += text;
   }
@@ -37,8 +40,13 @@ class MemoryDestinations::Memory : public OpenDestination {
   std::optional<Text> printFailure_;
 };
 
-std::unique_ptr<OpenDestination> MemoryDestinations::open(const Text& name) {
+std::unique_ptr<OpenDestination> MemoryDestinations::open(const OutputName& output) {
+  const Text& name = output.name;
   opened_.push_back(name);
+  if (name != kPrinterName) {
+    fileNames_.push_back(output.fileName);
+    if (output.fileName.empty()) throw SenrokError(kBadFileName);
+  }
   auto refused = refused_.find(name);
   if (refused != refused_.end()) throw SenrokError(refused->second);
   std::string& bytes = contents_[name];

@@ -18,7 +18,9 @@ class MemoryDestinations : public Destinations {
   // Opening `name` fails with SenrokError(number), as a name the file
   // system refuses does.
   void refuse(const Text& name, ErrorNumber number = kBadFileName) { refused_[name] = number; }
-  // Writing to `name` fails with SenrokError(number), as on a full disk.
+  // Writing to `name` fails with SenrokError(number), as on a full disk;
+  // with kOutOfStringSpace it throws std::bad_alloc, as storage that runs
+  // out does.
   void failWrites(const Text& name, ErrorNumber number = kDiskFull) { failingWrites_[name] = number; }
   // Closing `name` fails, as when the last buffer cannot be written.
   void failClose(const Text& name, ErrorNumber number = kDiskFull) { failingCloses_[name] = number; }
@@ -27,11 +29,15 @@ class MemoryDestinations : public Destinations {
   // spooler refuses does after taking all its lines.
   void failPrintJobs(const Text& reason) { printFailure_ = reason; }
 
-  std::unique_ptr<OpenDestination> open(const Text& name) override;
+  // Opening a result file without a file name fails with kBadFileName, as
+  // on the disk.
+  std::unique_ptr<OpenDestination> open(const OutputName& output) override;
 
   // The bytes `name` holds (Shift-JIS, CR LF); empty when never opened.
   std::string contents(const Text& name) const;
   const std::vector<Text>& opened() const { return opened_; }
+  // The file names of the result files opened, in order.
+  const std::vector<std::string>& fileNames() const { return fileNames_; }
   int closes() const { return closes_; }
 
  private:
@@ -42,6 +48,7 @@ class MemoryDestinations : public Destinations {
   std::map<Text, ErrorNumber> failingCloses_;
   std::optional<Text> printFailure_;
   std::vector<Text> opened_;
+  std::vector<std::string> fileNames_;
   int closes_ = 0;
 };
 

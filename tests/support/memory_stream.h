@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cerrno>
+#include <new>
 #include <string>
 
 #include "common/byte_stream.h"
@@ -12,6 +13,7 @@ namespace senrok {
 class MemoryStream : public ByteStream {
  public:
   void write(std::string_view bytes) override {
+    if (exhausted_) throw std::bad_alloc();
     if (failWith_ != 0) {
       error_ = failWith_;
     } else {
@@ -23,12 +25,15 @@ class MemoryStream : public ByteStream {
 
   // Every write from now on fails with `err`.
   void failWrites(int err = ENOSPC) { failWith_ = err; }
+  // Every write from now on runs out of storage (std::bad_alloc).
+  void exhaustStorage() { exhausted_ = true; }
   const std::string& bytes() const { return bytes_; }
 
  private:
   std::string bytes_;
   int error_ = 0;
   int failWith_ = 0;
+  bool exhausted_ = false;
 };
 
 }  // namespace senrok

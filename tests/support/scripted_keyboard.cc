@@ -67,7 +67,7 @@ Text ScriptedKeyboard::pollKey() {
   return key;
 }
 
-Text ScriptedKeyboard::readLine() {
+TypedLine ScriptedKeyboard::readLine() {
   while (!script_.empty() && (script_.front().kind == Kind::idle || script_.front().kind == Kind::later)) {
     script_.pop_front();
   }

@@ -30,7 +30,7 @@ class ScriptedKeyboard : public Keyboard {
 
   Text waitKey() override;
   Text pollKey() override;
-  Text readLine() override;
+  TypedLine readLine() override;
 
   // Every key that waitKey returned, in UTF-8, and the screen as it stood
   // while the program waited for it.
