@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 pids=()
-for target in route_data fare_table typed_line mask; do
+for target in route_data fare_table typed_line mask line_editor; do
   mkdir -p "$work/$target"
   # New inputs go to the scratch corpus; the seeds in the repository stay as they are.
   # The harness keeps its own reference to well under a second, so a run
@@ -24,7 +24,7 @@ for target in route_data fare_table typed_line mask; do
 done
 status=0
 i=0
-for target in route_data fare_table typed_line mask; do
+for target in route_data fare_table typed_line mask line_editor; do
   if wait "${pids[$i]}"; then
     echo "fuzz $target: $(grep -Eo 'Done [0-9]+ runs.*' "$work/$target.log" | tail -n 1)"
   else

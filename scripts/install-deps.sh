@@ -23,6 +23,7 @@ test_packages=(
   libbenchmark-dev
   libexpat1-dev
   tmux
+  ncurses-term
   clang
   mandoc
   dpkg-dev

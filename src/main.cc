@@ -15,6 +15,8 @@
 #include "platform/disk_files.h"
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
+#include "platform/history_files.h"
+#include "platform/line_history.h"
 #include "platform/print_job.h"
 #include "platform/sibling_program.h"
 #include "platform/stop_signals.h"
@@ -35,10 +37,11 @@ void say(ByteStream& err, const std::string& line) {
 }
 
 // The program on the terminal; the terminal is restored when it returns.
-ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings) {
+ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore) {
   TerminalSession session;
   TerminalScreen screen;
-  TerminalKeyboard keyboard(screen);
+  LineHistory history(historyStore);
+  TerminalKeyboard keyboard(screen, &history);
   TerminalTimer timer(keyboard);
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
   const char* path = std::getenv("PATH");
@@ -66,21 +69,29 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
     return exitCode(ExitStatus::usage);
   }
   StopSignals stopSignals;
+  HistoryFiles historyFiles(historyDirectory(settings.stateHome, settings.home));
+  // Said once the terminal is restored, however the program ended.
+  auto sayProblems = [&](const std::string& loadFailure) {
+    if (!loadFailure.empty()) say(err, loadFailure);
+    if (!historyFiles.problem().empty()) say(err, historyFiles.problem());
+  };
   ProgramEnd end;
   try {
-    end = runOnTerminal(commandLine, settings);
+    end = runOnTerminal(commandLine, settings, historyFiles);
   } catch (const Interrupted& interrupted) {
+    sayProblems({});
     return interrupted.exitStatus();
   } catch (const QuitRequested&) {
     end = {};
   } catch (const SenrokError& error) {  // the terminal could not be set up
-    end = {error.number()};
+    end = {error.number(), false, {}};
   } catch (const std::bad_alloc&) {
-    end = {kOutOfStringSpace};
+    end = {kOutOfStringSpace, false, {}};
   }
   if (end.errorNumber == kNoError && settings.handOver) {
     end.errorNumber = handOver();
   }
+  sayProblems(end.loadFailure);
   if (end.errorNumber != kNoError) say(err, standardErrorMessage(end.errorNumber));
   return exitCode(exitStatusOf(end));
 }

@@ -97,6 +97,119 @@ wait_for "どれにしますか？"
 keys q
 expect_ending 0
 
+# --- Tab completes a partial name, Up brings back a line typed before, a
+# name no station has gets help on the screen; the result file holds the
+# answers alone, and the next run finds the lines typed in this one
+start 25
+wait_for "どれにしますか？"
+keys f
+wait_for "書き込むファイル名"
+keys typed Enter
+wait_for '結果はファイル"typed   .DAT"に記録されます'
+keys 1
+wait_for "駅１："
+keys '博' Tab
+wait_for "駅１：博多"
+keys Enter '鹿児' Tab
+wait_for "駅２：鹿児島"
+keys Enter
+wait_for "博多－鹿児島間"
+# The station prompts share one history: 鹿児島, 博多 back from the last.
+keys Up Up Enter Up Up Enter
+wait_for "駅１：博多                               駅２：鹿児島"
+keys '札晃' Enter '東京' Enter
+wait_for "「札晃」という駅はありません　近い駅名：札幌"
+keys Enter
+wait_for "どれにしますか？"
+keys q
+expect_ending 0
+answers=$(iconv -f CP932 -t UTF-8 "$WORK/typed.DAT" | tr -d '\r')
+[ "$(printf '%s\n' "$answers" | grep -c '^博多－鹿児島間$')" -eq 2 ] || fail "typed.DAT lacks the completed and recalled queries"
+printf '%s\n' "$answers" | grep -q '^札晃－東京間$' || fail "typed.DAT lacks the miss"
+printf '%s\n' "$answers" | grep -q '駅はありません' && fail "the help went to the result file"
+[ "$(tail -n 4 "$WORK/state/senrok/stations.history")" = "$(printf '博多\n鹿児島\n札晃\n東京')" ] ||
+  fail "the station history is not kept in UTF-8: $(cat "$WORK/state/senrok/stations.history")"
+start 25
+wait_for "どれにしますか？"
+keys 1
+wait_for "駅１："
+keys Up
+wait_for "駅１：東京"
+# The terminal's own keys: x at the front, y at the end, 京 taken back,
+# then the x deleted from the front.
+keys Home x End y Left BSpace
+wait_for "駅１：x東y"
+keys Home DC
+wait_for "駅１：東y"
+keys C-k Enter
+wait_for "どれにしますか？"
+keys q
+expect_ending 0
+
+# --- a failed load: the message, the cleared screen, then a line on stderr
+start 25 "DAT=$WORK/nowhere"
+expect_ending 1
+screen | grep -q "senrok: could not load $WORK/nowhere/SENROK.DAT: Path not found" || fail "no trace of the failed load"
+
+# --- a history that cannot be kept: the session goes on, one line at the end
+touch "$WORK/not-a-folder"
+start 25 "XDG_STATE_HOME=$WORK/not-a-folder"
+wait_for "どれにしますか？"
+keys 1
+wait_for "駅１："
+keys '東京' Enter '京都' Enter
+wait_for "東京－京都間"
+keys Enter
+wait_for "どれにしますか？"
+keys q
+expect_ending 0
+[ "$(screen | grep -c 'senrok: history not kept')" -eq 1 ] &&
+  joined | grep -F -q "senrok: history not kept in $WORK/not-a-folder/senrok/stations.history: Not a directory" ||
+  fail "no single line about the history that could not be kept"
+
+# --- the background fills every cell, the margin of a larger terminal too;
+# eight colours draw on black, never on the terminal's light blue; direct
+# colour draws the original dark blue
+# How many cells of the pane have a background other than $1, an SGR code
+# as the pane's capture writes it ("40", "48;5;17").
+other_background() {
+  $T capture-pane -p -e -N -t e2e | awk -v want="$1" '
+    {
+      line = $0
+      while (length(line) > 0) {
+        if (substr(line, 1, 2) == "\033[") {
+          end = index(line, "m")
+          n = split(substr(line, 3, end - 3), p, ";")
+          line = substr(line, end + 1)
+          if (n == 0) bg = ""
+          for (i = 1; i <= n; i++) {
+            if (p[i] == "" || p[i] == 0 || p[i] == 49) bg = ""
+            else if (p[i] == 38) i += (p[i + 1] == 2 ? 4 : 2)
+            else if (p[i] == 48) { bg = (p[i + 1] == 2 ? "48;2;" p[i + 2] ";" p[i + 3] ";" p[i + 4] : "48;5;" p[i + 2]); i += (p[i + 1] == 2 ? 4 : 2) }
+            else if (p[i] >= 40 && p[i] <= 47) bg = p[i]
+          }
+        } else {
+          if (bg != want) bad++
+          line = substr(line, 2)
+        }
+      }
+    }
+    END { print bad + 0 }'
+}
+for term in screen-256color:48\;5\;17 xterm:40 xterm-direct:48\;2\;51\;34\;136; do
+  if ! infocmp "${term%%:*}" >/dev/null 2>&1; then
+    echo "skipped ${term%%:*}: no terminfo entry (apt-get install ncurses-term)"
+    continue
+  fi
+  start 25 "TERM=${term%%:*}"
+  $T resize-window -t e2e -x 100 -y 30
+  wait_for "どれにしますか？"
+  sleep 0.3
+  [ "$(other_background "${term#*:}")" -eq 0 ] || fail "${term%%:*}: cells without the background ${term#*:}"
+  keys q
+  expect_ending 0
+done
+
 # --- SIGINT during mode 1: status 130, the file keeps what was written
 start 25
 wait_for "どれにしますか？"

@@ -47,7 +47,8 @@ class SenrokError : public std::runtime_error {
 
 // An error of the loader, with what its message needs: the region, and for
 // the route data the number of the line block being read and the first train
-// name that block holds at that moment.
+// name that block holds at that moment; and the name of the file being
+// read, as it was opened (UTF-8), for the trace left once the message is gone.
 class LoadError : public SenrokError {
  public:
   LoadError(ErrorNumber number, ErrorRegion region, int block = 0, std::string firstTrainName = {})
@@ -56,11 +57,14 @@ class LoadError : public SenrokError {
   ErrorRegion region() const { return region_; }
   int block() const { return block_; }
   const std::string& firstTrainName() const { return firstTrainName_; }
+  const std::string& file() const { return file_; }
+  void setFile(std::string file) { file_ = std::move(file); }
 
  private:
   ErrorRegion region_;
   int block_;
   std::string firstTrainName_;
+  std::string file_;
 };
 
 // A print job that went wrong, with a line that tells why in Shift-JIS: the

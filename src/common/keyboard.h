@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 
@@ -19,6 +20,17 @@ struct TypedLine {
 // The escape key reads as this one-byte text.
 inline constexpr char kEscapeKey = 0x1B;
 
+// The kinds of prompt whose typed lines are remembered, each apart.
+enum class LineKind { plain, station, fileName };
+
+// What a prompt offers while its line is typed: the earlier lines of its
+// kind (Up and Down; none for plain lines), and the names Tab completes, in
+// the order of the data (none when null; they must outlive the read).
+struct LineAids {
+  LineKind kind = LineKind::plain;
+  const std::vector<Text>* names = nullptr;
+};
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
@@ -26,9 +38,11 @@ class Keyboard {
   virtual Text waitKey() = 0;
   // The waiting key without waiting; the empty text when there is none.
   virtual Text pollKey() = 0;
-  // One typed line, echoed on the screen and ended by Enter; afterwards the
-  // cursor stands at the start of the next row.
-  virtual TypedLine readLine() = 0;
+  // One typed line in Shift-JIS, echoed on the screen, edited with the
+  // editing keys and ended by Enter; afterwards the cursor stands at the
+  // start of the row after it.
+  virtual TypedLine readLine(const LineAids& aids) = 0;
+  TypedLine readLine() { return readLine(LineAids{}); }
 };
 
 }  // namespace senrok

@@ -22,7 +22,7 @@ class NullKeyboard : public Keyboard {
  public:
   Text waitKey() override { return Text(); }
   Text pollKey() override { return Text(); }
-  TypedLine readLine() override { return {}; }
+  TypedLine readLine(const LineAids&) override { return {}; }
 };
 
 class NullBuzzer : public Buzzer {

@@ -34,6 +34,8 @@ Settings readSettings(FunctionRef<const char*(const char*)> lookup) {
   }
   const char* handOver = lookup("SENROK_HANDOVER");
   settings.handOver = handOver && *handOver && std::strcmp(handOver, "0") != 0;
+  if (const char* state = lookup("XDG_STATE_HOME")) settings.stateHome = std::string(state);
+  if (const char* home = lookup("HOME")) settings.home = std::string(home);
   return settings;
 }
 

@@ -20,6 +20,9 @@ struct Settings {
   long tickMicroseconds = 300;
   // SENROK_HANDOVER set, not empty and not "0": VELTAMOR runs at the end.
   bool handOver = false;
+  // XDG_STATE_HOME and HOME, nothing when unset: where typed lines are kept.
+  std::optional<std::string> stateHome = std::nullopt;
+  std::optional<std::string> home = std::nullopt;
   // A value the program cannot use, in English, to be refused at start
   // before the screen is touched; empty when there is none.
   std::string error{};

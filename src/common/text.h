@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace senrok {
 
@@ -21,6 +22,14 @@ Text toCapitals(std::string_view text);
 inline bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
+
+// The whole characters of a text, one or two bytes each; a lead byte at the
+// very end stands alone.
+std::vector<std::string_view> charactersOf(std::string_view text);
+
+// Whether `part` stands in `text` on character boundaries: a trail byte and
+// the lead byte after it never make a match.
+bool containsCharacters(std::string_view text, std::string_view part);
 
 inline bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;

@@ -104,14 +104,22 @@ DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, Fil
   paths.dataDir = *dir;
   const std::string directory = directoryNameOf(options.dat);
 
-  inRegion(ErrorRegion::fareTable, 0, [&] {
-    if (options.fares) loadFareTable(tables, directory, files);
-    paths.routeFilePath = routeFilePathOf(paths.dataDir, options.commandTail);
-    paths.routeFileName = routeFileNameOf(directory, options.commandTail);
-  });
-  std::string bytes =
-      inRegion(ErrorRegion::routeData, 0, [&] { return files.readFile(paths.routeFileName); });
-  parseRouteData(tables, bytes);
+  std::string reading;  // the file a failure is told with
+  try {
+    inRegion(ErrorRegion::fareTable, 0, [&] {
+      reading = directory + kFareFileName;
+      if (options.fares) loadFareTable(tables, directory, files);
+      paths.routeFilePath = routeFilePathOf(paths.dataDir, options.commandTail);
+      paths.routeFileName = routeFileNameOf(directory, options.commandTail);
+    });
+    reading = paths.routeFileName;
+    std::string bytes =
+        inRegion(ErrorRegion::routeData, 0, [&] { return files.readFile(paths.routeFileName); });
+    parseRouteData(tables, bytes);
+  } catch (LoadError& error) {
+    error.setFile(reading);
+    throw;
+  }
   return paths;
 }
 

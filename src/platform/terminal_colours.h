@@ -1,7 +1,8 @@
 // The eight text colours of the original screen and its background, in the
-// colours the terminal has.
+// colours the terminal has (see colour_scheme.h).
 #pragma once
 
+#include "platform/colour_scheme.h"
 #include "common/console_screen.h"
 
 namespace senrok {
@@ -11,7 +12,9 @@ class TerminalColours {
   // Starts colour in the curses session when the terminal has it.
   TerminalColours();
 
-  // Sets up a colour pair for each text colour on `background`.
+  // Sets up a colour pair for each text colour on `background`, and makes
+  // the terminal's own colours white on it, for every cell curses clears,
+  // the margin beyond the 80 x 25 area included.
   void use(Background background);
 
   // The colour pair and attributes that show text colour `colour` (0 to 7).
@@ -19,8 +22,7 @@ class TerminalColours {
   unsigned attributes(int colour) const;
 
  private:
-  enum class Depth { none, eight, sixteen, palette256, direct };
-  Depth depth_;
+  ColourDepth depth_;
   Background background_ = Background::black;
 };
 

@@ -6,7 +6,6 @@
 #include <chrono>
 
 #include "common/sjis.h"
-#include "platform/line_editor.h"
 #include "platform/stop_signals.h"
 #include "platform/utf8.h"
 
@@ -84,19 +83,38 @@ Text TerminalKeyboard::pollKey() {
   return key ? *key : Text();
 }
 
-TypedLine TerminalKeyboard::readLine() {
-  LineEditor editor(screen_.grid());
+std::optional<EditKey> TerminalKeyboard::editKeyOf(const RawKey& key) {
+  if (!key.function) return editKeyOfControl(static_cast<char32_t>(key.code));
+  switch (key.code) {
+    case KEY_LEFT: return EditKey::left;
+    case KEY_RIGHT: return EditKey::right;
+    case KEY_HOME: return EditKey::home;
+    case KEY_END: return EditKey::end;
+    case KEY_BACKSPACE: return EditKey::backspace;
+    case KEY_DC: return EditKey::deleteForward;
+    case KEY_UP: return EditKey::earlier;
+    case KEY_DOWN: return EditKey::later;
+    default: return std::nullopt;
+  }
+}
+
+TypedLine TerminalKeyboard::readLine(const LineAids& aids) {
+  const std::vector<std::string>* earlier = history_ ? &history_->lines(aids.kind) : nullptr;
+  LineEditor editor(screen_.grid(), earlier, aids.names);
   while (true) {
     screen_.present();
     RawKey key = *rawKey(-1);
     if (isEnter(key.code, key.function)) break;
-    if (isBackspace(key.code, key.function)) {
-      editor.backspace();
-    } else if (!key.function && key.code >= 0x20 && !editor.type(static_cast<char32_t>(key.code))) {
-      screen_.beep();  // no Shift-JIS form, or the line is full
+    bool taken = true;
+    if (std::optional<EditKey> edit = editKeyOf(key)) {
+      taken = editor.apply(*edit);
+    } else if (!key.function && key.code >= 0x20) {
+      taken = editor.type(static_cast<char32_t>(key.code));  // no Shift-JIS form, or the line is full
     }
+    if (!taken) screen_.beep();
   }
   TypedLine line = editor.finish();
+  if (history_) history_->add(aids.kind, line.typed);
   screen_.present();
   return line;
 }

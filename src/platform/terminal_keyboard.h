@@ -7,17 +7,22 @@
 
 #include "common/interruption.h"
 #include "common/keyboard.h"
+#include "platform/line_editor.h"
+#include "platform/line_history.h"
 #include "platform/terminal_screen.h"
 
 namespace senrok {
 
 class TerminalKeyboard : public Keyboard {
  public:
-  explicit TerminalKeyboard(TerminalScreen& screen) : screen_(screen) {}
+  // Typed lines are kept in `history`, when there is one.
+  explicit TerminalKeyboard(TerminalScreen& screen, LineHistory* history = nullptr)
+      : screen_(screen), history_(history) {}
 
   Text waitKey() override;
   Text pollKey() override;
-  TypedLine readLine() override;
+  using Keyboard::readLine;
+  TypedLine readLine(const LineAids& aids) override;
 
   // A key within `milliseconds` (-1: no limit), nothing when none came.
   std::optional<Text> keyWithin(int milliseconds);
@@ -34,8 +39,10 @@ class TerminalKeyboard : public Keyboard {
   // one); resizes are handled here and are no key.
   std::optional<RawKey> rawKey(int milliseconds);
   std::optional<Text> keyText(const RawKey& key);
+  static std::optional<EditKey> editKeyOf(const RawKey& key);
 
   TerminalScreen& screen_;
+  LineHistory* history_;
 };
 
 }  // namespace senrok

@@ -19,7 +19,7 @@ class QueuedKeys : public Keyboard {
     ++polls;
     return take();
   }
-  TypedLine readLine() override { return {}; }
+  TypedLine readLine(const LineAids&) override { return {}; }
   int polls = 0;
   size_t left() const { return keys_.size(); }
 

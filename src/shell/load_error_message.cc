@@ -14,4 +14,12 @@ Text loadErrorMessage(const LoadError& error) {
   return sj("ファイルエラーです。") + writeMask(kBlockMask, {error.block(), error.firstTrainName()});
 }
 
+std::string loadFailureLine(const LoadError& error) {
+  std::string line = "senrok: could not load " + error.file() + ": " + describeError(error.number());
+  if (error.region() == ErrorRegion::routeData && error.block() > 0) {
+    line += " in line block " + std::to_string(error.block());
+  }
+  return line;
+}
+
 }  // namespace senrok

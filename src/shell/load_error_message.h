@@ -1,6 +1,8 @@
 // The messages by which a failed load is reported.
 #pragma once
 
+#include <string>
+
 #include "common/error.h"
 #include "common/text.h"
 
@@ -12,5 +14,10 @@ namespace senrok {
 // "ファイルエラーです。" with the block and train name through "(##:@)".
 // Errors of region none have no such message: see standardErrorMessage.
 Text loadErrorMessage(const LoadError& error);
+
+// One UTF-8 line for standard error that names the file that was being
+// read and why it failed, e.g. "senrok: could not load examples/SENROK.DAT:
+// Input past end in line block 7".
+std::string loadFailureLine(const LoadError& error);
 
 }  // namespace senrok

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "common/error.h"
+#include "data/station_names.h"
 #include "report/line_listing.h"
 #include "shell/error_report.h"
 #include "shell/menu.h"
@@ -20,7 +21,7 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
   Sink sink(console.screen, *destination);
   switch (choice) {
     case kDirectInput:
-      queryTwoStations(console.screen, console.keyboard, search, sink, console.buzzer);
+      queryTwoStations(console.screen, console.keyboard, search, sink, console.buzzer, stationNamesOf(tables));
       break;
     case kMajorCitySweep:
       sweepMajorCities(tables, search, sink, console.keyboard, console.buzzer);

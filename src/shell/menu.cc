@@ -72,7 +72,8 @@ void askFileName(Screen& screen, Keyboard& keyboard, OutputName& output) {
   screen.write(Text(20, ' '));
   screen.setColour(kGreen);
   screen.moveTo(21, 17);
-  output = outputNameOf(promptForTypedItem(screen, keyboard, sj("書き込むファイル名を入力してください：")));
+  output = outputNameOf(promptForTypedItem(screen, keyboard, sj("書き込むファイル名を入力してください："),
+                                           {LineKind::fileName, nullptr}));
   screen.setColour(kWhite);
 }
 

@@ -143,8 +143,8 @@ TEST(MenuTest, TheFileNameIsTypedInGreenAfterThePromptOverTheOldNotice) {
   EXPECT_EQ(screen.colourAt(21, 55), kGreen);
   // A comma outside quotes is refused and the prompt comes again below.
   EXPECT_EQ(screen.row(22), "再入力してください");
-  // (what the menu had further on that row stays until the menu is redrawn)
-  EXPECT_TRUE(screen.row(23).starts_with("書き込むファイル名を入力してください：ok"));
+  // over the menu's "[S]..." notice, of which nothing is left beside it.
+  EXPECT_EQ(screen.row(23), "書き込むファイル名を入力してください：ok");
   EXPECT_EQ(screen.colourAt(22, 1), kGreen);
   EXPECT_EQ(output.name, "ok      .DAT");
   EXPECT_EQ(output.fileName, "ok.DAT");

@@ -8,6 +8,7 @@
 #include "search/journey_search.h"
 #include "shell/end_program.h"
 #include "shell/error_report.h"
+#include "shell/load_error_message.h"
 #include "shell/main_loop.h"
 
 namespace senrok {
@@ -32,15 +33,15 @@ ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::s
       if (error.region() == ErrorRegion::none) throw;
       reportLoadError(console.screen, console.timer, error);
       endProgram(console.screen, console.buzzer);
-      return {kNoError, true};
+      return {kNoError, true, loadFailureLine(error)};
     }
     JourneySearch search(*tables);
     mainLoop(*tables, search, console);
     endProgram(console.screen, console.buzzer);
   } catch (const SenrokError& error) {
-    return {error.number()};
+    return {error.number(), false, {}};
   } catch (const std::bad_alloc&) {
-    return {kOutOfStringSpace};
+    return {kOutOfStringSpace, false, {}};
   }
   return {};
 }

@@ -19,8 +19,10 @@ namespace senrok {
 struct ProgramEnd {
   ErrorNumber errorNumber = kNoError;
   // The data could not be loaded: reported on the screen, then the normal
-  // end, but the exit status says it failed.
+  // end, but the exit status says it failed; and the line that says so on
+  // standard error once the screen is gone.
   bool loadFailed = false;
+  std::string loadFailure;
 };
 
 // `dat` is the value of DAT, nothing when it is unset.

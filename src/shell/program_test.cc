@@ -126,12 +126,16 @@ TEST(ProgramTest, LoadErrorsAreReportedInGreenWithABeepAndAPauseThenTheProgramEn
     std::vector<std::string> args;
     std::string routeData;  // empty: no route-data file
     const char* message;
+    const char* trace;  // for standard error, once the screen is cleared
   };
   std::string noEnd = kTwoLineNetwork;
   noEnd.resize(noEnd.size() - 4);  // without the end-of-data mark
-  for (const Case& c : {Case{{"/u"}, kTwoLineNetwork, "UNCHIN.DATファイルがありません。"},
-                        Case{{}, "", "データファイルがありません。"},
-                        Case{{}, noEnd, "ファイルエラーです。( 3:)"}}) {
+  for (const Case& c :
+       {Case{{"/u"}, kTwoLineNetwork, "UNCHIN.DATファイルがありません。",
+             "senrok: could not load UNCHIN.DAT: File not found"},
+        Case{{}, "", "データファイルがありません。", "senrok: could not load SENROK.DAT: File not found"},
+        Case{{"/dnetwork.dat"}, "", "データファイルがありません。", "senrok: could not load network.dat: File not found"},
+        Case{{}, noEnd, "ファイルエラーです。( 3:)", "senrok: could not load SENROK.DAT: Input past end in line block 3"}}) {
     SCOPED_TRACE(c.message);
     ConsoleSession session;
     session.files = MemoryFiles();
@@ -139,6 +143,7 @@ TEST(ProgramTest, LoadErrorsAreReportedInGreenWithABeepAndAPauseThenTheProgramEn
     ProgramEnd end = session.run(c.args);
     EXPECT_EQ(end.errorNumber, 0);
     EXPECT_TRUE(end.loadFailed);
+    EXPECT_EQ(end.loadFailure, c.trace);
     ASSERT_EQ(session.timer.pauses(), (std::vector<int>{2}));
     const ScreenShot& pause = session.timer.screensAtPauses()[0];
     EXPECT_EQ(pause.row(1), c.message);

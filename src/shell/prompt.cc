@@ -7,15 +7,15 @@
 
 namespace senrok {
 
-Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt) {
-  return promptForTypedItem(screen, keyboard, prompt).sjis;
+Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt, const LineAids& aids) {
+  return promptForTypedItem(screen, keyboard, prompt, aids).sjis;
 }
 
-TypedLine promptForTypedItem(Screen& screen, Keyboard& keyboard, const Text& prompt) {
+TypedLine promptForTypedItem(Screen& screen, Keyboard& keyboard, const Text& prompt, const LineAids& aids) {
   static const Text kTypeAgain = sj("再入力してください");
   while (true) {
     screen.write(prompt);
-    TypedLine line = keyboard.readLine();
+    TypedLine line = keyboard.readLine(aids);
     std::optional<Text> item = typedLineItem(line.sjis);
     if (item) return {*item, *typedLineItem(line.typed)};
     screen.write(kTypeAgain);

@@ -2,6 +2,7 @@
 
 #include "common/sjis.h"
 #include "shell/prompt.h"
+#include "shell/station_help.h"
 
 namespace senrok {
 namespace {
@@ -11,17 +12,19 @@ constexpr int kArrivalColumn = 42;
 }  // namespace
 
 void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& search, Sink& sink,
-                      Buzzer& buzzer) {
+                      Buzzer& buzzer, const std::vector<Text>& stationNames) {
   static const Text kDeparturePrompt = sj("駅１：");
   static const Text kArrivalPrompt = sj("駅２：");
-  Text departure = promptForItem(screen, keyboard, kDeparturePrompt);
+  const LineAids station{LineKind::station, &stationNames};
+  Text departure = promptForItem(screen, keyboard, kDeparturePrompt, station);
   while (!departure.empty()) {
     // Back up to the row the departure was typed on, beside it.
     screen.write(Text(1, kCursorUp));
     screen.moveTo(screen.cursorRow(), kArrivalColumn);
-    Text arrival = promptForItem(screen, keyboard, kArrivalPrompt);
-    search.searchJourney(departure, arrival, sink, buzzer);
-    departure = promptForItem(screen, keyboard, kDeparturePrompt);
+    Text arrival = promptForItem(screen, keyboard, kArrivalPrompt, station);
+    const QueryAnswer& answer = search.searchJourney(departure, arrival, sink, buzzer);
+    helpWithUnknownNames(screen, answer, stationNames);
+    departure = promptForItem(screen, keyboard, kDeparturePrompt, station);
   }
 }
 

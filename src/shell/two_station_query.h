@@ -2,6 +2,8 @@
 // by the journey search, until an empty departure.
 #pragma once
 
+#include <vector>
+
 #include "common/keyboard.h"
 #include "common/sink.h"
 #include "common/timer.h"
@@ -11,8 +13,9 @@
 namespace senrok {
 
 // "駅１：" from column 1; after the departure is typed, "駅２：" from column
-// 42 of the same row.
+// 42 of the same row. `stationNames`, in the order of the data, are what Tab
+// completes at both prompts and what the help after a miss suggests.
 void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& search, Sink& sink,
-                      Buzzer& buzzer);
+                      Buzzer& buzzer, const std::vector<Text>& stationNames);
 
 }  // namespace senrok

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/sjis.h"
+#include "data/station_names.h"
 #include "support/console_session.h"
 #include "support/network.h"
 
@@ -14,7 +15,7 @@ class TwoStationQueryTest : public ::testing::Test {
   void query() {
     auto destination = session.destinations.open(OutputName());
     Sink sink(session.screen, *destination);
-    queryTwoStations(session.screen, session.keyboard, search, sink, session.buzzer);
+    queryTwoStations(session.screen, session.keyboard, search, sink, session.buzzer, stationNamesOf(*tables));
   }
   std::string printed() const { return session.printed(); }
 

@@ -12,6 +12,12 @@ ConsoleSession::ConsoleSession() { files.add("SENROK.DAT", sjisFile(kTwoLineNetw
 
 ProgramEnd ConsoleSession::run(const std::vector<std::string>& args,
                                const std::optional<std::string>& dat) {
+  LineHistory lines(history);
+  struct Kept {
+    ScriptedKeyboard& keyboard;
+    ~Kept() { keyboard.keepLinesIn(nullptr); }  // the run's history ends with it
+  } kept{keyboard};
+  keyboard.keepLinesIn(&lines);
   return runProgram(parseCommandLine(args), dat, files, console);
 }
 

@@ -9,6 +9,7 @@
 
 #include "support/memory_destinations.h"
 #include "support/memory_files.h"
+#include "support/memory_history_store.h"
 #include "support/memory_screen.h"
 #include "support/recording_timer.h"
 #include "support/scripted_keyboard.h"
@@ -24,12 +25,15 @@ struct ConsoleSession {
   RecordingBuzzer buzzer;
   MemoryDestinations destinations;
   MemoryFiles files;
+  // Where typed lines are kept from one run to the next.
+  MemoryHistoryStore history;
   Console console{screen, keyboard, timer, buzzer, destinations};
 
   // With the two-line network as SENROK.DAT in the current directory.
   ConsoleSession();
 
-  // The program with these arguments, as typed after its name.
+  // The program with these arguments, as typed after its name; it finds the
+  // lines typed in the runs before.
   ProgramEnd run(const std::vector<std::string>& args = {},
                  const std::optional<std::string>& dat = std::nullopt);
 

@@ -67,7 +67,24 @@ Text ScriptedKeyboard::pollKey() {
   return key;
 }
 
-TypedLine ScriptedKeyboard::readLine() {
+namespace {
+
+std::optional<EditKey> scriptedEditKey(char32_t code) {
+  switch (code) {
+    case 0xE000: return EditKey::left;
+    case 0xE001: return EditKey::right;
+    case 0xE002: return EditKey::home;
+    case 0xE003: return EditKey::end;
+    case 0xE004: return EditKey::deleteForward;
+    case 0xE005: return EditKey::earlier;
+    case 0xE006: return EditKey::later;
+    default: return editKeyOfControl(code);
+  }
+}
+
+}  // namespace
+
+TypedLine ScriptedKeyboard::readLine(const LineAids& aids) {
   while (!script_.empty() && (script_.front().kind == Kind::idle || script_.front().kind == Kind::later)) {
     script_.pop_front();
   }
@@ -75,15 +92,21 @@ TypedLine ScriptedKeyboard::readLine() {
   if (script_.front().kind != Kind::line) throw std::logic_error("the script presses a key where a line is awaited");
   std::string utf8 = script_.front().text;
   script_.pop_front();
-  LineEditor editor(screen_.grid());
+  screensAtLines_.push_back(screen_.shot());
+  const std::vector<std::string>* earlier = history_ ? &history_->lines(aids.kind) : nullptr;
+  LineEditor editor(screen_.grid(), earlier, aids.names);
   for (char32_t code : codePointsOf(utf8)) {
-    if (code == U'\b') {
-      editor.backspace();
-    } else if (!editor.type(code)) {
-      screen_.beep();
+    bool taken = true;
+    if (std::optional<EditKey> edit = scriptedEditKey(code)) {
+      taken = editor.apply(*edit);
+    } else if (code >= 0x20) {
+      taken = editor.type(code);
     }
+    if (!taken) screen_.beep();
   }
-  return editor.finish();
+  TypedLine line = editor.finish();
+  if (history_) history_->add(aids.kind, line.typed);
+  return line;
 }
 
 }  // namespace senrok

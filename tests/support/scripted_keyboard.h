@@ -8,9 +8,16 @@
 #include <vector>
 
 #include "common/keyboard.h"
+#include "platform/line_history.h"
 #include "support/memory_screen.h"
 
 namespace senrok {
+
+// Keys of a typed line that have no character, for scripts; the control
+// keys are their characters ("\x15" is Ctrl-U, "\t" Tab, "\b" Backspace).
+inline const std::string kKeyLeft = "\uE000", kKeyRight = "\uE001", kKeyHome = "\uE002",
+                         kKeyEnd = "\uE003", kKeyDelete = "\uE004", kKeyUp = "\uE005",
+                         kKeyDown = "\uE006";
 
 class ScriptedKeyboard : public Keyboard {
  public:
@@ -20,8 +27,11 @@ class ScriptedKeyboard : public Keyboard {
   // Each UTF-8 character of `keys` is one key press, waiting in the buffer.
   ScriptedKeyboard& press(std::string_view keys);
   ScriptedKeyboard& pressEscape();
-  // A line typed at a prompt and ended with Enter; "\b" is Backspace.
+  // A line typed at a prompt and ended with Enter: characters, control
+  // keys and the keys above.
   ScriptedKeyboard& typeLine(std::string_view utf8);
+  // Typed lines are kept in `history` from now on; null: not kept.
+  void keepLinesIn(LineHistory* history) { history_ = history; }
   // Polls that find no key, before the entries that follow.
   ScriptedKeyboard& idle(int polls = 1);
   // The entries that follow are pressed only when the program waits for a
@@ -30,12 +40,15 @@ class ScriptedKeyboard : public Keyboard {
 
   Text waitKey() override;
   Text pollKey() override;
-  TypedLine readLine() override;
+  using Keyboard::readLine;
+  TypedLine readLine(const LineAids& aids) override;
 
   // Every key that waitKey returned, in UTF-8, and the screen as it stood
   // while the program waited for it.
   const std::vector<std::string>& waitedKeys() const { return waited_; }
   const std::vector<ScreenShot>& screensAtWaits() const { return screensAtWaits_; }
+  // The screen as it stood when each typed line was asked for.
+  const std::vector<ScreenShot>& screensAtLines() const { return screensAtLines_; }
   // Entries not yet taken.
   size_t remaining() const { return script_.size(); }
 
@@ -48,9 +61,11 @@ class ScriptedKeyboard : public Keyboard {
   [[noreturn]] void scriptEnded(const char* what) const;
 
   MemoryScreen& screen_;
+  LineHistory* history_ = nullptr;
   std::deque<Entry> script_;
   std::vector<std::string> waited_;
   std::vector<ScreenShot> screensAtWaits_;
+  std::vector<ScreenShot> screensAtLines_;
 };
 
 }  // namespace senrok

@@ -1,0 +1,49 @@
+#include "shell/station_help.h"
+
+#include <gtest/gtest.h>
+
+#include "common/sjis.h"
+#include "support/memory_screen.h"
+
+namespace senrok {
+namespace {
+
+TEST(StationHelpTest, OneLineInItsOwnColourForEachNameNoStationHas) {
+  std::vector<Text> names;
+  for (const char* name : {"東京", "名古屋", "新大阪", "大阪"}) names.push_back(sj(name));
+  struct Case {
+    const char *departure, *arrival;
+    bool sameStations;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"大坂", "東京", false, {"「大坂」という駅はありません　近い駅名：大阪、新大阪"}},
+      {"東京", "札幌", false, {"「札幌」という駅はありません（Tab キーで駅名を補えます）"}},
+      {"名護屋", "阪", false,
+       {"「名護屋」という駅はありません　近い駅名：名古屋", "「阪」という駅はありません　近い駅名：新大阪、大阪"}},
+      {"東京", "", false, {}},      // an empty name is no name
+      {"東京", "大阪", false, {}},  // known names that no train joins
+      {"札幌", "札幌", true, {}},   // refused, not searched
+  };
+  for (const Case& c : cases) {
+    MemoryScreen screen;
+    QueryAnswer answer{sj(c.departure), sj(c.arrival), c.sameStations, {}};
+    helpWithUnknownNames(screen, answer, names);
+    for (int r = 1; r <= 3; ++r) {
+      std::string expected = r <= static_cast<int>(c.rows.size()) ? c.rows[static_cast<size_t>(r - 1)] : "";
+      EXPECT_EQ(screen.row(r), expected) << c.departure << "-" << c.arrival;
+      if (!expected.empty()) {
+        EXPECT_EQ(screen.colourAt(r, 1), kHelpColour);
+      }
+    }
+    EXPECT_EQ(screen.cursorRow(), static_cast<int>(c.rows.size()) + 1);
+    EXPECT_EQ(screen.colour(), kWhite);
+  }
+  // A found journey needs no help, whatever the names.
+  MemoryScreen screen;
+  helpWithUnknownNames(screen, QueryAnswer{sj("札幌"), sj("函館"), false, {ReportedJourney{}}}, names);
+  EXPECT_EQ(screen.row(1), "");
+}
+
+}  // namespace
+}  // namespace senrok

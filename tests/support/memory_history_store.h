@@ -1,0 +1,27 @@
+// The typed-line history kept in memory, for tests: it outlives the
+// LineHistory of one run as a file does, and counts what it was given.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/line_history.h"
+
+namespace senrok {
+
+class MemoryHistoryStore : public HistoryStore {
+ public:
+  std::vector<std::string> load(LineKind kind) override {
+    ++loads;
+    return lines[kind];
+  }
+  void save(LineKind kind, const std::vector<std::string>& kept) override {
+    ++saves;
+    lines[kind] = kept;
+  }
+
+  std::map<LineKind, std::vector<std::string>> lines;
+  int loads = 0, saves = 0;
+};
+
+}  // namespace senrok
