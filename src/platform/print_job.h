@@ -5,7 +5,10 @@
 //
 // A job never holds the program: writes do not block, a command that takes
 // no lines or does not end is given up after a time limit, and a stop
-// signal ends every wait at once with Interrupted.
+// signal ends every wait at once with Interrupted. A job given up is ended
+// with its whole process group, so it never prints later and a stopped one
+// does not linger; a job left open by an interruption is left to finish on
+// its own, so the lines written so far still reach the paper.
 #pragma once
 
 #include <sys/types.h>
