@@ -169,6 +169,17 @@ expect_command_gone "a command stopped by the terminal"
 keys q
 expect_ending 0
 
+# --- no spooler to be found (no lp in PATH): the printer is switched off,
+# the lines are dropped and nothing is told
+start 25 SENROK_PRINTER= PATH=/nonexistent
+wait_for "$MENU"
+one_query
+sleep 0.7  # a report would still stand, in its pause of two seconds
+screen | grep -q "$NOT_PRINTED" && fail "no spooler was told as a failed job"
+screen | grep -q "$MENU" || fail "no spooler: the menu did not come back at once"
+keys q
+expect_ending 0
+
 # --- no file descriptors left for the job's pipes: a failed job, never a
 # printer switched off
 cat >"$WORK/few-files.sh" <<EOF
