@@ -49,6 +49,11 @@ const RailwayTables& worstCase() {
   return *t;
 }
 
+const RailwayTables& sharedCities() {
+  static auto t = tablesFrom(sjisFile(sharedCitiesNetwork().routeData));
+  return *t;
+}
+
 const RailwayTables& sample() {
   static auto t = tablesFrom(readSample());
   return *t;
@@ -139,7 +144,10 @@ void sweep(benchmark::State& state, const RailwayTables& t) {
 }
 void BM_SweepWorstCase(benchmark::State& s) { sweep(s, worstCase()); }
 void BM_SweepSample(benchmark::State& s) { sweep(s, sample()); }
+// Some 10,000 through journeys and 1.2 MB of results: the report path.
+void BM_SweepSharedCities(benchmark::State& s) { sweep(s, sharedCities()); }
 BENCHMARK(BM_SweepWorstCase)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepSharedCities)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

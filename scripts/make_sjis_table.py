@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes src/common/sjis_table.cc: the character of every two-byte
-Shift-JIS code as the C library's CP932 converter (iconv) decodes it.
+Shift-JIS code as the C library's CP932 converter (iconv) decodes it, and
+the code of every character of the basic plane beyond ASCII as it encodes
+it.
 
   python3 scripts/make_sjis_table.py > src/common/sjis_table.cc
 
@@ -15,20 +17,28 @@ libc.iconv_open.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
 libc.iconv.restype = ctypes.c_size_t
 libc.iconv.argtypes = [ctypes.c_void_p] + [ctypes.c_void_p] * 4
 converter = libc.iconv_open(b"UTF-32LE", b"CP932")
+encoder = libc.iconv_open(b"CP932", b"UTF-32LE")
+
+
+def convert(cd, data):
+    """What iconv makes of all of `data`, or None where it refuses it."""
+    libc.iconv(cd, None, None, None, None)
+    source = ctypes.create_string_buffer(data, len(data))
+    target = ctypes.create_string_buffer(16)
+    src, src_left = ctypes.c_void_p(ctypes.addressof(source)), ctypes.c_size_t(len(data))
+    dst, dst_left = ctypes.c_void_p(ctypes.addressof(target)), ctypes.c_size_t(16)
+    rc = libc.iconv(cd, ctypes.byref(src), ctypes.byref(src_left), ctypes.byref(dst),
+                    ctypes.byref(dst_left))
+    if rc == ctypes.c_size_t(-1).value or src_left.value:
+        return None
+    return target.raw[:16 - dst_left.value]
 
 
 def decode(code):
     """The code points of `code`, or None where iconv refuses it."""
-    libc.iconv(converter, None, None, None, None)
-    source = ctypes.create_string_buffer(code, len(code))
-    target = ctypes.create_string_buffer(16)
-    src, src_left = ctypes.c_void_p(ctypes.addressof(source)), ctypes.c_size_t(len(code))
-    dst, dst_left = ctypes.c_void_p(ctypes.addressof(target)), ctypes.c_size_t(16)
-    rc = libc.iconv(converter, ctypes.byref(src), ctypes.byref(src_left), ctypes.byref(dst),
-                    ctypes.byref(dst_left))
-    if rc == ctypes.c_size_t(-1).value or src_left.value:
+    out = convert(converter, code)
+    if out is None:
         return None
-    out = target.raw[:16 - dst_left.value]
     return [int.from_bytes(out[i:i + 4], "little") for i in range(0, len(out), 4)]
 
 
@@ -53,4 +63,19 @@ for lead in LEADS:
     print("    },")
 print("""};
 
+const SjisCode kSjisByCharacter[kSjisCharacterCount] = {""")
+codes = []
+for char in range(0x80, 0x10000):
+    if 0xD800 <= char <= 0xDFFF:
+        continue
+    out = convert(encoder, char.to_bytes(4, "little"))
+    if out is not None:
+        assert 1 <= len(out) <= 2
+        codes.append((char, int.from_bytes(out, "big")))
+for i in range(0, len(codes), 6):
+    print("    " + " ".join("{0x%04X, 0x%04X}," % c for c in codes[i:i + 6]))
+print("""};
+
 }  // namespace senrok""")
+import sys
+print("characters:", len(codes), file=sys.stderr)

@@ -51,10 +51,15 @@ def micros(dat, args, runs):
 def output_bytes(dat, args):
     return len(subprocess.run([bin] + args, env=env(dat), capture_output=True, check=True).stdout)
 
-def peak_kib(dat, args):
-    out = subprocess.run(["/usr/bin/time", "-f", "%M", bin] + args, env=env(dat), stdout=subprocess.DEVNULL,
-                         stderr=subprocess.PIPE, text=True, check=True)
-    return int(out.stderr.strip().splitlines()[-1])
+def peak_kib(dat, args, runs=15):
+    # The median of several runs: with the address space laid out anew each
+    # time, one run's peak varies by a hundred KiB or more.
+    peaks = []
+    for _ in range(runs):
+        out = subprocess.run(["/usr/bin/time", "-f", "%M", bin] + args, env=env(dat), stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE, text=True, check=True)
+        peaks.append(int(out.stderr.strip().splitlines()[-1]))
+    return statistics.median(peaks)
 
 def terminal(dat, *args, runs=3):
     results = []
@@ -94,7 +99,7 @@ print(f"senrok --version {version:.0f} us, static C++ hello {floor:.0f} us, rati
 version_kib = peak_kib(shared, ["--version"])
 for name, dat, _ in networks:
     sweep_kib = peak_kib(dat, ["--sweep"])
-    print(f"peak memory, {name}: --sweep {sweep_kib} KiB / --version {version_kib} KiB = "
+    print(f"peak memory (median of 15 runs), {name}: --sweep {sweep_kib:.0f} KiB / --version {version_kib:.0f} KiB = "
           f"{sweep_kib / version_kib:.2f} (target at most 1.5)")
 
 bad = os.path.join(work, "bad")

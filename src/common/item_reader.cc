@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/error.h"
+#include "common/numbers.h"
 
 namespace senrok {
 namespace {
@@ -124,7 +125,7 @@ float ItemReader::readReal() {
 
 int16_t ItemReader::readWhole() {
   std::string text = cNumberText(readNumberText());
-  double value = std::nearbyint(std::strtod(text.c_str(), nullptr));
+  double value = nearestWhole(std::strtod(text.c_str(), nullptr));
   if (!(value >= -32768.0 && value <= 32767.0)) throw SenrokError(kOverflow);
   return static_cast<int16_t>(value);
 }

@@ -140,9 +140,10 @@ void writeNumber(Text& out, const Field& f, double value) {
   double scaled = f.decimals <= 6 ? magnitude * kPowersOfTen[f.decimals] : 0;
   if (f.decimals <= 6 && scaled < 9007199254740992.0) {
     // As roundExactly does it, without building strings: every report's
-    // numbers come this way.
-    double floorPart = std::floor(scaled);
-    uint64_t n = static_cast<uint64_t>(floorPart) + (scaled - floorPart >= 0.5 ? 1 : 0);
+    // numbers come this way. `scaled` is not negative, so the conversion
+    // is its floor.
+    uint64_t floorPart = static_cast<uint64_t>(scaled);
+    uint64_t n = floorPart + (scaled - static_cast<double>(floorPart) >= 0.5 ? 1 : 0);
     size_t width = static_cast<size_t>(f.decimals) + 1;
     char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     size_t length = static_cast<size_t>(end - digits);

@@ -9,6 +9,10 @@
 
 namespace senrok {
 
+// The whole number nearest to `value`, halves to even, as nearbyint gives
+// it in the default rounding mode; NaN and infinities as they are.
+double nearestWhole(double value);
+
 // Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4); a result outside
 // -32768..32767 throws SenrokError(kOverflow).
 int16_t realToInt(float value);

@@ -1,50 +1,29 @@
 #include "common/sjis.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace senrok {
 namespace {
 
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      std::fprintf(stderr, "senrok: iconv cannot convert %s to %s\n", from, to);
-      std::abort();
-    }
+// The character of the well-formed UTF-8 sequence at `p`, which is past
+// ASCII, moving `p` after it; nothing for a sequence that is not
+// well-formed: a stray continuation byte, a form longer than needed, a
+// surrogate, a character past U+10FFFF, or an unfinished sequence.
+std::optional<char32_t> nextUtf8Character(const unsigned char*& p, const unsigned char* end) {
+  unsigned char b = *p;
+  int length = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+  if (length == 0 || end - p < length) return std::nullopt;
+  char32_t code = b & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    if ((p[i] & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (p[i] & 0x3F);
   }
-  ~Converter() { iconv_close(cd_); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  // Converts as much as it can; returns the number of input bytes used.
-  // Stops at the first sequence it cannot convert.
-  size_t convert(std::string_view in, std::string& out) {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    char buffer[256];
-    while (srcLeft > 0) {
-      char* dst = buffer;
-      size_t dstLeft = sizeof buffer;
-      size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-      out.append(buffer, static_cast<size_t>(dst - buffer));
-      if (rc == static_cast<size_t>(-1) && errno != E2BIG) break;
-    }
-    return in.size() - srcLeft;
-  }
-
- private:
-  iconv_t cd_;
-};
-
-Converter& toSjis() {
-  static Converter c("CP932", "UTF-8");
-  return c;
+  static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+  p += length;
+  return code;
 }
 
 // Writes the character at `at` and returns the end; three bytes at most,
@@ -66,12 +45,25 @@ char* putUtf8(char* at, char32_t code) {
 }  // namespace
 
 std::optional<Text> utf8ToSjis(std::string_view utf8) {
-  // ASCII is the same in both, and needs no converter opened.
-  bool ascii = true;
-  for (char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) return Text(utf8);
   Text out;
-  if (toSjis().convert(utf8, out) != utf8.size()) return std::nullopt;
+  out.reserve(utf8.size());
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const unsigned char* end = p + utf8.size();
+  while (p < end) {
+    if (*p < 0x80) {  // ASCII is the same in both
+      out.push_back(static_cast<char>(*p++));
+      continue;
+    }
+    std::optional<char32_t> code = nextUtf8Character(p, end);
+    if (!code || *code > 0xFFFF) return std::nullopt;
+    const SjisCode* first = kSjisByCharacter;
+    const SjisCode* last = kSjisByCharacter + kSjisCharacterCount;
+    const SjisCode* found = std::lower_bound(
+        first, last, *code, [](const SjisCode& c, char32_t character) { return c.character < character; });
+    if (found == last || found->character != *code) return std::nullopt;
+    if (found->code >= 0x100) out.push_back(static_cast<char>(found->code >> 8));
+    out.push_back(static_cast<char>(found->code & 0xFF));
+  }
   return out;
 }
 
@@ -87,6 +79,29 @@ void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
       out.append(buffer, static_cast<size_t>(at - buffer));
       at = buffer;
     }
+    unsigned char b = *p;
+    if (b < 0x80) {
+      *at++ = static_cast<char>(b);
+      ++p;
+      continue;
+    }
+    // A two-byte character of the table, in the form nearly all of them take.
+    int row = kSjisLeadRow[b];
+    if (row >= 0 && p + 1 < end && b != 0x86) {
+      unsigned column = static_cast<unsigned>(p[1]) - 0x40u;
+      char32_t code =
+          column < static_cast<unsigned>(kSjisTrailCount) ? kSjisDoubleByte[row][column] : kNotShiftJis;
+      if (code >= 0x800 && code != kNotShiftJis) {
+        at[0] = static_cast<char>(0xE0 | (code >> 12));
+        at[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        at[2] = static_cast<char>(0x80 | (code & 0x3F));
+        at += 3;
+        p += 2;
+        continue;
+      }
+    }
+    // Everything else: the ornament, two-byte UTF-8 forms, half-width
+    // katakana, bytes that begin no character.
     char32_t code;
     p += decodeSjisCharacter(p, end, code);
     at = putUtf8(at, code);

@@ -1,8 +1,10 @@
 // The characters of Shift-JIS codes, as the C library's CP932 converter
-// decodes them, looked up without a converter.
+// decodes them, and the codes of characters as it encodes them, looked up
+// without a converter.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace senrok {
 
@@ -12,6 +14,17 @@ inline constexpr char32_t kNotShiftJis = 0xFFFF;
 inline constexpr int kSjisLeadCount = 60;    // 0x81-0x9F and 0xE0-0xFC
 inline constexpr int kSjisTrailCount = 189;  // 0x40-0xFC, 0x7F included
 extern const char16_t kSjisDoubleByte[kSjisLeadCount][kSjisTrailCount];
+
+// A character beyond ASCII and its code: one byte below 0x100, else the
+// lead byte and the trail byte.
+struct SjisCode {
+  char16_t character;
+  uint16_t code;
+};
+inline constexpr int kSjisCharacterCount = 9278;
+// Every character of the basic plane that has a code, in character order.
+// Some have a code that decodes to another character (U+00A5 to 0x5C).
+extern const SjisCode kSjisByCharacter[kSjisCharacterCount];
 
 // The character of a one-byte code: ASCII as it is, half-width katakana at
 // 0xA1-0xDF; kNotShiftJis for a lead byte and for 0x80, 0xA0, 0xFD-0xFF.

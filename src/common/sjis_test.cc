@@ -121,6 +121,72 @@ TEST(Utf8ToSjis, AsciiComesThroughAsIconvGivesIt) {
   EXPECT_EQ(utf8ToSjis(ascii), ascii);
 }
 
+// UTF-8 to CP932 as iconv gives it, or nothing where it refuses any of it.
+std::optional<std::string> iconvToSjis(std::string_view utf8) {
+  iconv_t toSjis = iconv_open("CP932", "UTF-8");
+  char* src = const_cast<char*>(utf8.data());
+  size_t srcLeft = utf8.size();
+  std::string out(utf8.size() * 2 + 8, '\0');
+  char* dst = out.data();
+  size_t dstLeft = out.size();
+  size_t rc = iconv(toSjis, &src, &srcLeft, &dst, &dstLeft);
+  iconv_close(toSjis);
+  if (rc == static_cast<size_t>(-1) || srcLeft != 0) return std::nullopt;
+  out.resize(out.size() - dstLeft);
+  return out;
+}
+
+std::string utf8Of(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+  } else if (c < 0x10000) {
+    s += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F))};
+  } else {
+    s += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+          static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+  }
+  return s;
+}
+
+// Every character of the basic plane, one-way codes (U+00A5 to 0x5C) and
+// all, and some beyond it, between ASCII.
+TEST(Utf8ToSjis, EncodesEveryCharacterLikeIconv) {
+  int encoded = 0;
+  for (char32_t c = 0x80; c < 0x10100; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string text = "a" + utf8Of(c) + "b";
+    std::optional<Text> got = utf8ToSjis(text);
+    ASSERT_EQ(got, iconvToSjis(text)) << "U+" << std::hex << static_cast<uint32_t>(c);
+    encoded += got.has_value();
+  }
+  EXPECT_EQ(encoded, kSjisCharacterCount);
+}
+
+// Sequences that are not well-formed UTF-8 are refused, as iconv refuses
+// them: the named ones and random strings of the bytes that matter.
+TEST(Utf8ToSjis, RefusesWhatIconvRefuses) {
+  const char* const cases[] = {
+      "\x80", "\xBF", "\xC0\x80", "\xC1\xBF", "\xE0\x80\x80", "\xE0\x9F\xBF", "\xED\xA0\x80",
+      "\xED\xBF\xBF", "\xF0\x80\x80\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF",
+      "\xE6\x9D", "\xE6", "\xE6\x9D\xB1\xE4", "\xE6\x9D\x41", "\xC3", "\xC3\x28"};
+  for (const char* c : cases) {
+    EXPECT_EQ(utf8ToSjis(c), iconvToSjis(c)) << testing::PrintToString(std::string(c));
+    EXPECT_FALSE(utf8ToSjis(c).has_value()) << testing::PrintToString(std::string(c));
+  }
+  const unsigned char alphabet[] = {0x41, 0x00, 0x80, 0xBF, 0xC2, 0xC3, 0xA5, 0xE6, 0x9D,
+                                    0xB1, 0xED, 0xA0, 0xF0, 0x9F, 0xF4, 0x8F, 0xE2, 0x80};
+  std::mt19937 rng(11);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text(std::uniform_int_distribution<size_t>(1, 8)(rng), '\0');
+    for (char& c : text) c = static_cast<char>(alphabet[rng() % sizeof alphabet]);
+    ASSERT_EQ(utf8ToSjis(text), iconvToSjis(text)) << testing::PrintToString(text);
+  }
+}
+
 TEST(SjisToUtf8, DecodesLikeIconvAroundBadBytesAndTheOrnament) {
   struct Case {
     const char* sjis;
@@ -149,6 +215,18 @@ TEST(SjisToUtf8, DecodesLikeIconvAroundBadBytesAndTheOrnament) {
     for (char& c : text) c = static_cast<char>(alphabet[rng() % sizeof alphabet]);
     ASSERT_EQ(sjisToUtf8(text), referenceDecoding(text)) << testing::PrintToString(text);
     EXPECT_EQ(sjisToUtf8Strict(text).has_value(), sjisToUtf8(text).find("\xEF\xBF\xBD") == std::string::npos);
+  }
+}
+
+// Every lead byte with every byte after it, between ASCII, through each
+// way the decoder takes (three-byte and two-byte UTF-8 forms, the ornament,
+// trails out of range, leads at the end).
+TEST(SjisToUtf8, DecodesEveryLeadAndFollowerLikeIconv) {
+  for (int b = 0x80; b < 256; ++b) {
+    for (int t = 0; t < 256; ++t) {
+      std::string text = {'A', static_cast<char>(b), static_cast<char>(t), 'Z', static_cast<char>(b)};
+      ASSERT_EQ(sjisToUtf8(text), referenceDecoding(text)) << "bytes " << b << " " << t;
+    }
   }
 }
 

@@ -4,16 +4,17 @@
 
 namespace senrok {
 
-void StreamDestination::endLine() {
+void StreamDestination::write(const Text& text) {
   if (sjis_) {
-    line_ += "\r\n";
-    stream_.write(line_);
+    line_ += text;
   } else {
-    utf8_.clear();
-    appendSjisAsUtf8(utf8_, line_);
-    utf8_ += '\n';
-    stream_.write(utf8_);
+    appendSjisAsUtf8(line_, text);
   }
+}
+
+void StreamDestination::endLine() {
+  line_ += sjis_ ? "\r\n" : "\n";
+  stream_.write(line_);
   line_.clear();
 }
 

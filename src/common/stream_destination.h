@@ -11,14 +11,15 @@ class StreamDestination : public OutputDestination {
  public:
   StreamDestination(ByteStream& stream, bool sjis) : stream_(stream), sjis_(sjis) {}
 
-  void write(const Text& text) override { line_ += text; }
+  // Converted as it comes, so a character must not be split between two
+  // writes (the sink writes each line's text in one).
+  void write(const Text& text) override;
   void endLine() override;
 
  private:
   ByteStream& stream_;
   bool sjis_;
-  Text line_;         // storage kept from line to line
-  std::string utf8_;
+  std::string line_;  // the open line as it will leave; storage kept from line to line
 };
 
 }  // namespace senrok

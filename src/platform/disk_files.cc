@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -112,9 +113,13 @@ std::string DiskFiles::readFile(const std::string& name) {
   }
   std::string bytes;
   try {
-    char buffer[65536];
+    // Read straight into the string, sized by the file and one byte more to
+    // meet its end, so that no buffer and no outgrown copy stays beside it.
+    size_t used = 0;
+    bytes.resize(std::min(static_cast<size_t>(st.st_size), kMaxDataFileBytes) + 1);
     while (true) {
-      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+      ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         int err = errno;
@@ -122,13 +127,14 @@ std::string DiskFiles::readFile(const std::string& name) {
         throw SenrokError(errorNumberForErrno(err, real));
       }
       if (n == 0) break;
+      used += static_cast<size_t>(n);
       // Counted while reading, since the file may grow after fstat.
-      if (bytes.size() + static_cast<size_t>(n) > kMaxDataFileBytes) {
+      if (used > kMaxDataFileBytes) {
         ::close(fd);
         throw SenrokError(kOutOfStringSpace);
       }
-      bytes.append(buffer, static_cast<size_t>(n));
     }
+    bytes.resize(used);
   } catch (const std::bad_alloc&) {
     ::close(fd);
     throw SenrokError(kOutOfStringSpace);

@@ -10,8 +10,15 @@ constexpr size_t kBufferBytes = 1 << 16;
 }  // namespace
 
 void FdStream::write(std::string_view bytes) {
+  // The buffer is taken once at its full size and never outgrown, so the
+  // stream holds no more than one buffer of storage.
+  if (buffer_.capacity() < kBufferBytes) buffer_.reserve(kBufferBytes);
+  if (buffer_.size() + bytes.size() > kBufferBytes) flush();
+  if (bytes.size() >= kBufferBytes) {
+    if (error_ == 0) error_ = writeAll(fd_, bytes.data(), bytes.size());
+    return;
+  }
   buffer_ += bytes;
-  if (buffer_.size() >= kBufferBytes) flush();
 }
 
 bool FdStream::flush() {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "data/railway_tables.h"
@@ -32,15 +31,35 @@ class IndexedFinder : public JourneyFinder {
                         FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) override;
 
  private:
-  StationId idOf(const Text& name) const;
+  // Where a name stands on one line that carries it.
+  struct Stop {
+    int8_t line;
+    int8_t last;   // its last position
+    int8_t count;  // how many positions it has
+  };
+
+  StationId idOf(const Text& name) const { return slots_[slotOf(name)]; }
+  // The slot that holds the id of `name`, or the empty one where it would go.
+  size_t slotOf(std::string_view name) const;
   StationId at(int line, int p) const { return ids_[line - 1][p - 1]; }
-  // The last position of `id` on the line, 0 when absent.
-  int lastPosition(int line, StationId id) const;
+  // The stops of `id`, in line order.
+  const Stop* stopsBegin(StationId id) const { return &stops_[firstStop_[static_cast<size_t>(id)]]; }
+  const Stop* stopsEnd(StationId id) const { return &stops_[firstStop_[static_cast<size_t>(id) + 1]]; }
+  // The stop of `id` on a line that carries it.
+  const Stop& stopOn(int line, StationId id) const;
+  // The last position on the line of the name at position p.
+  int lastPositionOfNameAt(int line, int p) const { return lastOfSame_[line - 1][p - 1]; }
   const LineSet& linesOf(StationId id) const;
 
   const RailwayTables& tables_;
-  std::unordered_map<std::string_view, StationId> idByName_;
+  // Names to ids by open addressing: a slot holds an id or none; there are
+  // more than twice as many slots as stations, so runs stay short.
+  std::vector<StationId> slots_;
+  std::vector<std::string_view> names_;  // per id
   std::vector<std::array<StationId, kMaxStations>> ids_;  // per line
+  std::vector<std::array<int8_t, kMaxStations>> lastOfSame_;  // per line
+  std::vector<uint32_t> firstStop_;  // per id, and the end after the last
+  std::vector<Stop> stops_;
   std::vector<LineSet> linesById_;
   std::vector<LineSet> neighbourLines_;  // per line: lines sharing any of its names
   LineSet departureLines_, arrivalLines_;

@@ -58,6 +58,7 @@ const ChangeTexts& twoChangeTexts() {
 struct JourneySearch::Impl {
   const RailwayTables& tables;
   std::unique_ptr<JourneyFinder> finder;
+  StretchTimes times;
   SearchWork work;
   QueryAnswer answer;
 
@@ -77,7 +78,7 @@ JourneySearch::JourneySearch(const RailwayTables& tables)
     : JourneySearch(tables, std::make_unique<IndexedFinder>(tables)) {}
 
 JourneySearch::JourneySearch(const RailwayTables& tables, std::unique_ptr<JourneyFinder> finder)
-    : impl_(new Impl{tables, std::move(finder), {}, {}}) {}
+    : impl_(new Impl{tables, std::move(finder), StretchTimes(tables), {}, {}}) {}
 
 JourneySearch::~JourneySearch() = default;
 
@@ -117,7 +118,7 @@ void JourneySearch::Impl::searchThrough(const Text& departure, const Text& arriv
   QueryState& state = work.state;
   finder->forEachThroughLine(departure, arrival, [&](const Leg& ride) {
     state.foundLevel = 1;
-    Journey journey = journeyOf(tables, {ride});
+    Journey journey = journeyOf(tables, times, {ride});
     sink.line(words().throughHeading, kYellow);
     writeRideDescription(sink, tables, ride);
     sink.endLine();
@@ -138,7 +139,7 @@ void JourneySearch::Impl::searchOneChange(const Text& departure, const Text& arr
   work.candidateCount = 0;
   finder->forEachOneChange(departure, arrival, work.positions, [&](const Leg& first, const Leg& second) {
     work.state.foundLevel = 2;
-    return record(journeyOf(tables, {first, second}, kChangeHours));
+    return record(journeyOf(tables, times, {first, second}, kChangeHours));
   });
   if (work.candidateCount > 0) chooseAndReport(oneChangeTexts(), sink);
 }
@@ -149,7 +150,7 @@ void JourneySearch::Impl::searchTwoChange(Sink& sink, Buzzer& buzzer) {
   finder->forEachTwoChange(work.positions, [&](const Leg& first, const Leg& middle, const Leg& third) {
     buzzer.tone(5);
     work.state.foundLevel = 3;
-    return record(journeyOf(tables, {first, middle, third}));
+    return record(journeyOf(tables, times, {first, middle, third}));
   });
   if (work.state.foundLevel == 0) return;
   chooseAndReport(twoChangeTexts(), sink);
