@@ -30,6 +30,11 @@ test_packages=(
   file
   python3-jsonschema
   poppler-utils
+  # the printed job through a private CUPS scheduler
+  cups
+  cups-client
+  cups-filters
+  fontconfig
 )
 
 case "$set_name" in

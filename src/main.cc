@@ -17,6 +17,7 @@
 #include "platform/handover.h"
 #include "platform/history_files.h"
 #include "platform/line_history.h"
+#include "platform/print_job.h"
 #include "platform/sibling_program.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_keyboard.h"
@@ -43,7 +44,8 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
   TerminalKeyboard keyboard(screen, &history);
   TerminalTimer timer(keyboard);
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
-  DiskDestinations destinations(settings.printCommand);
+  const char* path = std::getenv("PATH");
+  DiskDestinations destinations(printCommandFor(settings.printCommand, path ? path : ""));
   DiskFiles files;
   Console console{screen, keyboard, timer, buzzer, destinations};
   keyboard.waitForRoom();

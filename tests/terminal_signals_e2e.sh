@@ -85,25 +85,6 @@ fi
 keys q
 expect_ending 0
 
-# --- a print command that stops reading: its SIGPIPE is no end of senrok
-start 25 "SENROK_PRINTER=head -c 1 >/dev/null"
-wait_for "$MENU"
-keys 2
-expect_cycle_failure "a printer that stops reading"
-keys q
-expect_ending 0
-
-start 25 "SENROK_PRINTER=exit 3"
-wait_for "$MENU"
-keys 1
-wait_for "駅１："
-keys '東京' Enter '大阪' Enter
-wait_for "所要時間は約"
-keys Enter
-expect_cycle_failure "a printer that fails"
-keys q
-expect_ending 0
-
 # --- stop signals in every mode
 start 25
 wait_for "$MENU"

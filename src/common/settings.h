@@ -11,9 +11,9 @@ namespace senrok {
 struct Settings {
   // DAT: the directory of both data files; nothing when unset.
   std::optional<std::string> dat;
-  // SENROK_PRINTER when set and not empty: the print command of the printer
-  // destination.
-  std::string printCommand = "lp";
+  // SENROK_PRINTER when set and not empty: a shell command that takes the
+  // printer's text in place of the PDF filter and lp; empty for those.
+  std::string printCommand{};
   // SENROK_TICK_US when set and not empty: microseconds per unit of tone
   // length, a whole decimal number from 0 (no waits) to
   // kMaxTickMicroseconds; by default a tone of length 10 waits about 3 ms.

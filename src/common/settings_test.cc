@@ -26,7 +26,7 @@ TEST(SettingsTest, HandOverFlagFromTheEnvironment) {
 TEST(SettingsTest, DefaultsAndGivenValues) {
   Settings none = settingsOf({});
   EXPECT_FALSE(none.dat);
-  EXPECT_EQ(none.printCommand, "lp");
+  EXPECT_EQ(none.printCommand, "");
   EXPECT_EQ(none.tickMicroseconds, 300);
 
   Settings given = settingsOf({{"DAT", ""}, {"SENROK_PRINTER", "cat >/dev/null"}, {"SENROK_TICK_US", "0"}});
@@ -34,7 +34,7 @@ TEST(SettingsTest, DefaultsAndGivenValues) {
   EXPECT_EQ(given.printCommand, "cat >/dev/null");
   EXPECT_EQ(given.tickMicroseconds, 0);
 
-  EXPECT_EQ(settingsOf({{"SENROK_PRINTER", ""}}).printCommand, "lp");
+  EXPECT_EQ(settingsOf({{"SENROK_PRINTER", ""}}).printCommand, "");
   EXPECT_EQ(settingsOf({{"SENROK_TICK_US", "12x"}}).tickMicroseconds, 300);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/disk_destinations.h"
 
 #include "common/error.h"
-#include "platform/print_job.h"
 #include "platform/result_file.h"
 
 namespace senrok {

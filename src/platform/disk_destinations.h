@@ -5,19 +5,20 @@
 #include <string>
 
 #include "common/destinations.h"
+#include "platform/print_job.h"
 
 namespace senrok {
 
 class DiskDestinations : public Destinations {
  public:
   // Result files are made in `directory` ("" for the current one).
-  DiskDestinations(std::string printCommand, std::string directory = "")
+  DiskDestinations(PrintCommand printCommand, std::string directory = "")
       : printCommand_(std::move(printCommand)), directory_(std::move(directory)) {}
 
   std::unique_ptr<OpenDestination> open(const OutputName& output) override;
 
  private:
-  std::string printCommand_;
+  PrintCommand printCommand_;
   std::string directory_;
 };
 

@@ -1,18 +1,22 @@
 #include "platform/print_job.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <cstdlib>
+#include <cstring>
 
 #include "common/error.h"
 #include "common/sjis.h"
-#include "platform/write_all.h"
+#include "platform/program_path.h"
+#include "platform/stop_signals.h"
+#include "platform/utf8.h"
 
 extern char** environ;
 
@@ -22,32 +26,130 @@ namespace {
 // The shell's statuses for a command it could not find or not run.
 constexpr int kCannotExecute = 126;
 constexpr int kNotFound = 127;
+// How often a wait looks at the stop signals and the programs.
+constexpr int kSliceMilliseconds = 20;
+// The first line of the programs' standard error is kept up to this length.
+constexpr size_t kErrorTextLimit = 512;
 
-// Writes all of `data`; false when the command has stopped reading. A
-// SIGPIPE the write raises is taken here and never reaches the program.
-bool sendAll(int fd, const std::string& data) {
+long long nowMilliseconds() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+std::string baseName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A program as its failure messages name it; a shell command's own text
+// may be long, and the message has to fit on one row with what happened.
+std::string displayName(const std::vector<std::string>& program) {
+  if (program.size() == 3 && program[1] == "-c") return "print command";
+  return baseName(program[0]);
+}
+
+// One write that takes a SIGPIPE itself, so a command that has stopped
+// reading never ends the program even where SIGPIPE is not ignored.
+ssize_t writeOnce(int fd, const char* data, size_t size) {
   sigset_t pipeSignal, previous;
   sigemptyset(&pipeSignal);
   sigaddset(&pipeSignal, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-  bool ok = writeAll(fd, data.data(), data.size()) == 0;
-  if (!ok) {
+  ssize_t n = ::write(fd, data, size);
+  int error = errno;
+  if (n < 0 && error == EPIPE) {
     timespec none{0, 0};
     sigtimedwait(&pipeSignal, nullptr, &none);
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  return ok;
+  errno = error;
+  return n;
+}
+
+void closeFd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+// What a program's wait status says when it did not end well; empty when it
+// did.
+std::string statusText(const std::string& name, int status) {
+  if (WIFEXITED(status)) {
+    if (WEXITSTATUS(status) == 0) return "";
+    return name + ": exit status " + std::to_string(WEXITSTATUS(status));
+  }
+  if (WIFSIGNALED(status)) return name + ": " + strsignal(WTERMSIG(status));
+  return name + ": did not end";
+}
+
+// The first line of `text` that is not blank, with its control characters
+// made blanks; empty when there is none.
+std::string firstLine(const std::string& text) {
+  size_t begin = 0;
+  while (begin < text.size()) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(begin, end - begin);
+    for (char& c : line) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    size_t first = line.find_first_not_of(' ');
+    if (first != std::string::npos) {
+      return line.substr(first, line.find_last_not_of(' ') - first + 1);
+    }
+    begin = end + 1;
+  }
+  return "";
+}
+
+// A reason in Shift-JIS for the screen; a character without a Shift-JIS
+// form, or a byte that is not UTF-8, shows as "?".
+Text printableReason(const std::string& utf8) {
+  Text out;
+  for (size_t i = 0; i < utf8.size();) {
+    size_t n = utf8Length(static_cast<unsigned char>(utf8[i]));
+    std::optional<Text> sjis = utf8ToSjis(std::string_view(utf8).substr(i, n));
+    out += sjis ? *sjis : "?";
+    i += sjis ? n : 1;
+  }
+  return out;
 }
 
 }  // namespace
 
-PrintJob::PrintJob(std::string command) : command_(std::move(command)) {}
+PrintCommand shellPrintCommand(const std::string& commandLine) {
+  return {{{"/bin/sh", "-c", commandLine}}};
+}
 
-// Interrupted: what was written, a line not yet ended too, is printed.
+PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path) {
+  if (!shellCommand.empty()) return shellPrintCommand(shellCommand);
+  std::vector<std::string> searched = searchDirectories(path);
+  std::vector<std::string> beside;
+  if (auto directory = executableDirectory()) beside.push_back(*directory);
+  std::string filter = findExecutable("senrok-print", beside)
+                           .value_or(findExecutable("senrok-print", searched).value_or("senrok-print"));
+  std::string spooler = findExecutable("lp", searched).value_or("lp");
+  return {{{filter}, {spooler, "-o", "document-format=application/pdf", "-t", "senrok"}}};
+}
+
+PrintJob::PrintJob(PrintCommand command, PrintLimits limits)
+    : command_(std::move(command)), limits_(limits) {}
+
+// Interrupted: what was written, a line not yet ended too, is printed. The
+// programs are given a moment to end and are then left to finish on their
+// own, so the lines already written can still reach the paper.
 PrintJob::~PrintJob() {
   appendSjisAsUtf8(waiting_, line_);
-  sendWaiting();
-  if (started_) finish();
+  sendWaiting(false);
+  if (!started_) return;
+  closeFd(input_);
+  awaitEnd(limits_.leftOpenMilliseconds, false);
+  for (Child& child : children_) {
+    int status;
+    if (!child.reaped && ::waitpid(child.pid, &status, WNOHANG) == child.pid) child.reaped = true;
+  }
+  closeFd(errors_);
 }
 
 void PrintJob::write(const Text& text) { line_ += text; }
@@ -57,96 +159,270 @@ void PrintJob::endLine() {
   waiting_ += '\n';
   line_.clear();
   // Whole buffers, not a write and a wake-up of the command for every line.
-  if (waiting_.size() >= kSendBytes) sendWaiting();
+  if (waiting_.size() >= kSendBytes) sendWaiting(true);
 }
 
-void PrintJob::sendWaiting() {
+void PrintJob::sendWaiting(bool mayWait) {
   if (waiting_.empty()) return;
-  send(waiting_);
+  if (!failure_) send(waiting_, mayWait);
   waiting_.clear();
 }
 
+void PrintJob::fail(std::string reason) {
+  if (!failure_) failure_ = std::move(reason);
+}
+
+// The programs are started from the last (the spooler, which leads the
+// process group) to the first, so a spooler that cannot be run starts
+// nothing. In a process group of their own, Ctrl-C at the terminal does
+// not end the job: the program ends it with the lines written so far.
 void PrintJob::start() {
   started_ = true;
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return;
+  const std::vector<std::vector<std::string>>& programs = command_.programs;
+  if (programs.empty()) {
+    switchedOff_ = true;
+    return;
+  }
+  // pipes[i] feeds program i; pipes[0] is the job's input.
+  std::vector<std::array<int, 2>> pipes(programs.size(), {-1, -1});
+  int errorPipe[2] = {-1, -1};
+  auto closeAll = [&] {
+    for (auto& p : pipes) {
+      closeFd(p[0]);
+      closeFd(p[1]);
+    }
+    closeFd(errorPipe[0]);
+    closeFd(errorPipe[1]);
+  };
+  for (auto& p : pipes) {
+    if (::pipe2(p.data(), O_CLOEXEC) != 0) {
+      fail(displayName(programs[0]) + ": " + std::strerror(errno));
+      closeAll();
+      return;
+    }
+  }
+  if (::pipe2(errorPipe, O_CLOEXEC) != 0) {
+    fail(displayName(programs[0]) + ": " + std::strerror(errno));
+    closeAll();
+    return;
+  }
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-  // What the command prints (lp prints a request id) stays off the screen.
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
   sigset_t none, reset;
   sigemptyset(&none);
   sigemptyset(&reset);
-  for (int s : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&reset, s);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &reset);
-  // In a process group of its own, Ctrl-C at the terminal does not kill the
-  // job: the program ends it with the lines written so far.
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-
-  char shell[] = "/bin/sh";
-  char dashC[] = "-c";
-  char* argv[] = {shell, dashC, command_.data(), nullptr};
-  pid_t pid;
-  int rc = posix_spawn(&pid, shell, &actions, &attributes, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  ::close(fds[0]);
-  if (rc != 0) {
-    ::close(fds[1]);
+  // What the program ignores or handles is the default again in the job.
+  for (int s : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU}) {
+    sigaddset(&reset, s);
+  }
+  pid_t group = 0;
+  for (size_t i = programs.size(); i-- > 0;) {
+    const std::vector<std::string>& program = programs[i];
+    bool last = i + 1 == programs.size();
+    std::string name = displayName(program);
+    if (program[0].find('/') == std::string::npos) {  // never found
+      if (last) {
+        switchedOff_ = true;
+      } else {
+        fail(name + ": " + std::strerror(ENOENT));
+      }
+      break;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipes[i][0], STDIN_FILENO);
+    if (last) {
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    } else {
+      posix_spawn_file_actions_adddup2(&actions, pipes[i + 1][1], STDOUT_FILENO);
+    }
+    posix_spawn_file_actions_adddup2(&actions, errorPipe[1], STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &reset);
+    posix_spawnattr_setpgroup(&attributes, group);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    std::vector<char*> argv;
+    for (const std::string& word : program) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    int rc = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (rc != 0) {
+      bool cannotRun = rc == ENOENT || rc == EACCES || rc == ENOEXEC || rc == ENOTDIR;
+      if (last && cannotRun) {
+        switchedOff_ = true;
+      } else {
+        fail(name + ": " + std::strerror(rc));
+      }
+      break;
+    }
+    if (group == 0) group = pid;
+    children_.push_back({pid, name});
+  }
+  int input = pipes[0][1];
+  pipes[0][1] = -1;
+  errors_ = errorPipe[0];
+  errorPipe[0] = -1;
+  closeAll();
+  if (failure_ || switchedOff_) {
+    ::close(input);
+    endGroup();
     return;
   }
-  child_ = pid;
-  pipe_ = fds[1];
+  input_ = input;
+  ::fcntl(input_, F_SETFL, ::fcntl(input_, F_GETFL) | O_NONBLOCK);
+  ::fcntl(errors_, F_SETFL, ::fcntl(errors_, F_GETFL) | O_NONBLOCK);
 }
 
-void PrintJob::send(const std::string& utf8) {
+void PrintJob::send(const std::string& utf8, bool mayWait) {
   if (!started_) start();
-  if (pipe_ < 0) return;  // no printer: the lines are dropped
-  if (!sendAll(pipe_, utf8)) {
-    stoppedReading_ = true;
-    ::close(pipe_);
-    pipe_ = -1;
+  for (size_t done = 0; input_ >= 0 && done < utf8.size();) {
+    ssize_t n = writeOnce(input_, utf8.data() + done, utf8.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      if (mayWait) throwIfStopped();
+    } else if (n < 0 && errno == EAGAIN) {
+      if (!mayWait) return;
+      if (!awaitRoom()) {
+        fail(children_.back().name + ": stopped taking lines");
+        closeFd(input_);
+        endGroup();
+      }
+    } else {
+      stoppedReading_ = true;
+      closeFd(input_);
+    }
   }
 }
 
-int PrintJob::finish() {
-  started_ = false;
-  if (pipe_ >= 0) {
-    ::close(pipe_);
-    pipe_ = -1;
+// Waits until the input has room again, reading the programs' standard
+// error meanwhile (a program blocked on writing it would never read); false
+// when no room came within the stall limit.
+bool PrintJob::awaitRoom() {
+  long long deadline = nowMilliseconds() + limits_.stallMilliseconds;
+  while (true) {
+    throwIfStopped();
+    pollfd fds[2] = {{input_, POLLOUT, 0}, {errors_, POLLIN, 0}};
+    int n = ::poll(fds, errors_ >= 0 ? 2 : 1, kSliceMilliseconds);
+    if (n > 0 && fds[1].revents != 0) readErrors();
+    if (n > 0 && fds[0].revents != 0) return true;  // room, or a reader gone
+    if (nowMilliseconds() >= deadline) return false;
   }
-  if (child_ < 0) return -1;
-  int status = 0;
-  while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+}
+
+// Keeps the first line the programs write on their standard error and
+// drops the rest; the pipe is closed once every writer has gone.
+void PrintJob::readErrors() {
+  char buffer[4096];
+  while (errors_ >= 0) {
+    ssize_t n = ::read(errors_, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return;  // nothing more for now
+    if (n == 0) {
+      closeFd(errors_);
+      return;
+    }
+    size_t lineEnd = errorText_.find('\n');
+    if (lineEnd == std::string::npos && errorText_.size() < kErrorTextLimit) {
+      errorText_.append(buffer, static_cast<size_t>(n));
+    }
   }
-  child_ = -1;
-  return status;
+}
+
+// Waits until every program has ended; false when one of them is stopped
+// or the time ran out. With `stopSignalsEnd` a stop signal ends the wait
+// with Interrupted. Nothing is reaped, so the group leader's id stays the
+// group's while it may still be signalled.
+bool PrintJob::awaitEnd(int milliseconds, bool stopSignalsEnd) {
+  long long deadline = nowMilliseconds() + milliseconds;
+  while (true) {
+    bool running = false;
+    for (Child& child : children_) {
+      if (child.reaped) continue;
+      siginfo_t info{};
+      if (::waitid(P_PID, child.pid, &info, WEXITED | WSTOPPED | WNOHANG | WNOWAIT) != 0) continue;
+      if (info.si_pid == 0) {
+        running = true;
+      } else if (info.si_code == CLD_STOPPED || info.si_code == CLD_TRAPPED) {
+        fail(child.name + ": " + strsignal(info.si_status));
+        return false;
+      }
+    }
+    if (!running) return true;
+    if (nowMilliseconds() >= deadline) return false;
+    pollfd fd = {errors_, POLLIN, 0};
+    if (::poll(&fd, errors_ >= 0 ? 1 : 0, kSliceMilliseconds) > 0) readErrors();
+    if (stopSignalsEnd) throwIfStopped();
+  }
+}
+
+// Ends every program of the job: a job reported as failed must not print
+// later behind the user's back, and a stopped one would never end.
+void PrintJob::endGroup() {
+  if (children_.empty() || children_[0].reaped) return;
+  pid_t group = children_[0].pid;
+  ::kill(-group, SIGTERM);
+  ::kill(-group, SIGCONT);
+  if (!awaitEnd(1000, false)) ::kill(-group, SIGKILL);
+}
+
+void PrintJob::reapAll() {
+  for (Child& child : children_) {
+    while (!child.reaped) {
+      if (::waitpid(child.pid, &child.status, 0) == child.pid || errno != EINTR) child.reaped = true;
+    }
+  }
+}
+
+// The first program, in the order the text flows, that has not ended.
+std::string PrintJob::stillRunning() const {
+  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    siginfo_t info{};
+    if (::waitid(P_PID, child->pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0) {
+      return child->name;
+    }
+  }
+  return children_.back().name;
+}
+
+std::string PrintJob::failureText() const {
+  std::string said = firstLine(errorText_);
+  if (!said.empty()) return said;
+  if (failure_) return *failure_;
+  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    std::string text = statusText(child->name, child->status);
+    if (!text.empty()) return text;
+  }
+  return children_.back().name + ": stopped reading before the end of the job";
 }
 
 void PrintJob::close() {
   appendSjisAsUtf8(waiting_, line_);
   line_.clear();
-  sendWaiting();
+  sendWaiting(true);
   if (!started_) return;
-  int status = finish();
-  if (status == -1) return;
-  if (WIFEXITED(status)) {
-    int code = WEXITSTATUS(status);
-    if (code == kCannotExecute || code == kNotFound) return;
-    // A command that ends well after it stopped reading, as head does,
-    // still lost the rest of the job.
-    if (code == 0 && !stoppedReading_) return;
+  closeFd(input_);
+  // Interrupted here, the job is left open: the destructor ends it.
+  if (!failure_ && !awaitEnd(limits_.endMilliseconds, true)) {
+    fail(stillRunning() + ": did not end");
+    endGroup();
   }
-  throw SenrokError(kDeviceIoError);
+  reapAll();
+  readErrors();
+  closeFd(errors_);
+  started_ = false;
+  if (switchedOff_) return;
+  int spooler = children_.empty() ? 0 : children_.front().status;
+  if (WIFEXITED(spooler) && (WEXITSTATUS(spooler) == kCannotExecute || WEXITSTATUS(spooler) == kNotFound)) {
+    return;
+  }
+  bool endedWell = !failure_ && !stoppedReading_;
+  for (const Child& child : children_) endedWell = endedWell && child.status == 0;
+  if (!endedWell) throw PrintFailed(printableReason(failureText()));
 }
 
 }  // namespace senrok

@@ -1,49 +1,112 @@
-// The printer: the lines of one menu cycle are one print job, written to the
-// standard input of a print command in UTF-8 with LF line ends, as today's
-// spoolers expect.
+// The printer: the lines of one menu cycle are one print job, written in
+// UTF-8 with LF line ends to a print command. By default the command is
+// senrok-print, which renders the text as a PDF, feeding the spooler's lp;
+// $SENROK_PRINTER names a shell command that takes the text instead.
+//
+// A job never holds the program: writes do not block, a command that takes
+// no lines or does not end is given up after a time limit, and a stop
+// signal ends every wait at once with Interrupted. A job given up is ended
+// with its whole process group, so it never prints later and a stopped one
+// does not linger; a job left open by an interruption is left to finish on
+// its own, so the lines written so far still reach the paper.
 #pragma once
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/destinations.h"
 
 namespace senrok {
 
+// The programs a job runs through, each reading what the one before it
+// writes: the job's text goes to the first; what the last one writes on its
+// standard output (lp's request id) is dropped; what any of them writes on
+// its standard error tells why a job failed. Each is an argv whose first
+// word is a path; a bare name is a program that was not found.
+struct PrintCommand {
+  std::vector<std::vector<std::string>> programs;
+};
+
+// A command line run by /bin/sh.
+PrintCommand shellPrintCommand(const std::string& commandLine);
+
+// The printer's programs: `shellCommand` (SENROK_PRINTER) when not empty;
+// else senrok-print (beside the running executable, else in `path`, a PATH
+// value) into "lp -o document-format=application/pdf" from `path`.
+PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path);
+
+struct PrintLimits {
+  // A command that takes no byte for so long has stopped taking lines.
+  int stallMilliseconds = 5000;
+  // From the end of the job's text to the end of every program.
+  int endMilliseconds = 5000;
+  // What a job left open (the program interrupted) is given to end before
+  // the program goes on without it.
+  int leftOpenMilliseconds = 300;
+};
+
 class PrintJob : public OpenDestination {
  public:
-  // `command` is run by /bin/sh when the first lines are sent, so a cycle
-  // that writes nothing prints no empty page. Lines are sent in buffers of
+  // The command starts when the first lines are sent, so a cycle that
+  // writes nothing prints no empty page. Lines are sent in buffers of
   // kSendBytes, and whatever is left when the job ends or is interrupted.
-  explicit PrintJob(std::string command);
+  explicit PrintJob(PrintCommand command, PrintLimits limits = {});
   ~PrintJob() override;
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
 
+  // Never fail: a job that went wrong drops the rest of its lines and says
+  // so at the close. Throw Interrupted when a stop signal ends a wait.
   void write(const Text& text) override;
   void endLine() override;
-  // Ends the job and waits for the command. A command that could not be
-  // started had its lines dropped, like a printer switched off; one that
-  // fails, or stopped reading before the job ended, throws
-  // SenrokError(kDeviceIoError).
+  // Ends the job and waits for its programs. When the last one (the
+  // spooler) cannot be found or run, or the shell ends with 126 or 127,
+  // the lines were dropped, as with a printer switched off. Any other
+  // failure throws PrintFailed with the first line the programs wrote on
+  // their standard error, or else a line that says what happened: a
+  // program that could not be started, ended badly, stopped reading before
+  // the end, took no lines, did not end in time, or was stopped.
   void close() override;
 
   static constexpr size_t kSendBytes = 16 * 1024;
 
  private:
-  void start();
-  void send(const std::string& utf8);
-  void sendWaiting();
-  int finish();  // the command's wait status, or -1 when none ran
+  struct Child {
+    pid_t pid;
+    std::string name;  // as the failure messages call it
+    bool reaped = false;
+    int status = 0;
+  };
 
-  std::string command_;
+  void start();
+  void sendWaiting(bool mayWait);
+  void send(const std::string& utf8, bool mayWait);
+  bool awaitRoom();
+  void readErrors();
+  bool awaitEnd(int milliseconds, bool stopSignalsEnd);
+  void endGroup();
+  void reapAll();
+  void fail(std::string reason);
+  std::string stillRunning() const;
+  std::string failureText() const;
+
+  PrintCommand command_;
+  PrintLimits limits_;
   Text line_;
   std::string waiting_;  // whole lines in UTF-8 not yet sent
   bool started_ = false;
-  bool stoppedReading_ = false;  // a write found the command's input closed
-  pid_t child_ = -1;
-  int pipe_ = -1;
+  bool switchedOff_ = false;     // the spooler cannot be run: lines dropped
+  bool stoppedReading_ = false;  // a write found the input closed
+  std::optional<std::string> failure_;  // the first thing that went wrong
+  // From the spooler to the first program; the spooler leads the group.
+  std::vector<Child> children_;
+  int input_ = -1;
+  int errors_ = -1;
+  std::string errorText_;  // the start of the programs' standard error
 };
 
 }  // namespace senrok

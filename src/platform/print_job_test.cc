@@ -1,19 +1,26 @@
 #include "platform/print_job.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "common/error.h"
 #include "common/sjis.h"
+#include "platform/program_path.h"
 #include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
+
+// Short limits, so a command that hangs costs the test a second, not ten.
+constexpr PrintLimits kShortLimits{300, 300, 300};
 
 class PrintJobTest : public ::testing::Test {
  protected:
@@ -41,34 +48,73 @@ class PrintJobTest : public ::testing::Test {
 };
 
 TEST_F(PrintJobTest, OneJobOfUtf8LinesWithLineFeeds) {
-  PrintJob job("cat > '" + printed_ + "'; echo request id is 1");
+  PrintJob job(shellPrintCommand("cat > '" + printed_ + "'; echo request id is 1"));
   writeLines(job);
   job.close();
   EXPECT_EQ(printed(), "東京－大阪間\n〓\n");
 }
 
 TEST_F(PrintJobTest, ACycleThatWritesNothingStartsNoJob) {
-  PrintJob job("touch '" + printed_ + "'");
+  PrintJob job(shellPrintCommand("touch '" + printed_ + "'"));
   job.close();
   EXPECT_FALSE(printedExists());
 }
 
-void expectDeviceError(PrintJob& job) {
+TEST_F(PrintJobTest, TheTextGoesThroughEveryProgramInTurn) {
+  PrintJob job({{{"/usr/bin/tr", "a-z", "A-Z"}, {"/bin/sh", "-c", "cat > '" + printed_ + "'"}}});
+  job.write("lp");
+  job.endLine();
+  job.close();
+  EXPECT_EQ(printed(), "LP\n");
+}
+
+// The reason a failed job gives, and that it gives it in time.
+std::string failureOf(PrintJob& job) {
   try {
     job.close();
-    FAIL() << "no error";
-  } catch (const SenrokError& e) {
+  } catch (const PrintFailed& e) {
     EXPECT_EQ(e.number(), kDeviceIoError);
+    return e.reason();
+  }
+  ADD_FAILURE() << "the job did not fail";
+  return "";
+}
+
+TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
+  std::string pidFile = dir_ + "/pid";
+  struct Case {
+    std::string command;
+    int lines;  // 10000 fill a pipe
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"cat >/dev/null; printf '\\n  lp: Error - No default destination.\\nmore\\n' >&2; exit 1", 1,
+       "lp: Error - No default destination."},
+      {"cat >/dev/null; printf 'bad\\033[2Jname\\n' >&2; exit 1", 1, "bad [2Jname"},
+      {"cat >/dev/null; exit 3", 1, "print command: exit status 3"},
+      {"cat >/dev/null; kill -KILL $$", 1, "print command: Killed"},
+      {"echo $$ >" + pidFile + "; exec sleep 600", 10000, "print command: stopped taking lines"},
+      {"echo $$ >" + pidFile + "; cat >/dev/null; exec sleep 600", 10000, "print command: did not end"},
+      {"echo $$ >" + pidFile + "; cat >/dev/null; kill -STOP $$", 1, "print command: Stopped (signal)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    ::unlink(pidFile.c_str());
+    auto begin = std::chrono::steady_clock::now();
+    PrintJob job(shellPrintCommand(c.command), kShortLimits);
+    for (int i = 0; i < c.lines; ++i) writeLines(job);
+    std::string reason = failureOf(job);
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+    // A job given up is ended, its whole process group with it.
+    std::string pid = fileBytes(pidFile);
+    if (!pid.empty()) {
+      EXPECT_NE(::kill(std::atoi(pid.c_str()), 0), 0);
+    }
   }
 }
 
-TEST_F(PrintJobTest, AFailingCommandIsADeviceError) {
-  PrintJob job("cat > /dev/null; exit 3");
-  writeLines(job);
-  expectDeviceError(job);
-}
-
-TEST_F(PrintJobTest, ACommandThatStopsReadingEarlyIsADeviceErrorEvenWhenItEndsWell) {
+TEST_F(PrintJobTest, ACommandThatStopsReadingEarlyFailsEvenWhenItEndsWell) {
   // head has gone when the second line comes: that write meets a closed
   // pipe, whose SIGPIPE would end this test program were it not taken.
   // Lines go out in buffers: each batch here is more than one.
@@ -76,24 +122,90 @@ TEST_F(PrintJobTest, ACommandThatStopsReadingEarlyIsADeviceErrorEvenWhenItEndsWe
     for (size_t sent = 0; sent <= PrintJob::kSendBytes; sent += 16) writeLines(job);  // 23 bytes a time
   };
   std::string ready = dir_ + "/ready";
-  PrintJob job("head -c 1 >/dev/null; touch '" + ready + "'");
+  PrintJob job(shellPrintCommand("head -c 1 >/dev/null; touch '" + ready + "'"));
   writeBuffer(job);
   struct stat st;
   for (int i = 0; i < 500 && ::stat(ready.c_str(), &st) != 0; ++i) ::usleep(10000);
   ::usleep(50000);  // from the file's touch to the shell's end
   writeBuffer(job);
-  expectDeviceError(job);
+  EXPECT_NE(failureOf(job).find("stopped reading"), std::string::npos);
 }
 
-TEST_F(PrintJobTest, ACommandThatCannotStartDropsTheLines) {
-  PrintJob job("senrok-no-such-print-command");
-  for (int i = 0; i < 2000; ++i) writeLines(job);  // more than a pipe holds
-  EXPECT_NO_THROW(job.close());
+TEST_F(PrintJobTest, ASpoolerThatCannotStartDropsTheLines) {
+  const PrintCommand commands[] = {
+      shellPrintCommand("senrok-no-such-print-command"),    // the shell's 127
+      shellPrintCommand("'" + dir_ + "'"),                  // the shell's 126
+      {{{"/bin/sh", "-c", "touch '" + printed_ + "'"}, {"lp-not-found"}}},
+      {{{"/bin/cat"}, {dir_}}},  // a directory cannot be run
+  };
+  for (const PrintCommand& command : commands) {
+    SCOPED_TRACE(command.programs.back()[0]);
+    PrintJob job(command);
+    for (int i = 0; i < 2000; ++i) writeLines(job);  // more than a pipe holds
+    EXPECT_NO_THROW(job.close());
+  }
+  EXPECT_FALSE(printedExists()) << "the filter ran without a spooler";
+}
+
+TEST_F(PrintJobTest, AFilterThatCannotStartIsAFailedJob) {
+  PrintJob job({{{"senrok-print"}, {"/bin/sh", "-c", "cat >/dev/null"}}});
+  writeLines(job);
+  EXPECT_EQ(failureOf(job), std::string("senrok-print: ") + std::strerror(ENOENT));
+}
+
+TEST_F(PrintJobTest, TheProgramThatDoesNotEndIsNamed) {
+  PrintJob job({{{"/bin/cat"}, {"/bin/sh", "-c", "cat >/dev/null; exec sleep 600"}}}, kShortLimits);
+  writeLines(job);
+  EXPECT_EQ(failureOf(job), "print command: did not end");
+}
+
+TEST_F(PrintJobTest, AFilterThatFailsIsTheReason) {
+  PrintJob job({{{"/bin/sh", "-c", "cat >/dev/null; echo 'senrok-print: no font' >&2; exit 1"},
+                 {"/bin/sh", "-c", "cat >/dev/null; echo 'lp: Error - stdin is empty' >&2; exit 1"}}});
+  writeLines(job);
+  EXPECT_EQ(failureOf(job), "senrok-print: no font");
+}
+
+// The reason of a job that fails at its close, or "" when it does not.
+std::string reasonOf(PrintJob& job) {
+  try {
+    job.close();
+  } catch (const PrintFailed& e) {
+    return e.reason();
+  }
+  return "";
+}
+
+TEST_F(PrintJobTest, NoFileDescriptorsLeftIsAFailedJobNotASwitchedOffPrinter) {
+  {
+    // The same steps beforehand, so that nothing they run on (the
+    // sanitizers' type checks, which test memory through a pipe) first needs
+    // a file descriptor when none is left.
+    PrintJob job(shellPrintCommand("cat >/dev/null; exit 1"));
+    writeLines(job);
+    ASSERT_EQ(reasonOf(job), "print command: exit status 1");
+  }
+  rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit low = saved;
+  low.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  std::vector<int> taken;
+  for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
+  std::string reason;
+  {
+    PrintJob job(shellPrintCommand("cat >/dev/null"));
+    writeLines(job);
+    reason = reasonOf(job);
+  }
+  for (int fd : taken) ::close(fd);
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(reason, std::string("print command: ") + std::strerror(EMFILE));
 }
 
 TEST_F(PrintJobTest, AJobLeftOpenIsStillPrinted) {
   {
-    PrintJob job("cat > '" + printed_ + "'");
+    PrintJob job(shellPrintCommand("cat > '" + printed_ + "'"));
     writeLines(job);
   }
   EXPECT_EQ(printed(), "東京－大阪間\n〓\n");
@@ -101,11 +213,29 @@ TEST_F(PrintJobTest, AJobLeftOpenIsStillPrinted) {
 
 TEST_F(PrintJobTest, ALineNotYetEndedIsPrintedWhenTheJobIsLeftOpen) {
   {
-    PrintJob job("cat > '" + printed_ + "'");
+    PrintJob job(shellPrintCommand("cat > '" + printed_ + "'"));
     writeLines(job);
     job.write(sj("距離は"));
   }
   EXPECT_EQ(printed(), "東京－大阪間\n〓\n距離は");
+}
+
+TEST(PrintCommandTest, SenrokPrinterIsAShellCommandElseThePdfFilterIntoLp) {
+  EXPECT_EQ(printCommandFor("lpr -P office", "/usr/bin").programs,
+            shellPrintCommand("lpr -P office").programs);
+  std::vector<std::vector<std::string>> programs = printCommandFor("", "/usr/bin:/bin").programs;
+  ASSERT_EQ(programs.size(), 2u);
+  // The filter is senrok-print, beside this program when built there.
+  std::string beside = executableDirectory().value_or("") + "/senrok-print";
+  if (::access(beside.c_str(), X_OK) == 0) {
+    EXPECT_EQ(programs[0][0], beside);
+  } else {
+    EXPECT_EQ(programs[0][0].substr(programs[0][0].rfind('/') + 1), "senrok-print");
+  }
+  EXPECT_EQ(programs[1][0], ::access("/usr/bin/lp", X_OK) == 0 ? "/usr/bin/lp" : "lp");
+  EXPECT_NE(std::find(programs[1].begin(), programs[1].end(), "document-format=application/pdf"),
+            programs[1].end());
+  EXPECT_EQ(printCommandFor("", "").programs[1][0], "lp") << "found without a PATH";
 }
 
 }  // namespace

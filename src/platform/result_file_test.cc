@@ -35,7 +35,7 @@ class ResultFileTest : public ::testing::Test {
 };
 
 TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
-  DiskDestinations destinations("false", dir_);
+  DiskDestinations destinations({}, dir_);
   auto first = destinations.open({"kekka   .DAT", "kekka.DAT"});
   first->write(sj("東京－大阪間"));
   first->endLine();
@@ -57,7 +57,7 @@ TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
 }
 
 TEST_F(ResultFileTest, KeepsBytesThatAreNotShiftJis) {
-  DiskDestinations destinations("false", dir_);
+  DiskDestinations destinations({}, dir_);
   auto file = destinations.open({"raw     .DAT", "raw.DAT"});
   file->write("\x81\xFF\x86\xA2");
   file->close();
@@ -74,7 +74,7 @@ TEST_F(ResultFileTest, AFileLeftOpenStillHoldsEveryLine) {
 }
 
 TEST_F(ResultFileTest, OpeningErrorsCarryThePlatformNumbers) {
-  DiskDestinations destinations("false", dir_);
+  DiskDestinations destinations({}, dir_);
   auto numberFor = [&](const Text& name, const std::string& fileName) {
     try {
       destinations.open({name, fileName});

@@ -55,5 +55,65 @@ TEST(FailedOutputTest, AWriteOrCloseThatFailsIsReportedAndThePrinterTakesOver) {
   }
 }
 
+// Where `text` is on a screen: its row, or 0.
+int rowOf(const ScreenShot& shot, const std::string& text) {
+  for (int r = 1; r <= kScreenRows; ++r) {
+    if (shot.row(r).find(text) != std::string::npos) return r;
+  }
+  return 0;
+}
+
+TEST(FailedOutputTest, AFailedPrintJobIsToldAfterTheWholeCycleWithWhatTheSpoolerSaid) {
+  struct Case {
+    const char* what;
+    void (*mode)(ScriptedKeyboard&);
+    bool hitAnyKey;
+    std::string reason, shown;
+  };
+  const std::string refused = "lp: Destination \"office\" is not accepting jobs.";
+  const std::string longReason = "lp: " + std::string(100, 'x');
+  const Case cases[] = {
+      {"the listing", [](ScriptedKeyboard& k) { k.press("3"); }, true, refused, refused},
+      {"the sweep", [](ScriptedKeyboard& k) { k.press("2"); }, true, refused, refused},
+      {"a query", [](ScriptedKeyboard& k) { k.press("1").typeLine("東京").typeLine("京都").typeLine(""); },
+       false, "lp: Error - No default destination.", "lp: Error - No default destination."},
+      {"a reason longer than a row", [](ScriptedKeyboard& k) { k.press("3"); }, true, longReason,
+       longReason.substr(0, 79)},
+  };
+  auto play = [](const Case& c, ConsoleSession& session) {
+    c.mode(session.keyboard);
+    if (c.hitAnyKey) session.keyboard.later().press("x");
+    session.keyboard.later().press("q");
+    EXPECT_EQ(session.run().errorNumber, kNoError);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConsoleSession printing;
+    play(c, printing);
+    ConsoleSession session;
+    session.destinations.failPrintJobs(c.reason);
+    play(c, session);
+    // The mode ran to its end: the printer took every line.
+    EXPECT_EQ(session.printed(), printing.printed());
+    EXPECT_EQ(printing.timer.pauses(), std::vector<int>{});
+    ASSERT_EQ(session.timer.pauses(), (std::vector<int>{2}));
+    EXPECT_EQ(session.screen.beeps(), printing.screen.beeps() + 1);
+    const ScreenShot& report = session.timer.screensAtPauses()[0];
+    int told = rowOf(report, "プリンタに印刷できませんでした。");
+    ASSERT_GT(told, 0);
+    EXPECT_EQ(report.row(told + 1), c.shown);
+    EXPECT_EQ(report.cursorRow, told + 3);  // the reason, then an empty line
+    EXPECT_EQ(rowOf(report, "ファイル名が適切ではありません。"), 0);
+    int hit = rowOf(report, "Hit any key");
+    if (c.hitAnyKey) {
+      EXPECT_EQ(hit, told - 1) << "Hit any key comes first, the report on the rows below";
+    } else {
+      EXPECT_EQ(hit, 0);
+    }
+    const ScreenShot& menu = session.keyboard.screensAtWaits().back();
+    EXPECT_NE(menu.row(21).find("プリンタの電源"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace senrok

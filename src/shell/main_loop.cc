@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include <memory>
+#include <optional>
 #include <new>
 
 #include "common/error.h"
@@ -29,7 +30,14 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
       listAllLines(tables, sink, console.keyboard, console.buzzer);
       break;
   }
-  destination->close();
+  // A failed print job is told after the cycle's own end, so neither the
+  // mode nor "Hit any key " is cut short by the printer.
+  std::optional<PrintFailed> printFailure;
+  try {
+    destination->close();
+  } catch (const PrintFailed& failure) {
+    printFailure = failure;
+  }
   while (!console.keyboard.pollKey().empty()) {
   }
   if (choice != kDirectInput) {
@@ -38,6 +46,7 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
     console.keyboard.waitKey();
     console.screen.setColour(kWhite);
   }
+  if (printFailure) throw *printFailure;
 }
 
 }  // namespace
@@ -48,6 +57,8 @@ void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& conso
   while (choice != kQuit) {
     try {
       runMenuCycle(choice, tables, search, console, output);
+    } catch (const PrintFailed& failure) {
+      reportPrintFailure(console.screen, console.timer, failure.reason());
     } catch (const SenrokError&) {
       reportMenuCycleError(console.screen, console.timer, output);
     } catch (const std::bad_alloc&) {  // text storage exhausted, like any error of the cycle

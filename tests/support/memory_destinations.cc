@@ -15,13 +15,16 @@ ErrorNumber failureFor(const std::map<Text, ErrorNumber>& failures, const Text& 
 
 class MemoryDestinations::Memory : public OpenDestination {
  public:
-  Memory(std::string& bytes, int& closes, ErrorNumber writeFailure, ErrorNumber closeFailure)
-      : bytes_(bytes), closes_(closes), writeFailure_(writeFailure), closeFailure_(closeFailure) {}
+  Memory(std::string& bytes, int& closes, ErrorNumber writeFailure, ErrorNumber closeFailure,
+         std::optional<Text> printFailure)
+      : bytes_(bytes), closes_(closes), writeFailure_(writeFailure), closeFailure_(closeFailure),
+        printFailure_(std::move(printFailure)) {}
   void write(const Text& text) override { keep(text); }
   void endLine() override { keep("\r\n"); }
   void close() override {
     ++closes_;
     if (closeFailure_ != 0) throw SenrokError(closeFailure_);
+    if (printFailure_) throw PrintFailed(*printFailure_);
   }
 
  private:
@@ -34,6 +37,7 @@ class MemoryDestinations::Memory : public OpenDestination {
   std::string& bytes_;
   int& closes_;
   ErrorNumber writeFailure_, closeFailure_;
+  std::optional<Text> printFailure_;
 };
 
 std::unique_ptr<OpenDestination> MemoryDestinations::open(const OutputName& output) {
@@ -48,7 +52,8 @@ std::unique_ptr<OpenDestination> MemoryDestinations::open(const OutputName& outp
   std::string& bytes = contents_[name];
   bytes.clear();  // a file is created or emptied
   return std::make_unique<Memory>(bytes, closes_, failureFor(failingWrites_, name),
-                                  failureFor(failingCloses_, name));
+                                  failureFor(failingCloses_, name),
+                                  name == kPrinterName ? printFailure_ : std::nullopt);
 }
 
 std::string MemoryDestinations::contents(const Text& name) const {

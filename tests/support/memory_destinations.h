@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ class MemoryDestinations : public Destinations {
   // Closing `name` fails, as when the last buffer cannot be written.
   void failClose(const Text& name, ErrorNumber number = kDiskFull) { failingCloses_[name] = number; }
 
+  // Every print job fails at its close with PrintFailed(reason), as one the
+  // spooler refuses does after taking all its lines.
+  void failPrintJobs(const Text& reason) { printFailure_ = reason; }
+
   // Opening a result file without a file name fails with kBadFileName, as
   // on the disk.
   std::unique_ptr<OpenDestination> open(const OutputName& output) override;
@@ -41,6 +46,7 @@ class MemoryDestinations : public Destinations {
   std::map<Text, ErrorNumber> refused_;
   std::map<Text, ErrorNumber> failingWrites_;
   std::map<Text, ErrorNumber> failingCloses_;
+  std::optional<Text> printFailure_;
   std::vector<Text> opened_;
   std::vector<std::string> fileNames_;
   int closes_ = 0;
