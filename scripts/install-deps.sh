@@ -24,6 +24,8 @@ test_packages=(
   libexpat1-dev
   tmux
   ncurses-term
+  # the ISO-8859-1 locale the refusal of non-UTF-8 locales is tested in
+  locales
   clang
   mandoc
   dpkg-dev
