@@ -50,18 +50,38 @@ print("""// Made by scripts/make_sjis_table.py from the C library's CP932 conver
 
 namespace senrok {
 
-const char16_t kSjisDoubleByte[kSjisLeadCount][kSjisTrailCount] = {""")
+constexpr char16_t kSjisDoubleByte[kSjisLeadCount][kSjisTrailCount] = {""")
 for lead in LEADS:
     row = []
     for trail in range(0x40, 0xFD):
         chars = decode(bytes([lead, trail]))
-        assert chars is None or (len(chars) == 1 and chars[0] < 0x10000 and chars[0] != NONE)
+        assert chars is None or (len(chars) == 1 and 0x80 <= chars[0] < 0x10000 and chars[0] != NONE)
         row.append(NONE if chars is None else chars[0])
     print("    {  // 0x%02X" % lead)
     for i in range(0, len(row), 12):
         print("        " + " ".join("0x%04X," % c for c in row[i:i + 12]))
     print("    },")
 print("""};
+
+// Worked out from the table above as the program is compiled.
+constexpr std::array<std::array<Utf8Form, kSjisTrailCount>, kSjisLeadCount> kSjisDoubleByteUtf8 = [] {
+  std::array<std::array<Utf8Form, kSjisTrailCount>, kSjisLeadCount> forms{};
+  for (int row = 0; row < kSjisLeadCount; ++row) {
+    for (int column = 0; column < kSjisTrailCount; ++column) {
+      char16_t c = kSjisDoubleByte[row][column];
+      Utf8Form& f = forms[row][column];
+      if (c == kNotShiftJis) continue;
+      if (c < 0x800) {
+        f = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
+      } else {
+        f = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (c & 0x3F))},
+             3};
+      }
+    }
+  }
+  return forms;
+}();
 
 const SjisCode kSjisByCharacter[kSjisCharacterCount] = {""")
 codes = []

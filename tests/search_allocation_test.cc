@@ -83,23 +83,30 @@ TEST(SearchAllocationTest, ReportingJourneysObtainsNoStorage) {
   CountingStream stream;
   NullKeyboard keyboard;
   NullBuzzer buzzer;
+  // Both ways a sink goes: beside a screen, and straight to the stream as
+  // the batch interface writes.
   for (bool sjis : {false, true}) {
-    StreamDestination destination(stream, sjis);
-    Sink sink(screen, destination);
-    // Through, two changes, nothing found; then the listing.
-    Text pairs[][2] = {{sj("名古屋"), sj("京都")}, {sj("東京"), sj("大阪")}, {sj("無い"), sj("東京")}};
-    auto report = [&] {
-      for (auto& pair : pairs) search.searchJourney(pair[0], pair[1], sink, buzzer);
-      listAllLines(*tables, sink, keyboard, buzzer);
-    };
-    report();  // the buffers grow to their size here
-    size_t before = stream.bytes_;
-    allocations = 0;
-    counting = true;
-    report();
-    counting = false;
-    EXPECT_EQ(allocations, 0) << (sjis ? "Shift-JIS" : "UTF-8");
-    EXPECT_GT(stream.bytes_ - before, 100000u);
+    for (bool withScreen : {true, false}) {
+      StreamDestination destination(stream, sjis);
+      Sink screenSink(screen, destination);
+      Sink streamSink(destination);
+      Sink& sink = withScreen ? screenSink : streamSink;
+      // Through, two changes, nothing found; then the listing.
+      Text pairs[][2] = {{sj("名古屋"), sj("京都")}, {sj("東京"), sj("大阪")}, {sj("無い"), sj("東京")}};
+      auto report = [&] {
+        for (auto& pair : pairs) search.searchJourney(pair[0], pair[1], sink, buzzer);
+        listAllLines(*tables, sink, keyboard, buzzer);
+      };
+      report();  // the buffers grow to their size here
+      size_t before = stream.bytes_;
+      allocations = 0;
+      counting = true;
+      report();
+      destination.flush();
+      counting = false;
+      EXPECT_EQ(allocations, 0) << (sjis ? "Shift-JIS" : "UTF-8") << (withScreen ? ", beside a screen" : "");
+      EXPECT_GT(stream.bytes_ - before, 100000u);
+    }
   }
 }
 

@@ -1,7 +1,6 @@
 #include "common/mask.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <cstdint>
@@ -67,6 +66,10 @@ Mask::Mask(std::string_view mask) {
       ++i;
     }
   }
+  for (const Field& f : field_) ascii_ = ascii_ && !f.isText;
+  for (const Text& l : literal_) {
+    for (char c : l) ascii_ = ascii_ && static_cast<unsigned char>(c) < 0x80;
+  }
 }
 
 namespace {
@@ -114,28 +117,88 @@ void roundExactly(double magnitude, int decimals, std::string& whole, std::strin
   whole = firstNonZero == std::string::npos ? std::string() : whole.substr(firstNonZero);
 }
 
-std::string groupByThree(const std::string& digits) {
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-    out.push_back(digits[i]);
+// What one write through a mask puts together: gathered on the stack and
+// appended to the text in one piece, so that the short literals and
+// fields of a report's masks cost no append each.
+class Assembly {
+ public:
+  explicit Assembly(Text& out) : out_(out) {}
+
+  void put(std::string_view bytes) {
+    if (bytes.size() > static_cast<size_t>(end() - at_)) {
+      flush();
+      if (bytes.size() > sizeof buffer_) {
+        out_ += bytes;
+        return;
+      }
+    }
+    // Byte by byte: the pieces are a few bytes long, shorter than the call
+    // a copy would cost.
+    for (char c : bytes) *at_++ = c;
   }
-  return out;
+  void fill(size_t count, char c) {
+    if (count > static_cast<size_t>(end() - at_)) {
+      flush();
+      if (count > sizeof buffer_) {
+        out_.append(count, c);
+        return;
+      }
+    }
+    for (size_t i = 0; i < count; ++i) *at_++ = c;
+  }
+  void flush() {
+    out_.append(buffer_, static_cast<size_t>(at_ - buffer_));
+    at_ = buffer_;
+  }
+
+ private:
+  char* end() { return buffer_ + sizeof buffer_; }
+
+  Text& out_;
+  char buffer_[192];
+  char* at_ = buffer_;
+};
+
+// Puts the number as field `f` writes it, from the digits of its rounded
+// magnitude: `whole` without leading zeros (maybe empty) and `fraction`
+// with exactly the field's decimal places.
+void putDigits(Assembly& out, const Field& f, bool negative, std::string_view whole, std::string_view fraction) {
+  bool sign = negative && !f.signAfter;
+  // The integer part 0 is written as "0" only where a position is left.
+  if (whole.empty() && (sign ? 1 : 0) < f.positions) whole = "0";
+  size_t commas = f.commas && !whole.empty() ? (whole.size() - 1) / 3 : 0;
+  int body = static_cast<int>(whole.size() + commas) + (sign ? 1 : 0);
+  if (body > f.positions) {
+    out.put("%");
+  } else {
+    out.fill(static_cast<size_t>(f.positions - body), ' ');
+  }
+  if (sign) out.put("-");
+  if (commas == 0) {
+    out.put(whole);
+  } else {
+    size_t first = whole.size() - 3 * commas;  // the digits before the first comma
+    out.put(whole.substr(0, first));
+    for (size_t i = first; i < whole.size(); i += 3) {
+      out.put(",");
+      out.put(whole.substr(i, 3));
+    }
+  }
+  if (f.point) {
+    out.put(".");
+    out.put(fraction);
+  }
+  if (f.signAfter) out.put(negative ? "-" : " ");
 }
 
-// Appends the number as field `f` writes it.
-void writeNumber(Text& out, const Field& f, double value) {
+// Puts the number as field `f` writes it.
+void putNumber(Assembly& out, const Field& f, double value) {
   if (!std::isfinite(value)) {
-    out += std::isnan(value) ? "%NaN" : value < 0 ? "%-Inf" : "%Inf";
+    out.put(std::isnan(value) ? "%NaN" : value < 0 ? "%-Inf" : "%Inf");
     return;
   }
   bool negative = value < 0;
   double magnitude = negative ? -value : value;
-  // The digits of the rounded value, the last `decimals` of them after the
-  // point; at least one before it.
-  char digits[32];
-  std::string_view whole, fraction;
-  std::string slowWhole, slowFraction;
   static constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   double scaled = f.decimals <= 6 ? magnitude * kPowersOfTen[f.decimals] : 0;
   if (f.decimals <= 6 && scaled < 9007199254740992.0) {
@@ -144,66 +207,49 @@ void writeNumber(Text& out, const Field& f, double value) {
     // is its floor.
     uint64_t floorPart = static_cast<uint64_t>(scaled);
     uint64_t n = floorPart + (scaled - static_cast<double>(floorPart) >= 0.5 ? 1 : 0);
-    size_t width = static_cast<size_t>(f.decimals) + 1;
-    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    size_t length = static_cast<size_t>(end - digits);
-    if (length < width) {
-      std::memmove(digits + (width - length), digits, length);
-      std::memset(digits, '0', width - length);
-      length = width;
-    }
-    std::string_view all(digits, length);
-    whole = all.substr(0, length - static_cast<size_t>(f.decimals));
-    fraction = all.substr(length - static_cast<size_t>(f.decimals));
-    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
-  } else {
-    roundExactly(magnitude, f.decimals, slowWhole, slowFraction);
-    whole = slowWhole;
-    fraction = slowFraction;
+    char digits[32];  // the decimal places, then the integer part, right to left
+    char* end = digits + sizeof digits;
+    char* at = end;
+    for (int i = 0; i < f.decimals; ++i, n /= 10) *--at = static_cast<char>('0' + n % 10);
+    char* point = at;
+    for (; n > 0; n /= 10) *--at = static_cast<char>('0' + n % 10);
+    putDigits(out, f, negative, std::string_view(at, static_cast<size_t>(point - at)),
+              std::string_view(point, static_cast<size_t>(end - point)));
+    return;
   }
-  std::string grouped;
-  if (f.commas) {
-    grouped = groupByThree(std::string(whole));
-    whole = grouped;
-  }
-  bool sign = negative && !f.signAfter;
-  // The integer part 0 is written as "0" only where a position is left.
-  if (whole.empty() && (sign ? 1 : 0) < f.positions) whole = "0";
-  int body = static_cast<int>(whole.size()) + (sign ? 1 : 0);
-  if (body > f.positions) {
-    out += '%';
-  } else {
-    out.append(static_cast<size_t>(f.positions - body), ' ');
-  }
-  if (sign) out += '-';
-  out += whole;
-  if (f.point) {
-    out += '.';
-    out += fraction;
-  }
-  if (f.signAfter) out += negative ? '-' : ' ';
+  std::string whole, fraction;
+  roundExactly(magnitude, f.decimals, whole, fraction);
+  putDigits(out, f, negative, whole, fraction);
 }
 
 }  // namespace
 
 void Mask::write(Text& out, std::initializer_list<MaskValue> values) const {
-  out += literal_[0];
-  if (field_.empty()) return;
+  Assembly assembly(out);
+  assembly.put(literal_[0]);
+  if (field_.empty()) {
+    assembly.flush();
+    return;
+  }
   size_t next = 0;
   for (const MaskValue& v : values) {
     if (next == field_.size()) {  // the mask is used up: start again
-      out += literal_[0];
+      assembly.put(literal_[0]);
       next = 0;
     }
     const Field& f = field_[next];
-    if (f.isText != v.isText()) throw SenrokError(kTypeMismatch);
-    if (f.isText) {
-      out += v.text();
-    } else {
-      writeNumber(out, f, v.number());
+    if (f.isText != v.isText()) {
+      assembly.flush();
+      throw SenrokError(kTypeMismatch);
     }
-    out += literal_[++next];
+    if (f.isText) {
+      assembly.put(v.text());
+    } else {
+      putNumber(assembly, f, v.number());
+    }
+    assembly.put(literal_[++next]);
   }
+  assembly.flush();
 }
 
 Text writeMask(std::string_view mask, std::initializer_list<MaskValue> values) {

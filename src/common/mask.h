@@ -47,6 +47,8 @@ class Mask {
   // numeric field, or a number to a text field, throws
   // SenrokError(kTypeMismatch); `out` then holds what came before it.
   void write(Text& out, std::initializer_list<MaskValue> values) const;
+  // Whether all it writes is ASCII: no text field and no literal beyond it.
+  bool writesAscii() const { return ascii_; }
 
   struct Field {
     bool isText = false;
@@ -61,6 +63,7 @@ class Mask {
   // literal[0], field[0], literal[1], ...
   std::vector<Text> literal_{Text()};
   std::vector<Field> field_;
+  bool ascii_ = true;
 };
 
 // The values written through `mask`, cut anew for this call.

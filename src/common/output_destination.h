@@ -1,6 +1,8 @@
 // Where a menu cycle's results are copied: the printer or a result file.
 #pragma once
 
+#include <string_view>
+
 #include "common/text.h"
 
 namespace senrok {
@@ -8,8 +10,11 @@ namespace senrok {
 class OutputDestination {
  public:
   virtual ~OutputDestination() = default;
-  // Shift-JIS text without a line end.
+  // Shift-JIS text without a line end, in one or more writes per line.
   virtual void write(const Text& text) = 0;
+  // A text whose UTF-8 form is known already (a fixed text of the
+  // program, or ASCII), for a destination that can use it.
+  virtual void writeBoth(const Text& sjis, std::string_view /*utf8*/) { write(sjis); }
   // A line end (carriage return and line feed in a result file).
   virtual void endLine() = 0;
 };

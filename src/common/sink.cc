@@ -2,36 +2,77 @@
 
 namespace senrok {
 
+void Sink::setColour(int colour) {
+  if (colour != lineColour_) {
+    screen_->setColour(colour);
+    lineColour_ = colour;
+  }
+}
+
 void Sink::part(const Text& text) {
-  if (!text.empty()) screen_.write(text);
+  if (!screen_) {
+    destination_.write(text);
+    return;
+  }
+  if (!text.empty()) screen_->write(text);
   pending_ += text;
 }
 
 void Sink::part(const Text& text, int colour) {
-  if (colour != lineColour_) {
-    screen_.setColour(colour);
-    lineColour_ = colour;
-  }
+  if (screen_) setColour(colour);
   part(text);
+}
+
+void Sink::part(const Phrase& phrase) {
+  if (!screen_) {
+    destination_.writeBoth(phrase.sjis, phrase.utf8);
+    return;
+  }
+  part(phrase.sjis);
+}
+
+void Sink::part(const Phrase& phrase, int colour) {
+  if (screen_) setColour(colour);
+  part(phrase);
 }
 
 void Sink::part(const Mask& mask, std::initializer_list<MaskValue> values) {
   masked_.clear();  // its storage serves the next part
   mask.write(masked_, values);
+  if (!screen_) {
+    partOfMask(mask);
+    return;
+  }
   part(masked_);
+}
+
+void Sink::partOfMask(const Mask& mask) {
+  if (mask.writesAscii()) {
+    destination_.writeBoth(masked_, masked_);  // ASCII is the same in both
+  } else {
+    destination_.write(masked_);
+  }
 }
 
 void Sink::part(const Mask& mask, std::initializer_list<MaskValue> values, int colour) {
   masked_.clear();
-  mask.write(masked_, values);
+  mask.write(masked_, values);  // before the colour: a value the mask refuses leaves it as it was
+  if (!screen_) {
+    partOfMask(mask);
+    return;
+  }
   part(masked_, colour);
 }
 
 void Sink::endLine(Bell bell) {
-  screen_.newline();
-  if (bell == Bell::yes) screen_.beep();
+  if (!screen_) {
+    destination_.endLine();
+    return;
+  }
+  screen_->newline();
+  if (bell == Bell::yes) screen_->beep();
   if (lineColour_ != kNoColour) {
-    screen_.setColour(kWhite);
+    screen_->setColour(kWhite);
     lineColour_ = kNoColour;
   }
   destination_.write(pending_);

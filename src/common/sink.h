@@ -2,13 +2,15 @@
 // the screen, where colours, the bell and screen-only text apply, and then,
 // once it is whole on the screen, with the same text to the output
 // destination. Whatever colour a line is written in, the screen is back at
-// white when the line ends.
+// white when the line ends. Without a screen (nobody is watching, as in the
+// batch interface) each part goes to the destination as it comes.
 #pragma once
 
 #include <initializer_list>
 
 #include "common/mask.h"
 #include "common/output_destination.h"
+#include "common/phrase.h"
 #include "common/screen.h"
 
 namespace senrok {
@@ -17,8 +19,8 @@ enum class Bell { no, yes };
 
 class Sink {
  public:
-  Sink(Screen& screen, OutputDestination& destination)
-      : screen_(screen), destination_(destination) {}
+  Sink(Screen& screen, OutputDestination& destination) : screen_(&screen), destination_(destination) {}
+  explicit Sink(OutputDestination& destination) : screen_(nullptr), destination_(destination) {}
 
   // A whole line on both sides: in the screen's current colour, or in
   // `colour` with white again after it. A line opened by part() ends here.
@@ -28,29 +30,45 @@ class Sink {
     part(text, colour);
     endLine(bell);
   }
+  void line(const Phrase& phrase) { part(phrase); endLine(); }
+  void line(const Phrase& phrase, int colour, Bell bell = Bell::no) {
+    part(phrase, colour);
+    endLine(bell);
+  }
 
   // A part of a line on both sides; the colour holds until its end.
   void part(const Text& text);
   void part(const Text& text, int colour);
+  void part(const Phrase& phrase);
+  void part(const Phrase& phrase, int colour);
   // The values written through `mask`, as a part of the line.
   void part(const Mask& mask, std::initializer_list<MaskValue> values);
   void part(const Mask& mask, std::initializer_list<MaskValue> values, int colour);
   // Text on the screen alone, within the open line.
-  void screenPart(const Text& text) { screen_.write(text); }
+  void screenPart(const Text& text) {
+    if (screen_) screen_->write(text);
+  }
   void endLine(Bell bell = Bell::no);
 
   // A line on the screen alone (a notice or a refusal), in the current
   // colour.
   void screenLine(const Text& text) {
-    if (!text.empty()) screen_.write(text);
-    screen_.newline();
+    if (!screen_) return;
+    if (!text.empty()) screen_->write(text);
+    screen_->newline();
   }
-  void bell() { screen_.beep(); }
+  void bell() {
+    if (screen_) screen_->beep();
+  }
 
  private:
   static constexpr int kNoColour = -1;
 
-  Screen& screen_;
+  void setColour(int colour);
+  // masked_, written through `mask`, to the destination alone.
+  void partOfMask(const Mask& mask);
+
+  Screen* screen_;  // none: parts go straight to the destination
   OutputDestination& destination_;
   int lineColour_ = kNoColour;  // the colour the open line set, if any
   Text pending_;                // the open line's text for the destination

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace senrok {
 namespace {
@@ -67,46 +68,48 @@ std::optional<Text> utf8ToSjis(std::string_view utf8) {
   return out;
 }
 
-void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
-  // Through a buffer on the stack, appended a piece at a time: a line of a
-  // report is one piece.
-  char buffer[512];
-  char* at = buffer;
+char* putSjisAsUtf8(char* at, std::string_view sjis) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis.data());
   const unsigned char* end = p + sjis.size();
   while (p < end) {
-    if (at > buffer + sizeof buffer - 3) {
-      out.append(buffer, static_cast<size_t>(at - buffer));
-      at = buffer;
-    }
     unsigned char b = *p;
     if (b < 0x80) {
       *at++ = static_cast<char>(b);
       ++p;
       continue;
     }
-    // A two-byte character of the table, in the form nearly all of them take.
+    // A two-byte character of the table: one lookup, one four-byte move.
+    // Two bytes of input left leave room for six of output, so the move
+    // stays inside.
     int row = kSjisLeadRow[b];
-    if (row >= 0 && p + 1 < end && b != 0x86) {
+    if (row >= 0 && p + 1 < end) {
       unsigned column = static_cast<unsigned>(p[1]) - 0x40u;
-      char32_t code =
-          column < static_cast<unsigned>(kSjisTrailCount) ? kSjisDoubleByte[row][column] : kNotShiftJis;
-      if (code >= 0x800 && code != kNotShiftJis) {
-        at[0] = static_cast<char>(0xE0 | (code >> 12));
-        at[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        at[2] = static_cast<char>(0x80 | (code & 0x3F));
-        at += 3;
-        p += 2;
-        continue;
+      if (column < static_cast<unsigned>(kSjisTrailCount)) {
+        const Utf8Form& form = kSjisDoubleByteUtf8[static_cast<size_t>(row)][column];
+        if (form.length != 0) {
+          std::memcpy(at, &form, sizeof form);
+          at += form.length;
+          p += 2;
+          continue;
+        }
       }
     }
-    // Everything else: the ornament, two-byte UTF-8 forms, half-width
-    // katakana, bytes that begin no character.
+    // Everything else: the ornament, half-width katakana, bytes that begin
+    // no character.
     char32_t code;
     p += decodeSjisCharacter(p, end, code);
     at = putUtf8(at, code);
   }
-  out.append(buffer, static_cast<size_t>(at - buffer));
+  return at;
+}
+
+void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
+  // Written in place into room for the most it can take, then cut to what
+  // it took.
+  size_t start = out.size();
+  out.resize(start + maxUtf8Bytes(sjis.size()));
+  char* end = putSjisAsUtf8(out.data() + start, sjis);
+  out.resize(static_cast<size_t>(end - out.data()));
 }
 
 std::string sjisToUtf8(std::string_view sjis) {

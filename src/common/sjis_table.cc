@@ -4,7 +4,7 @@
 
 namespace senrok {
 
-const char16_t kSjisDoubleByte[kSjisLeadCount][kSjisTrailCount] = {
+constexpr char16_t kSjisDoubleByte[kSjisLeadCount][kSjisTrailCount] = {
     {  // 0x81
         0x3000, 0x3001, 0x3002, 0xFF0C, 0xFF0E, 0x30FB, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF01, 0x309B, 0x309C,
         0x00B4, 0xFF40, 0x00A8, 0xFF3E, 0xFFE3, 0xFF3F, 0x30FD, 0x30FE, 0x309D, 0x309E, 0x3003, 0x4EDD,
@@ -1086,6 +1086,26 @@ const char16_t kSjisDoubleByte[kSjisLeadCount][kSjisTrailCount] = {
         0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
     },
 };
+
+// Worked out from the table above as the program is compiled.
+constexpr std::array<std::array<Utf8Form, kSjisTrailCount>, kSjisLeadCount> kSjisDoubleByteUtf8 = [] {
+  std::array<std::array<Utf8Form, kSjisTrailCount>, kSjisLeadCount> forms{};
+  for (int row = 0; row < kSjisLeadCount; ++row) {
+    for (int column = 0; column < kSjisTrailCount; ++column) {
+      char16_t c = kSjisDoubleByte[row][column];
+      Utf8Form& f = forms[row][column];
+      if (c == kNotShiftJis) continue;
+      if (c < 0x800) {
+        f = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
+      } else {
+        f = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (c & 0x3F))},
+             3};
+      }
+    }
+  }
+  return forms;
+}();
 
 const SjisCode kSjisByCharacter[kSjisCharacterCount] = {
     {0x00A2, 0x8191}, {0x00A3, 0x8192}, {0x00A5, 0x005C}, {0x00A7, 0x8198}, {0x00A8, 0x814E}, {0x00AC, 0x81CA},

@@ -15,6 +15,16 @@ inline constexpr int kSjisLeadCount = 60;    // 0x81-0x9F and 0xE0-0xFC
 inline constexpr int kSjisTrailCount = 189;  // 0x40-0xFC, 0x7F included
 extern const char16_t kSjisDoubleByte[kSjisLeadCount][kSjisTrailCount];
 
+// The UTF-8 form of a character of kSjisDoubleByte, to be copied in one
+// four-byte move of which the first `length` bytes count; length 0 for a
+// code that is no character.
+struct Utf8Form {
+  char bytes[3];
+  unsigned char length;
+};
+static_assert(sizeof(Utf8Form) == 4);
+extern const std::array<std::array<Utf8Form, kSjisTrailCount>, kSjisLeadCount> kSjisDoubleByteUtf8;
+
 // A character beyond ASCII and its code: one byte below 0x100, else the
 // lead byte and the trail byte.
 struct SjisCode {

@@ -1,21 +1,81 @@
 #include "common/stream_destination.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/sjis.h"
 
 namespace senrok {
+namespace {
+
+// Whole lines go to the stream in pieces of about this size.
+constexpr size_t kBufferBytes = 1 << 16;
+
+}  // namespace
+
+char* StreamDestination::room(size_t bytes) {
+  if (used_ + bytes > buffer_.size()) {
+    flush();
+    // Only a line longer than the buffer makes it grow.
+    if (used_ + bytes > buffer_.size()) buffer_.resize(std::max(kBufferBytes, used_ + bytes));
+  }
+  return buffer_.data() + used_;
+}
+
+void StreamDestination::append(std::string_view bytes) {
+  char* at = room(bytes.size());
+  // The pieces of a line are a few bytes long: a loop costs less than the
+  // call a copy would make.
+  if (bytes.size() <= 32) {
+    for (char c : bytes) *at++ = c;
+  } else {
+    std::memcpy(at, bytes.data(), bytes.size());
+  }
+  used_ += bytes.size();
+}
 
 void StreamDestination::write(const Text& text) {
   if (sjis_) {
-    line_ += text;
-  } else {
-    appendSjisAsUtf8(line_, text);
+    append(text);
+    return;
   }
+  char* at = room(maxUtf8Bytes(text.size()));
+  used_ = static_cast<size_t>(putSjisAsUtf8(at, text) - buffer_.data());
+}
+
+void StreamDestination::writeBoth(const Text& sjis, std::string_view utf8) {
+  append(sjis_ ? std::string_view(sjis) : utf8);
 }
 
 void StreamDestination::endLine() {
-  line_ += sjis_ ? "\r\n" : "\n";
-  stream_.write(line_);
-  line_.clear();
+  append(sjis_ ? "\r\n" : "\n");
+  whole_ = used_;
+}
+
+void StreamDestination::flush() {
+  if (whole_ == 0) return;
+  size_t whole = whole_;
+  // The lines leave the buffer even when the stream throws, so that none
+  // is written twice.
+  auto drop = [&] {
+    std::memmove(buffer_.data(), buffer_.data() + whole, used_ - whole);
+    used_ -= whole;
+    whole_ = 0;
+  };
+  try {
+    stream_.write(std::string_view(buffer_.data(), whole));
+  } catch (...) {
+    drop();
+    throw;
+  }
+  drop();
+}
+
+StreamDestination::~StreamDestination() {
+  try {
+    flush();
+  } catch (...) {  // storage ran out: what is lost is lost, the run is ending anyway
+  }
 }
 
 }  // namespace senrok

@@ -2,6 +2,8 @@
 // with LF line ends, or as the bytes of a result file (Shift-JIS, CR LF).
 #pragma once
 
+#include <string>
+
 #include "common/byte_stream.h"
 #include "common/output_destination.h"
 
@@ -10,16 +12,31 @@ namespace senrok {
 class StreamDestination : public OutputDestination {
  public:
   StreamDestination(ByteStream& stream, bool sjis) : stream_(stream), sjis_(sjis) {}
+  ~StreamDestination() override;  // hands over the whole lines left
+  StreamDestination(const StreamDestination&) = delete;
+  StreamDestination& operator=(const StreamDestination&) = delete;
 
   // Converted as it comes, so a character must not be split between two
-  // writes (the sink writes each line's text in one).
+  // writes.
   void write(const Text& text) override;
+  void writeBoth(const Text& sjis, std::string_view utf8) override;
   void endLine() override;
+  // Hands the whole lines written so far to the stream; a line still open
+  // stays.
+  void flush();
 
  private:
+  // Room for `bytes` more at the end of the buffer.
+  char* room(size_t bytes);
+  void append(std::string_view bytes);
+
   ByteStream& stream_;
   bool sjis_;
-  std::string line_;  // the open line as it will leave; storage kept from line to line
+  // The whole lines not yet handed to the stream, then the open line; its
+  // storage is taken once and kept.
+  std::string buffer_;
+  size_t used_ = 0;
+  size_t whole_ = 0;  // where the whole lines end
 };
 
 }  // namespace senrok

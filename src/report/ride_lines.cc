@@ -9,18 +9,18 @@
 namespace senrok {
 namespace {
 
-// Made on first use, so that no converter is opened before it is needed.
+// Made on first use, so that nothing is converted before it is needed.
 struct Words {
-  Text via = sj("経由の");
-  Text trainSuffix = sj("号");
-  Text by = sj("にて");
-  Text dash = sj("－");
-  Text between = sj("間は、");
-  Text distance = sj("距離は");
-  Text duration = sj("所要時間は約");
-  Text fare = sj("運賃は");
-  Text yen = sj("円");
-  Text separator = kTrainSeparator;
+  Phrase via{"経由の"};
+  Phrase trainSuffix{"号"};
+  Phrase by{"にて"};
+  Phrase dash{"－"};
+  Phrase between{"間は、"};
+  Phrase distance{"距離は"};
+  Phrase duration{"所要時間は約"};
+  Phrase fare{"運賃は"};
+  Phrase yen{"円"};
+  Phrase separator{"・"};
 };
 
 const Words& words() {

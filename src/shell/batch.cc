@@ -91,12 +91,12 @@ ExitStatus runAction(const CommandLine& cl, const Settings& settings, BatchServi
   std::unique_ptr<RailwayTables> tables = load(cl, settings, services);
   if (!tables) return ExitStatus::failure;
 
-  NullScreen screen;
   NullKeyboard keyboard;
   NullBuzzer buzzer;
   StreamDestination text(services.out, cl.sjisOutput);
   NoDestination none;
-  Sink sink(screen, cl.jsonOutput ? static_cast<OutputDestination&>(none) : text);
+  // Nobody watches a screen here: the results go straight to the stream.
+  Sink sink(cl.jsonOutput ? static_cast<OutputDestination&>(none) : text);
   auto json = [&](const nlohmann::ordered_json& value) { services.out.write(jsonLine(value)); };
   try {
     JourneySearch search(*tables);
@@ -121,10 +121,12 @@ ExitStatus runAction(const CommandLine& cl, const Settings& settings, BatchServi
       default: break;
     }
   } catch (const SenrokError& e) {
+    text.flush();
     services.out.flush();
     say(services.err, standardErrorMessage(e.number()));
     return ExitStatus::failure;
   }
+  text.flush();
   return finish(services);
 }
 
