@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/error.h"
+#include "common/short_copy.h"
 
 namespace senrok {
 namespace {
@@ -132,9 +133,8 @@ class Assembly {
         return;
       }
     }
-    // Byte by byte: the pieces are a few bytes long, shorter than the call
-    // a copy would cost.
-    for (char c : bytes) *at_++ = c;
+    copyShort(at_, bytes.data(), bytes.size());
+    at_ += bytes.size();
   }
   void fill(size_t count, char c) {
     if (count > static_cast<size_t>(end() - at_)) {

@@ -9,11 +9,7 @@ void Sink::setColour(int colour) {
   }
 }
 
-void Sink::part(const Text& text) {
-  if (!screen_) {
-    destination_.write(text);
-    return;
-  }
+void Sink::partBeside(const Text& text) {
   if (!text.empty()) screen_->write(text);
   pending_ += text;
 }
@@ -21,14 +17,6 @@ void Sink::part(const Text& text) {
 void Sink::part(const Text& text, int colour) {
   if (screen_) setColour(colour);
   part(text);
-}
-
-void Sink::part(const Phrase& phrase) {
-  if (!screen_) {
-    destination_.writeBoth(phrase.sjis, phrase.utf8);
-    return;
-  }
-  part(phrase.sjis);
 }
 
 void Sink::part(const Phrase& phrase, int colour) {
@@ -64,11 +52,7 @@ void Sink::part(const Mask& mask, std::initializer_list<MaskValue> values, int c
   part(masked_, colour);
 }
 
-void Sink::endLine(Bell bell) {
-  if (!screen_) {
-    destination_.endLine();
-    return;
-  }
+void Sink::endLineBeside(Bell bell) {
   screen_->newline();
   if (bell == Bell::yes) screen_->beep();
   if (lineColour_ != kNoColour) {

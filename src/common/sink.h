@@ -37,9 +37,21 @@ class Sink {
   }
 
   // A part of a line on both sides; the colour holds until its end.
-  void part(const Text& text);
+  void part(const Text& text) {
+    if (screen_) {
+      partBeside(text);
+    } else {
+      destination_.write(text);
+    }
+  }
   void part(const Text& text, int colour);
-  void part(const Phrase& phrase);
+  void part(const Phrase& phrase) {
+    if (screen_) {
+      partBeside(phrase.sjis);
+    } else {
+      destination_.writeBoth(phrase.sjis, phrase.utf8);
+    }
+  }
   void part(const Phrase& phrase, int colour);
   // The values written through `mask`, as a part of the line.
   void part(const Mask& mask, std::initializer_list<MaskValue> values);
@@ -48,7 +60,13 @@ class Sink {
   void screenPart(const Text& text) {
     if (screen_) screen_->write(text);
   }
-  void endLine(Bell bell = Bell::no);
+  void endLine(Bell bell = Bell::no) {
+    if (screen_) {
+      endLineBeside(bell);
+    } else {
+      destination_.endLine();
+    }
+  }
 
   // A line on the screen alone (a notice or a refusal), in the current
   // colour.
@@ -65,6 +83,9 @@ class Sink {
   static constexpr int kNoColour = -1;
 
   void setColour(int colour);
+  // With a screen: the part on the screen, kept for the destination.
+  void partBeside(const Text& text);
+  void endLineBeside(Bell bell);
   // masked_, written through `mask`, to the destination alone.
   void partOfMask(const Mask& mask);
 

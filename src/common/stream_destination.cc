@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/short_copy.h"
 #include "common/sjis.h"
 
 namespace senrok {
@@ -13,24 +14,15 @@ constexpr size_t kBufferBytes = 1 << 16;
 
 }  // namespace
 
-char* StreamDestination::room(size_t bytes) {
-  if (used_ + bytes > buffer_.size()) {
-    flush();
-    // Only a line longer than the buffer makes it grow.
-    if (used_ + bytes > buffer_.size()) buffer_.resize(std::max(kBufferBytes, used_ + bytes));
-  }
+char* StreamDestination::makeRoom(size_t bytes) {
+  flush();
+  // Only a line longer than the buffer makes it grow.
+  if (used_ + bytes > buffer_.size()) buffer_.resize(std::max(kBufferBytes, used_ + bytes));
   return buffer_.data() + used_;
 }
 
 void StreamDestination::append(std::string_view bytes) {
-  char* at = room(bytes.size());
-  // The pieces of a line are a few bytes long: a loop costs less than the
-  // call a copy would make.
-  if (bytes.size() <= 32) {
-    for (char c : bytes) *at++ = c;
-  } else {
-    std::memcpy(at, bytes.data(), bytes.size());
-  }
+  copyShort(room(bytes.size()), bytes.data(), bytes.size());
   used_ += bytes.size();
 }
 

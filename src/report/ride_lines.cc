@@ -31,30 +31,32 @@ const Words& words() {
 }  // namespace
 
 void writeRideDescription(Sink& sink, const RailwayTables& tables, const Leg& leg) {
+  const Words& w = words();
   const Line& l = tables.line[leg.line.value];
   sink.part(l.name);
   if (l.kind != kKindShinkansen) {
-    sink.part(words().via);
+    sink.part(w.via);
     sink.part(tables.kindName[l.kind]);
   }
   // "号" follows the trains' text unless that is empty.
   bool first = true, wroteTrains = false;
   forEachTrainSlotOverStretch(l, leg.board.value, leg.alight.value, [&](int k) {
     const Text& name = l.trainName[k];
-    if (!first) sink.part(words().separator);
+    if (!first) sink.part(w.separator);
     sink.part(name);
     wroteTrains = wroteTrains || !first || !name.empty();
     first = false;
   });
-  if (wroteTrains) sink.part(words().trainSuffix);
-  sink.part(words().by);
+  if (wroteTrains) sink.part(w.trainSuffix);
+  sink.part(w.by);
 }
 
 void printRideLine(Sink& sink, const RailwayTables& tables, const Leg& leg) {
+  const Words& w = words();
   sink.part(boardingStation(tables, leg).stationName);
-  sink.part(words().dash);
+  sink.part(w.dash);
   sink.part(alightingStation(tables, leg).stationName);
-  sink.part(words().between);
+  sink.part(w.between);
   writeRideDescription(sink, tables, leg);
   sink.endLine();
 }
@@ -70,11 +72,13 @@ HoursMinutes hoursAndMinutes(float hours) {
 }
 
 void printTotals(Sink& sink, const RailwayTables& tables, float km, float hours) {
+  const Words& w = words();
+  const ReportMasks& masks = reportMasks();
   HoursMinutes time = hoursAndMinutes(hours);
-  sink.part(words().distance, kMagenta);
-  sink.part(reportMasks().distance, {km});
-  sink.part(words().duration);
-  sink.part(reportMasks().time, {time.hours, time.minutes});
+  sink.part(w.distance, kMagenta);
+  sink.part(masks.distance, {km});
+  sink.part(w.duration);
+  sink.part(masks.time, {time.hours, time.minutes});
   sink.endLine();
   if (tables.hasFares) printFare(sink, tables, km);
 }
