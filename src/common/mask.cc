@@ -127,11 +127,18 @@ class Assembly {
 
   void put(std::string_view bytes) {
     if (bytes.size() > static_cast<size_t>(end() - at_)) {
-      flush();
-      if (bytes.size() > sizeof buffer_) {
-        out_ += bytes;
-        return;
-      }
+      putLong(bytes);
+      return;
+    }
+    copyShort(at_, bytes.data(), bytes.size());
+    at_ += bytes.size();
+  }
+  // What does not fit in what is left of the buffer.
+  [[gnu::noinline]] void putLong(std::string_view bytes) {
+    flush();
+    if (bytes.size() > sizeof buffer_) {
+      out_ += bytes;
+      return;
     }
     copyShort(at_, bytes.data(), bytes.size());
     at_ += bytes.size();
@@ -191,8 +198,39 @@ void putDigits(Assembly& out, const Field& f, bool negative, std::string_view wh
   if (f.signAfter) out.put(negative ? "-" : " ");
 }
 
+// Puts the number as field `f` writes it, where that is the plain way:
+// not negative, no grouping, no sign after it, few places. False, having put
+// nothing, for any other.
+bool putPlainNumber(Assembly& out, const Field& f, double value) {
+  static constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (f.commas || f.signAfter || f.decimals > 6 || f.positions > 32 || !(value >= 0)) return false;
+  double scaled = value * kPowersOfTen[f.decimals];
+  if (!(scaled < 1e15)) return false;
+  // Right to left: the decimal places, the point, the integer digits (a
+  // 0 where a position is left for it), the blanks or the "%" in front.
+  uint64_t whole = static_cast<uint64_t>(scaled);
+  uint64_t n = whole + (scaled - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+  char field[64];
+  char* end = field + sizeof field;
+  char* at = end;
+  for (int i = 0; i < f.decimals; ++i, n /= 10) *--at = static_cast<char>('0' + n % 10);
+  if (f.point) *--at = '.';
+  char* digits = at;
+  for (; n > 0; n /= 10) *--at = static_cast<char>('0' + n % 10);
+  if (at == digits && f.positions > 0) *--at = '0';
+  int body = static_cast<int>(digits - at);
+  if (body > f.positions) {
+    *--at = '%';
+  } else {
+    for (int i = body; i < f.positions; ++i) *--at = ' ';
+  }
+  out.put(std::string_view(at, static_cast<size_t>(end - at)));
+  return true;
+}
+
 // Puts the number as field `f` writes it.
 void putNumber(Assembly& out, const Field& f, double value) {
+  if (putPlainNumber(out, f, value)) return;
   if (!std::isfinite(value)) {
     out.put(std::isnan(value) ? "%NaN" : value < 0 ? "%-Inf" : "%Inf");
     return;
