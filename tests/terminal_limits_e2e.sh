@@ -112,8 +112,10 @@ BIN=$SENROK
 
 # The listing of a 50 MB line name in an address space where the network
 # loads but its listing does not fit: out of storage in the cycle, reported
-# like any error of it. The limit is probed with the batch listing, plus
-# room for curses.
+# like any error of it. The limit is probed with a batch query, which loads
+# the network and writes little, plus room for curses; the listing on the
+# screen needs the name several times over (its line for the printer, and
+# that line in UTF-8).
 if sh -c 'ulimit -v 200000 && exec "$0" --version' "$SENROK" >/dev/null 2>&1; then
   mkdir "$WORK/huge"
   {
@@ -121,9 +123,8 @@ if sh -c 'ulimit -v 200000 && exec "$0" --version' "$SENROK" >/dev/null 2>&1; th
     printf '\r\nT\r\n5\r\n1\r\nA,,0\r\nB,,10\r\nE\r\n60\r\nEOF\r\n'
   } >"$WORK/huge/SENROK.DAT"
   room=""
-  for kb in 200000 220000 240000 260000 280000 300000 320000 340000 360000; do
-    if sh -c 'ulimit -v "$1" && DAT="$2" exec "$0" --list' "$SENROK" "$kb" "$WORK/huge" 2>&1 >/dev/null |
-        grep -q "Out of string space"; then
+  for kb in 200000 204000 208000 212000 216000 220000 230000 240000 260000 280000 300000 320000; do
+    if sh -c 'ulimit -v "$1" && DAT="$2" exec "$0" --query A B' "$SENROK" "$kb" "$WORK/huge" >/dev/null 2>&1; then
       room=$((kb + 16000))
       break
     fi

@@ -78,9 +78,8 @@ char* putSjisAsUtf8(char* at, std::string_view sjis) {
       ++p;
       continue;
     }
-    // A two-byte character of the table: one lookup, one four-byte move.
-    // Two bytes of input left leave room for six of output, so the move
-    // stays inside.
+    // A two-byte character of the table: one lookup, one four-byte move,
+    // which utf8Room leaves room for.
     int row = kSjisLeadRow[b];
     if (row >= 0 && p + 1 < end) {
       unsigned column = static_cast<unsigned>(p[1]) - 0x40u;
@@ -103,11 +102,21 @@ char* putSjisAsUtf8(char* at, std::string_view sjis) {
   return at;
 }
 
+size_t utf8Room(std::string_view sjis) {
+  // A report's pieces are short: the bound costs nothing to work out.
+  constexpr size_t kLong = 4096;
+  if (sjis.size() <= kLong) return 3 * sjis.size();
+  size_t bytes = 0;
+  forEachSjisCharacter(sjis, [&](char32_t code) { bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : 3; });
+  // Two more for the four-byte move of the last character, which may be a
+  // two-byte form.
+  return bytes + 2;
+}
+
 void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
-  // Written in place into room for the most it can take, then cut to what
-  // it took.
+  // Written in place into the room it needs, then cut to what it took.
   size_t start = out.size();
-  out.resize(start + maxUtf8Bytes(sjis.size()));
+  out.resize(start + utf8Room(sjis));
   char* end = putSjisAsUtf8(out.data() + start, sjis);
   out.resize(static_cast<size_t>(end - out.data()));
 }

@@ -57,10 +57,11 @@ std::optional<Text> utf8ToSjis(std::string_view utf8);
 std::string sjisToUtf8(std::string_view sjis);
 // The same appended to `out`, which keeps its storage.
 void appendSjisAsUtf8(std::string& out, std::string_view sjis);
-// The most bytes of UTF-8 that `sjisBytes` bytes of Shift-JIS can give:
-// three for a byte that begins no character or a half-width katakana.
-inline constexpr size_t maxUtf8Bytes(size_t sjisBytes) { return 3 * sjisBytes; }
-// The same written at `at`, which has room for maxUtf8Bytes(sjis.size());
+// The room putSjisAsUtf8 needs for `sjis`: at most three bytes of UTF-8
+// for each byte, or for a long text what it takes and two bytes more, so
+// that a long line does not take three times its size.
+size_t utf8Room(std::string_view sjis);
+// The same written at `at`, which has utf8Room(sjis) bytes of room;
 // returns the end of what was written.
 char* putSjisAsUtf8(char* at, std::string_view sjis);
 

@@ -31,7 +31,7 @@ void StreamDestination::write(const Text& text) {
     append(text);
     return;
   }
-  char* at = room(maxUtf8Bytes(text.size()));
+  char* at = room(utf8Room(text));
   used_ = static_cast<size_t>(putSjisAsUtf8(at, text) - buffer_.data());
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "common/error.h"
 #include "common/sjis.h"
@@ -140,11 +141,19 @@ PrintJob::PrintJob(PrintCommand command, PrintLimits limits)
 // programs are given a moment to end and are then left to finish on their
 // own, so the lines already written can still reach the paper.
 PrintJob::~PrintJob() {
-  appendSjisAsUtf8(waiting_, line_);
-  sendWaiting(false);
+  // Storage can run out here as well, as when running out of it ended the
+  // cycle: the job then ends with the lines it was given.
+  try {
+    appendSjisAsUtf8(waiting_, line_);
+    sendWaiting(false);
+  } catch (const std::bad_alloc&) {
+  }
   if (!started_) return;
   closeFd(input_);
-  awaitEnd(limits_.leftOpenMilliseconds, false);
+  try {
+    awaitEnd(limits_.leftOpenMilliseconds, false);
+  } catch (const std::bad_alloc&) {
+  }
   for (Child& child : children_) {
     int status;
     if (!child.reaped && ::waitpid(child.pid, &status, WNOHANG) == child.pid) child.reaped = true;
