@@ -230,6 +230,19 @@ TEST(SjisToUtf8, DecodesEveryLeadAndFollowerLikeIconv) {
   }
 }
 
+// A long text is given exactly the room it takes: its last character, of
+// whichever length, still comes out whole.
+TEST(SjisToUtf8, ALongTextEndsWithItsLastCharacter) {
+  for (const char* last : {"\x81\x98", "\x93\x8C", "\x86\xA2", "\xB1", "A", "\x93"}) {
+    std::string text(5000, 'x');
+    text += last;
+    ASSERT_EQ(sjisToUtf8(text), referenceDecoding(text)) << testing::PrintToString(std::string(last));
+    std::string appended = "pre";
+    appendSjisAsUtf8(appended, text);
+    EXPECT_EQ(appended, "pre" + referenceDecoding(text));
+  }
+}
+
 TEST(SjisToUtf8, IsLinearInTheLengthOfBadText) {
   // Each bad byte once sent a search for the ornament through all the rest.
   std::string text(200000, '\x80');
