@@ -44,11 +44,11 @@ void ScreenGrid::writeCharacter(const ScreenCharacter& character) {
     // Field by field: a whole Cell built first and then copied makes the
     // processor wait to read back what it has just stored.
     here[0].code = character.code;
-    here[0].colour = colour_;
-    here[0].columns = character.columns;
+    here[0].colour = static_cast<int16_t>(colour_);
+    here[0].columns = static_cast<int8_t>(character.columns);
     if (wide) {
       here[1].code = ' ';
-      here[1].colour = colour_;
+      here[1].colour = static_cast<int16_t>(colour_);
       here[1].columns = 0;
     }
     dirty_ |= 1u << (row_ - 1);

@@ -12,12 +12,19 @@
 
 namespace senrok {
 
+// Eight bytes, so that a row is ten cache lines: streaming output blanks a
+// row for every line it writes.
 struct Cell {
+  Cell() = default;
+  Cell(char32_t c, int colourOf, int columnsOf)
+      : code(c), colour(static_cast<int16_t>(colourOf)), columns(static_cast<int8_t>(columnsOf)) {}
+
   char32_t code = ' ';
-  int colour = kWhite;
+  int16_t colour = kWhite;
   // 2: the left half of a full-width character, 0: its right half.
-  int columns = 1;
+  int8_t columns = 1;
 };
+static_assert(sizeof(Cell) == 8);
 
 class ScreenGrid {
  public:
