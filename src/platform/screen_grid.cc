@@ -13,9 +13,55 @@ constexpr unsigned kAllRows = (1u << kScreenRows) - 1;
 }  // namespace
 
 void ScreenGrid::write(const Text& text) {
-  forEachScreenCharacter(
-      text, [this](char32_t code) { return columns(code); },
-      [this](const ScreenCharacter& character) { writeCharacter(character); });
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* end = p + text.size();
+  while (p < end) {
+    // The quick way, for the characters that fit on the cursor's row over
+    // narrow cells: the cursor and the colour are kept in locals, since a
+    // store to a cell could be a store to any member and would have them
+    // all read again.
+    int column = column_;
+    Cell* row = &cells_[index(row_, 1)];
+    const int16_t colour = static_cast<int16_t>(colour_);
+    bool wrote = false;
+    while (p < end) {
+      char32_t code;
+      size_t length = decodeSjisCharacter(p, end, code);
+      if (code < 0x20 || code == 0x7F) break;  // the cursor-up control, or a control shown as U+FFFD
+      int width = columns(code);
+      if (column + width - 1 > kScreenColumns) break;
+      Cell* here = row + (column - 1);
+      if (here[0].columns != 1 || (width == 2 && here[1].columns != 1)) break;
+      here[0].code = code;
+      here[0].colour = colour;
+      here[0].columns = static_cast<int8_t>(width);
+      if (width == 2) {
+        here[1].code = ' ';
+        here[1].colour = colour;
+        here[1].columns = 0;
+      }
+      column += width;
+      p += length;
+      wrote = true;
+      if (column > kScreenColumns) break;  // on to the next row at once
+    }
+    column_ = column;
+    if (wrote) dirty_ |= 1u << (row_ - 1);
+    if (column_ > kScreenColumns) {
+      newline();
+      continue;
+    }
+    if (p == end) break;
+    // The character the quick way stopped at, the careful way.
+    char32_t code;
+    p += decodeSjisCharacter(p, end, code);
+    if (code == static_cast<unsigned char>(kCursorUp)) {
+      writeCharacter(ScreenCharacter{0, 0, true});
+      continue;
+    }
+    if (code < 0x20 || code == 0x7F) code = kReplacementCharacter;
+    writeCharacter(ScreenCharacter{code, columns(code), false});
+  }
 }
 
 int ScreenGrid::columns(char32_t code) {

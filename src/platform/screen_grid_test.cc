@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "common/sjis.h"
 
 namespace senrok {
@@ -119,6 +121,43 @@ TEST(ScreenGridTest, InvalidShiftJisAndControlBytesShowAsReplacementCharacters) 
   grid.write("\x86\xA2");  // the menu banner's ornament
   EXPECT_EQ(grid.rowText(1), "\xE3\x80\x93");
   EXPECT_EQ(grid.cursorColumn(), 3);
+}
+
+// A text goes in the quick way where it can; character by character it
+// must give the same cells and cursor.
+TEST(ScreenGridTest, AWholeTextLeavesWhatItsCharactersOneByOneLeave) {
+  const std::string pieces[] = {"a", " ", "~", sj("東"), sj("ｱ"), sj("─"), "\x1E", "\x07", "\x7F",
+                                "\x80", "\x93", "\x86\xA2", std::string(30, 'x'), sj("東京駅")};
+  std::mt19937 rng(11);
+  ScreenGrid whole, single;
+  for (int step = 0; step < 3000; ++step) {
+    if (rng() % 5 == 0) {
+      int row = static_cast<int>(rng() % kScreenRows) + 1, column = static_cast<int>(rng() % kScreenColumns) + 1;
+      whole.moveTo(row, column);
+      single.moveTo(row, column);
+    }
+    if (rng() % 7 == 0) {
+      whole.newline();
+      single.newline();
+    }
+    int colour = static_cast<int>(rng() % 8);
+    whole.setColour(colour);
+    single.setColour(colour);
+    std::string text;
+    for (int n = static_cast<int>(rng() % 6); n > 0; --n) text += pieces[rng() % std::size(pieces)];
+    whole.write(text);
+    forEachScreenCharacter(text, [&](const ScreenCharacter& c) { single.writeCharacter(c); });
+    ASSERT_EQ(whole.cursorRow(), single.cursorRow()) << step;
+    ASSERT_EQ(whole.cursorColumn(), single.cursorColumn()) << step;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        const Cell& a = whole.cell(row, column);
+        const Cell& b = single.cell(row, column);
+        ASSERT_TRUE(a.code == b.code && a.colour == b.colour && a.columns == b.columns)
+            << "step " << step << " at " << row << "," << column;
+      }
+    }
+  }
 }
 
 TEST(ScreenGridTest, ClearBlanksEverythingAndHomesTheCursor) {
