@@ -12,13 +12,16 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "common/sjis.h"
+#include "common/stream_destination.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "common/null_console.h"
 #include "report/line_listing.h"
 #include "search/indexed_finder.h"
+#include "platform/screen_grid.h"
 #include "search/journey_search.h"
 #include "shell/sweep.h"
 #include "support/literal_finder.h"
@@ -146,6 +149,53 @@ void BM_SweepWorstCase(benchmark::State& s) { sweep(s, worstCase()); }
 void BM_SweepSample(benchmark::State& s) { sweep(s, sample()); }
 // Some 10,000 through journeys and 1.2 MB of results: the report path.
 void BM_SweepSharedCities(benchmark::State& s) { sweep(s, sharedCities()); }
+// The same as the batch interface writes it: straight to a stream, in UTF-8.
+void BM_SweepSharedCitiesToStream(benchmark::State& state) {
+  class CountingStream : public ByteStream {
+   public:
+    void write(std::string_view b) override { bytes += b.size(); }
+    bool flush() override { return true; }
+    int error() const override { return 0; }
+    size_t bytes = 0;
+  } stream;
+  JourneySearch search(sharedCities());
+  StreamDestination out(stream, false);
+  Sink sink(out);
+  NullKeyboard keyboard;
+  NullBuzzer buzzer;
+  for (auto _ : state) sweepMajorCities(sharedCities(), search, sink, keyboard, buzzer);
+}
+BENCHMARK(BM_SweepSharedCitiesToStream)->Unit(benchmark::kMillisecond);
+
+// The shared-cities sweep's lines put into the screen's cells, as the
+// interactive sweep does.
+void BM_ScreenGridSharedCities(benchmark::State& state) {
+  class Lines : public OutputDestination {
+   public:
+    void write(const Text& t) override { line += t; }
+    void endLine() override {
+      lines.push_back(line);
+      line.clear();
+    }
+    Text line;
+    std::vector<Text> lines;
+  } lines;
+  JourneySearch search(sharedCities());
+  NullScreen screen;
+  Sink sink(screen, lines);
+  NullKeyboard keyboard;
+  NullBuzzer buzzer;
+  sweepMajorCities(sharedCities(), search, sink, keyboard, buzzer);
+  ScreenGrid grid;
+  for (auto _ : state) {
+    for (const Text& line : lines.lines) {
+      grid.write(line);
+      grid.newline();
+    }
+  }
+}
+BENCHMARK(BM_ScreenGridSharedCities)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_SweepWorstCase)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepSharedCities)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -105,4 +105,4 @@ for name, dat, _ in networks:
 bad = os.path.join(work, "bad")
 print(f"--list of a line whose station name is 200,000 bad bytes: {micros(bad, [bin, '--list'], 20) / 1000:.2f} ms")
 PY
-build-release/senrok_benchmark --benchmark_filter='TwoChangeWorstCase|Sweep|Through|OneChange|List|Load|Decode'
+build-release/senrok_benchmark --benchmark_filter='TwoChangeWorstCase|Sweep|Through|OneChange|List|Load|Decode|Grid'
