@@ -48,6 +48,13 @@ def micros(dat, args, runs):
     out = subprocess.run([timer, str(runs)] + args, env=env(dat), capture_output=True, text=True, check=True)
     return float(out.stdout)
 
+def paired(dat, first, second, runs):
+    # The two take turns, so that a drift in the machine's speed falls on both.
+    out = subprocess.run([timer, str(runs)] + first + ["--"] + second, env=env(dat), capture_output=True,
+                         text=True, check=True)
+    a, b = out.stdout.split()
+    return float(a), float(b)
+
 def output_bytes(dat, args):
     return len(subprocess.run([bin] + args, env=env(dat), capture_output=True, check=True).stdout)
 
@@ -74,8 +81,7 @@ print("| network | batch query of a through pair | batch sweep | sweep / query |
       "interactive sweep | interactive / batch | bytes to the terminal / result bytes |")
 print("|---|---|---|---|---|---|---|")
 for name, dat, pair in networks:
-    query = micros(dat, [bin, "--query"] + pair, 200)
-    sweep = micros(dat, [bin, "--sweep"], 100)
+    query, sweep = paired(dat, [bin, "--query"] + pair, [bin, "--sweep"], 150)
     result = output_bytes(dat, ["--sweep"])
     screen = terminal(dat, "sweep")
     print(f"| {name} ({' '.join(pair)}) | {query / 1000:.2f} ms | {sweep / 1000:.2f} ms | {sweep / query:.2f} | "
@@ -91,8 +97,7 @@ print(f"50-journey query 東京 大阪 on the shared-cities network: Enter to th
       f"{answer['echo_seconds'] * 1000:.2f} ms), one batch --query process {batch / 1000:.2f} ms, "
       f"ratio {answer['seconds'] * 1e6 / batch:.2f} (target at most 1)")
 
-version = micros(shared, [bin, "--version"], 1000)
-floor = micros(shared, [hello], 1000)
+version, floor = paired(shared, [bin, "--version"], [hello], 1000)
 print(f"senrok --version {version:.0f} us, static C++ hello {floor:.0f} us, ratio {version / floor:.2f} "
       f"(target at most 1.6)")
 
