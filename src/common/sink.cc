@@ -25,31 +25,24 @@ void Sink::part(const Phrase& phrase, int colour) {
 }
 
 void Sink::part(const Mask& mask, std::initializer_list<MaskValue> values) {
-  masked_.clear();  // its storage serves the next part
-  mask.write(masked_, values);
-  if (!screen_) {
-    partOfMask(mask);
-    return;
-  }
-  part(masked_);
+  if (masked(mask, values)) part(masked_);
 }
 
-void Sink::partOfMask(const Mask& mask) {
+void Sink::part(const Mask& mask, std::initializer_list<MaskValue> values, int colour) {
+  // Written before the colour is set: a value the mask refuses leaves it as it was.
+  if (masked(mask, values)) part(masked_, colour);
+}
+
+bool Sink::masked(const Mask& mask, std::initializer_list<MaskValue> values) {
+  masked_.clear();  // its storage serves the next part
+  mask.write(masked_, values);
+  if (screen_) return true;
   if (mask.writesAscii()) {
     destination_.writeBoth(masked_, masked_);  // ASCII is the same in both
   } else {
     destination_.write(masked_);
   }
-}
-
-void Sink::part(const Mask& mask, std::initializer_list<MaskValue> values, int colour) {
-  masked_.clear();
-  mask.write(masked_, values);  // before the colour: a value the mask refuses leaves it as it was
-  if (!screen_) {
-    partOfMask(mask);
-    return;
-  }
-  part(masked_, colour);
+  return false;
 }
 
 void Sink::endLineBeside(Bell bell) {

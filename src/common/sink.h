@@ -86,8 +86,9 @@ class Sink {
   // With a screen: the part on the screen, kept for the destination.
   void partBeside(const Text& text);
   void endLineBeside(Bell bell);
-  // masked_, written through `mask`, to the destination alone.
-  void partOfMask(const Mask& mask);
+  // Writes the values through `mask` into masked_; without a screen it
+  // goes to the destination here, and false says it is done with.
+  bool masked(const Mask& mask, std::initializer_list<MaskValue> values);
 
   Screen* screen_;  // none: parts go straight to the destination
   OutputDestination& destination_;
