@@ -20,6 +20,10 @@ struct ScreenCharacter {
 // where the locale cannot tell, the fixed cells of the original screen.
 int columnsOf(char32_t code);
 
+// A control character, which the screen shows as U+FFFD (all but the
+// cursor-up control).
+inline bool isScreenControl(char32_t code) { return code < 0x20 || code == 0x7F; }
+
 // Calls visit(character) for the characters of `sjis` in order, with the
 // columns each takes from columns(code). Invalid Shift-JIS and control
 // bytes other than 0x1E show as U+FFFD, so nothing is dropped unseen.
@@ -30,7 +34,7 @@ void forEachScreenCharacter(std::string_view sjis, Columns&& columns, Visit&& vi
       visit(ScreenCharacter{0, 0, true});
       return;
     }
-    if (code < 0x20 || code == 0x7F) code = kReplacementCharacter;
+    if (isScreenControl(code)) code = kReplacementCharacter;
     visit(ScreenCharacter{code, columns(code), false});
   });
 }

@@ -27,7 +27,7 @@ void ScreenGrid::write(const Text& text) {
     while (p < end) {
       char32_t code;
       size_t length = decodeSjisCharacter(p, end, code);
-      if (code < 0x20 || code == 0x7F) break;  // the cursor-up control, or a control shown as U+FFFD
+      if (isScreenControl(code)) break;  // the cursor-up control too
       int width = columns(code);
       if (column + width - 1 > kScreenColumns) break;
       Cell* here = row + (column - 1);
@@ -59,7 +59,7 @@ void ScreenGrid::write(const Text& text) {
       writeCharacter(ScreenCharacter{0, 0, true});
       continue;
     }
-    if (code < 0x20 || code == 0x7F) code = kReplacementCharacter;
+    if (isScreenControl(code)) code = kReplacementCharacter;
     writeCharacter(ScreenCharacter{code, columns(code), false});
   }
 }
