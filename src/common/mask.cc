@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace senrok {
 namespace {
 
 using Field = Mask::Field;
+
+// The places of a field the quick way writes, digits before and after the
+// point: its numbers stay below 10^18, well within 64 bits.
+constexpr int kMaxPlainPlaces = 18;
+
+constexpr uint64_t powerOfTen(int n) { return n == 0 ? 1 : 10 * powerOfTen(n - 1); }
 
 }  // namespace
 
@@ -70,6 +77,20 @@ Mask::Mask(std::string_view mask) {
   for (const Field& f : field_) ascii_ = ascii_ && !f.isText;
   for (const Text& l : literal_) {
     for (char c : l) ascii_ = ascii_ && static_cast<unsigned char>(c) < 0x80;
+  }
+  bool plain = !field_.empty();
+  for (const Field& f : field_) {
+    plain = plain && !f.isText && !f.commas && !f.signAfter && f.decimals <= 6 &&
+            f.positions + f.decimals <= kMaxPlainPlaces;
+  }
+  if (plain) {
+    blanks_ = literal_[0];
+    for (size_t n = 0; n < field_.size(); ++n) {
+      const Field& f = field_[n];
+      blanks_.append(static_cast<size_t>(f.positions + (f.point ? 1 + f.decimals : 0)), ' ');
+      plain_.push_back({blanks_.size(), powerOfTen(f.positions + f.decimals)});
+      blanks_ += literal_[n + 1];
+    }
   }
 }
 
@@ -262,7 +283,45 @@ void putNumber(Assembly& out, const Field& f, double value) {
 
 }  // namespace
 
+char* Mask::writeInPlace(char* at, size_t room, std::initializer_list<MaskValue> values) const {
+  static constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (plain_.empty() || values.size() != plain_.size() || room < blanks_.size()) return nullptr;
+  // Each value rounded at its field's last place, all checked before
+  // anything is written.
+  uint64_t rounded[8];
+  if (values.size() > std::size(rounded)) return nullptr;
+  size_t n = 0;
+  for (const MaskValue& v : values) {
+    if (v.isText() || !(v.number() >= 0)) return nullptr;
+    double scaled = v.number() * kPowersOfTen[field_[n].decimals];
+    if (!(scaled < 1e18)) return nullptr;
+    // `scaled` is exact (see roundExactly), and not negative, so the
+    // conversion is its floor.
+    uint64_t whole = static_cast<uint64_t>(scaled);
+    uint64_t r = whole + (scaled - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+    if (r >= plain_[n].bound) return nullptr;  // wider than its field
+    rounded[n++] = r;
+  }
+  copyShort(at, blanks_.data(), blanks_.size());
+  for (n = 0; n < plain_.size(); ++n) {
+    const Field& f = field_[n];
+    uint64_t r = rounded[n];
+    char* digit = at + plain_[n].end;
+    for (int i = 0; i < f.decimals; ++i, r /= 10) *--digit = static_cast<char>('0' + r % 10);
+    if (f.point) *--digit = '.';
+    // The integer part 0 is written as "0" where a position is left.
+    if (r == 0 && f.positions > 0) *--digit = '0';
+    for (; r > 0; r /= 10) *--digit = static_cast<char>('0' + r % 10);
+  }
+  return at + blanks_.size();
+}
+
 void Mask::write(Text& out, std::initializer_list<MaskValue> values) const {
+  char quick[64];
+  if (char* end = writeInPlace(quick, sizeof quick, values)) {
+    out.append(quick, static_cast<size_t>(end - quick));
+    return;
+  }
   Assembly assembly(out);
   assembly.put(literal_[0]);
   if (field_.empty()) {

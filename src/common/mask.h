@@ -13,6 +13,7 @@
 // "%" in front and is written in full.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,14 @@ class Mask {
   void write(Text& out, std::initializer_list<MaskValue> values) const;
   // Whether all it writes is ASCII: no text field and no literal beyond it.
   bool writesAscii() const { return ascii_; }
+  // The quick way, into a buffer of `room` bytes at `at`, for a mask whose
+  // fields are all plain numbers (no grouping, no sign after them, few
+  // places) given one number for each field, none negative and each
+  // within its field: the digits go into the blanks of the mask's whole
+  // output. The end of what it wrote; null, having written nothing, where
+  // that is not the way or the room is too small. What it writes is what
+  // write() appends.
+  char* writeInPlace(char* at, size_t room, std::initializer_list<MaskValue> values) const;
 
   struct Field {
     bool isText = false;
@@ -64,6 +73,15 @@ class Mask {
   std::vector<Text> literal_{Text()};
   std::vector<Field> field_;
   bool ascii_ = true;
+  // For the quick way: the whole output with every field blank, and for
+  // each field where it ends in it and the bound its rounded number stays
+  // below; empty for a mask that does not go that way.
+  struct PlainField {
+    size_t end = 0;
+    uint64_t bound = 0;
+  };
+  Text blanks_;
+  std::vector<PlainField> plain_;
 };
 
 // The values written through `mask`, cut anew for this call.

@@ -14,7 +14,7 @@ class OutputDestination {
   virtual void write(const Text& text) = 0;
   // A text whose UTF-8 form is known already (a fixed text of the
   // program, or ASCII), for a destination that can use it.
-  virtual void writeBoth(const Text& sjis, std::string_view /*utf8*/) { write(sjis); }
+  virtual void writeBoth(std::string_view sjis, std::string_view /*utf8*/) { write(Text(sjis)); }
   // A line end (carriage return and line feed in a result file).
   virtual void endLine() = 0;
 };

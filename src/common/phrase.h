@@ -11,6 +11,12 @@
 
 namespace senrok {
 
+// A text in both forms, held elsewhere.
+struct BothForms {
+  std::string_view sjis;
+  std::string_view utf8;
+};
+
 struct Phrase {
   explicit Phrase(std::string_view utf8Text) : sjis(sj(utf8Text)), utf8(utf8Text) {}
 

@@ -14,6 +14,11 @@ void Sink::partBeside(const Text& text) {
   pending_ += text;
 }
 
+void Sink::partBeside(BothForms text) {
+  masked_.assign(text.sjis);  // its storage serves the next part
+  partBeside(masked_);
+}
+
 void Sink::part(const Text& text, int colour) {
   if (screen_) setColour(colour);
   part(text);
@@ -22,6 +27,16 @@ void Sink::part(const Text& text, int colour) {
 void Sink::part(const Phrase& phrase, int colour) {
   if (screen_) setColour(colour);
   part(phrase);
+}
+
+void Sink::line(BothForms text, int colour) {
+  if (screen_) {
+    setColour(colour);
+    partBeside(text);
+  } else {
+    destination_.writeBoth(text.sjis, text.utf8);
+  }
+  endLine();
 }
 
 void Sink::part(const Mask& mask, std::initializer_list<MaskValue> values) {

@@ -31,6 +31,7 @@ class Sink {
     endLine(bell);
   }
   void line(const Phrase& phrase) { part(phrase); endLine(); }
+  void line(BothForms text, int colour);
   void line(const Phrase& phrase, int colour, Bell bell = Bell::no) {
     part(phrase, colour);
     endLine(bell);
@@ -53,6 +54,13 @@ class Sink {
     }
   }
   void part(const Phrase& phrase, int colour);
+  void part(BothForms text) {
+    if (screen_) {
+      partBeside(text);
+    } else {
+      destination_.writeBoth(text.sjis, text.utf8);
+    }
+  }
   // The values written through `mask`, as a part of the line.
   void part(const Mask& mask, std::initializer_list<MaskValue> values);
   void part(const Mask& mask, std::initializer_list<MaskValue> values, int colour);
@@ -85,6 +93,7 @@ class Sink {
   void setColour(int colour);
   // With a screen: the part on the screen, kept for the destination.
   void partBeside(const Text& text);
+  void partBeside(BothForms text);
   void endLineBeside(Bell bell);
   // Writes the values through `mask` into masked_; without a screen it
   // goes to the destination here, and false says it is done with.

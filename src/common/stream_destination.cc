@@ -35,8 +35,8 @@ void StreamDestination::write(const Text& text) {
   used_ = static_cast<size_t>(putSjisAsUtf8(at, text) - buffer_.data());
 }
 
-void StreamDestination::writeBoth(const Text& sjis, std::string_view utf8) {
-  append(sjis_ ? std::string_view(sjis) : utf8);
+void StreamDestination::writeBoth(std::string_view sjis, std::string_view utf8) {
+  append(sjis_ ? sjis : utf8);
 }
 
 void StreamDestination::endLine() {

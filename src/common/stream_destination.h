@@ -19,7 +19,7 @@ class StreamDestination : public OutputDestination {
   // Converted as it comes, so a character must not be split between two
   // writes.
   void write(const Text& text) override;
-  void writeBoth(const Text& sjis, std::string_view utf8) override;
+  void writeBoth(std::string_view sjis, std::string_view utf8) override;
   void endLine() override;
   // Hands the whole lines written so far to the stream; a line still open
   // stays.

@@ -6,14 +6,12 @@ namespace senrok {
 
 namespace {
 
-template <typename Hours>
-Journey sumLegs(const RailwayTables& tables, std::initializer_list<Leg> legs, float changeHours,
-                Hours&& hours) {
+template <typename Km, typename Hours>
+Journey sumLegs(std::initializer_list<Leg> legs, float changeHours, Km&& km, Hours&& hours) {
   Journey journey;
   for (const Leg& leg : legs) {
-    const Line& line = tables.line[leg.line.value];
-    journey.km = journey.km + stretchKm(line, leg.board.value, leg.alight.value);
-    journey.hours = journey.hours + hours(line, leg);
+    journey.km = journey.km + km(leg);
+    journey.hours = journey.hours + hours(leg);
     if (journey.legCount == 0) journey.hours = journey.hours + changeHours;
     journey.legs[static_cast<size_t>(journey.legCount++)] = leg;
   }
@@ -23,16 +21,16 @@ Journey sumLegs(const RailwayTables& tables, std::initializer_list<Leg> legs, fl
 }  // namespace
 
 Journey journeyOf(const RailwayTables& tables, std::initializer_list<Leg> legs, float changeHours) {
-  return sumLegs(tables, legs, changeHours, [](const Line& line, const Leg& leg) {
-    return stretchHours(line, leg.board.value, leg.alight.value);
-  });
+  return sumLegs(
+      legs, changeHours,
+      [&](const Leg& leg) { return stretchKm(tables.line[leg.line.value], leg.board.value, leg.alight.value); },
+      [&](const Leg& leg) { return stretchHours(tables.line[leg.line.value], leg.board.value, leg.alight.value); });
 }
 
-Journey journeyOf(const RailwayTables& tables, const StretchTimes& times,
-                  std::initializer_list<Leg> legs, float changeHours) {
-  return sumLegs(tables, legs, changeHours, [&](const Line&, const Leg& leg) {
-    return times.hours(leg.line.value, leg.board.value, leg.alight.value);
-  });
+Journey journeyOf(const StretchIndex& stretches, std::initializer_list<Leg> legs, float changeHours) {
+  return sumLegs(
+      legs, changeHours, [&](const Leg& leg) { return stretches.km(leg.line.value, leg.board.value, leg.alight.value); },
+      [&](const Leg& leg) { return stretches.hours(leg.line.value, leg.board.value, leg.alight.value); });
 }
 
 const Station& boardingStation(const RailwayTables& tables, const Leg& leg) {

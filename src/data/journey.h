@@ -10,7 +10,7 @@
 
 #include "common/text.h"
 #include "data/railway_tables.h"
-#include "data/stretch_times.h"
+#include "data/stretch_index.h"
 
 namespace senrok {
 
@@ -47,10 +47,9 @@ struct Journey {
 // single precision; `changeHours` is added to the first leg's time.
 Journey journeyOf(const RailwayTables& tables, std::initializer_list<Leg> legs,
                   float changeHours = 0.0f);
-// The same, the same to the bit, with the leg times of `times`, which was
-// made from `tables`.
-Journey journeyOf(const RailwayTables& tables, const StretchTimes& times,
-                  std::initializer_list<Leg> legs, float changeHours = 0.0f);
+// The same, the same to the bit, from `stretches`, which was made from the
+// tables.
+Journey journeyOf(const StretchIndex& stretches, std::initializer_list<Leg> legs, float changeHours = 0.0f);
 
 // The boarding and the alighting station of a leg.
 const Station& boardingStation(const RailwayTables& tables, const Leg& leg);

@@ -2,19 +2,57 @@
 // the totals line with distance, time and (when fares are on) the fare.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/phrase.h"
 #include "common/sink.h"
 #include "data/journey.h"
 #include "data/railway_tables.h"
+#include "data/stretch_index.h"
 
 namespace senrok {
 
-// As a part of the open line: the line name, "経由の" and the kind name
-// unless the line is of the kind 新幹線, the trains over the leg's stretch
-// with "号", and "にて".
-void writeRideDescription(Sink& sink, const RailwayTables& tables, const Leg& leg);
+// The ride descriptions of the loaded lines, with what they are made of
+// worked out once: the trains over a stretch come from the stretch index,
+// and each line's opening and train names are kept in both forms, so that
+// the thousands of descriptions of a sweep convert none of them again.
+class RideWriter {
+ public:
+  // `tables` and `stretches` must outlive this and stay unchanged.
+  RideWriter(const RailwayTables& tables, const StretchIndex& stretches);
 
-// "<boarding>－<alighting>間は、" and the ride description, on both sides.
-void printRideLine(Sink& sink, const RailwayTables& tables, const Leg& leg);
+  // As a part of the open line: the line name, "経由の" and the kind name
+  // unless the line is of the kind 新幹線, the trains over the leg's
+  // stretch with "号", and "にて".
+  void writeDescription(Sink& sink, const Leg& leg) const;
+  // "<boarding>－<alighting>間は、" and the ride description, on both sides.
+  void printRideLine(Sink& sink, const Leg& leg) const;
+
+ private:
+  // A text kept in both forms, by where it stands in the two stores; a
+  // long one is not kept (`kept` false), and is converted where it is
+  // written, so that a huge name takes no lasting room.
+  struct Piece {
+    uint32_t sjisAt = 0, utf8At = 0;
+    uint32_t sjisSize = 0, utf8Size = 0;
+    bool kept = false;
+  };
+  struct LinePieces {
+    Piece opening;                    // "<name>経由の<kind>", or the name alone
+    std::array<Piece, kMaxTrains + 1> train;  // "・<name>" by slot
+  };
+
+  Piece keep(const Text& sjis);
+  BothForms forms(const Piece& piece, size_t skipSjis = 0, size_t skipUtf8 = 0) const;
+
+  const RailwayTables& tables_;
+  const StretchIndex& stretches_;
+  std::string sjis_, utf8_;  // the kept texts, one after another
+  std::vector<LinePieces> lines_;
+};
 
 // A ride time as the totals line gives it: the whole hours and the minutes
 // rounded, 60 minutes carried into the hours.

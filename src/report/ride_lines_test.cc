@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/stream_destination.h"
+#include "support/memory_stream.h"
 #include "support/network.h"
 #include "support/recording_sink.h"
 
@@ -76,18 +78,42 @@ TEST(RideLinesTest, FareBrackets) {
 }
 
 TEST(RideLinesTest, RideLinesByKindAndTrains) {
+  std::string longName(100, 'x');  // not kept in both forms: converted as it is written
   auto t = loadNetwork(
       "新線\nはやて\n1\n1\nA,,0\nB,,10\nE\n200\n"
-      "在来線\n快\n4\n2\nA,,0\nB,*,10\nC,,20\nE\n60,60\nEOF\n");
-  Printed p = print([&](Sink& s) {
-    printRideLine(s, *t, Leg{{1}, {2}, {1}});  // alighting before boarding on the line
-    printRideLine(s, *t, Leg{{2}, {1}, {2}});  // no train runs over the whole stretch
-    printRideLine(s, *t, Leg{{2}, {3}, {2}});
-  });
-  EXPECT_EQ(p.destination,
-            "B－A間は、新線はやて号にて\n"
-            "A－B間は、在来線経由の快速にて\n"
-            "C－B間は、在来線経由の快速快号にて\n");
+      "在来線\n快\n4\n2\nA,,0\nB,*,10\nC,,20\nE\n60,60\n"
+      "三線\n甲・・乙\n3\n1,1,1\nA,,0\nB,,5\nC,,9\nE\n60\n" +
+      longName + "\n" + longName + "・丙\n5\n1,1\nA,,0\nB,,5\nE\n60\nEOF\n");
+  StretchIndex stretches(*t);
+  RideWriter rides(*t, stretches);
+  const char* expected =
+      "B－A間は、新線はやて号にて\n"
+      "A－B間は、在来線経由の快速にて\n"   // no train runs over the whole stretch
+      "C－B間は、在来線経由の快速快号にて\n"
+      "A－C間は、三線経由の急行甲・・乙号にて\n";  // an empty name between two
+  std::string longLine = "B－A間は、" + longName + "経由の普通" + longName + "・丙号にて\n";
+  auto printAll = [&](Sink& s) {
+    rides.printRideLine(s, Leg{{1}, {2}, {1}});  // alighting before boarding on the line
+    rides.printRideLine(s, Leg{{2}, {1}, {2}});
+    rides.printRideLine(s, Leg{{2}, {3}, {2}});
+    rides.printRideLine(s, Leg{{3}, {1}, {3}});
+    rides.printRideLine(s, Leg{{4}, {2}, {1}});
+  };
+  Printed p = print(printAll);
+  EXPECT_EQ(p.destination, expected + longLine);
+  EXPECT_EQ(p.screen, expected + longLine);
+  // Without a screen, each part goes straight out in either form.
+  for (bool sjis : {false, true}) {
+    MemoryStream stream;
+    {
+      StreamDestination out(stream, sjis);
+      Sink direct(out);
+      printAll(direct);
+    }
+    std::string text = sjis ? sjisToUtf8(stream.bytes()) : stream.bytes();
+    if (sjis) std::erase(text, '\r');
+    EXPECT_EQ(text, expected + longLine) << (sjis ? "Shift-JIS" : "UTF-8");
+  }
 }
 
 }  // namespace

@@ -56,9 +56,13 @@ const ChangeTexts& twoChangeTexts() {
 }  // namespace
 
 struct JourneySearch::Impl {
+  Impl(const RailwayTables& t, std::unique_ptr<JourneyFinder> f)
+      : tables(t), finder(std::move(f)), stretches(t), rides(t, stretches) {}
+
   const RailwayTables& tables;
   std::unique_ptr<JourneyFinder> finder;
-  StretchTimes times;
+  StretchIndex stretches;
+  RideWriter rides;
   SearchWork work;
   QueryAnswer answer;
 
@@ -78,7 +82,7 @@ JourneySearch::JourneySearch(const RailwayTables& tables)
     : JourneySearch(tables, std::make_unique<IndexedFinder>(tables)) {}
 
 JourneySearch::JourneySearch(const RailwayTables& tables, std::unique_ptr<JourneyFinder> finder)
-    : impl_(new Impl{tables, std::move(finder), StretchTimes(tables), {}, {}}) {}
+    : impl_(new Impl(tables, std::move(finder))) {}
 
 JourneySearch::~JourneySearch() = default;
 
@@ -118,9 +122,9 @@ void JourneySearch::Impl::searchThrough(const Text& departure, const Text& arriv
   QueryState& state = work.state;
   finder->forEachThroughLine(departure, arrival, [&](const Leg& ride) {
     state.foundLevel = 1;
-    Journey journey = journeyOf(tables, times, {ride});
+    Journey journey = journeyOf(stretches, {ride});
     sink.line(words().throughHeading, kYellow);
-    writeRideDescription(sink, tables, ride);
+    rides.writeDescription(sink, ride);
     sink.endLine();
     if (journey.hours < state.bestTime) state.bestTime = journey.hours;
     if (journey.km < state.bestDistance) state.bestDistance = journey.km;
@@ -139,7 +143,7 @@ void JourneySearch::Impl::searchOneChange(const Text& departure, const Text& arr
   work.candidateCount = 0;
   finder->forEachOneChange(departure, arrival, work.positions, [&](const Leg& first, const Leg& second) {
     work.state.foundLevel = 2;
-    return record(journeyOf(tables, times, {first, second}, kChangeHours));
+    return record(journeyOf(stretches, {first, second}, kChangeHours));
   });
   if (work.candidateCount > 0) chooseAndReport(oneChangeTexts(), sink);
 }
@@ -150,7 +154,7 @@ void JourneySearch::Impl::searchTwoChange(Sink& sink, Buzzer& buzzer) {
   finder->forEachTwoChange(work.positions, [&](const Leg& first, const Leg& middle, const Leg& third) {
     buzzer.tone(5);
     work.state.foundLevel = 3;
-    return record(journeyOf(tables, times, {first, middle, third}));
+    return record(journeyOf(stretches, {first, middle, third}));
   });
   if (work.state.foundLevel == 0) return;
   chooseAndReport(twoChangeTexts(), sink);
@@ -194,7 +198,7 @@ void JourneySearch::Impl::printBlock(const Journey& journey, Sink& sink) {
     sink.part(alightingStation(tables, journey.leg(2)).stationName);
   }
   sink.line(words().changeEnd);
-  for (const Leg& leg : journey) printRideLine(sink, tables, leg);
+  for (const Leg& leg : journey) rides.printRideLine(sink, leg);
   printTotals(sink, tables, journey.km, journey.hours);
 }
 

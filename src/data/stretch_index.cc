@@ -1,0 +1,73 @@
+#include "data/stretch_index.h"
+
+#include <algorithm>
+
+namespace senrok {
+
+StretchIndex::StretchIndex(const RailwayTables& tables) : lines_(static_cast<size_t>(tables.lineCount)) {
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    const Line& line = tables.line[L];
+    LineTables& t = lines_[static_cast<size_t>(L - 1)];
+    for (int p = 1; p <= kMaxStations + 1; ++p) t.sections[static_cast<size_t>(p)] = line.sectionsAt(p);
+    for (int p = 1; p <= kMaxStations; ++p) t.km[static_cast<size_t>(p)] = line.station[p].km;
+    for (int k = 1; k <= kMaxTrains; ++k) t.trainSections[static_cast<size_t>(k)] = line.trainSections[k];
+    for (int k = 1; k <= kMaxSections; ++k) t.speed[static_cast<size_t>(k)] = static_cast<float>(line.sectionSpeed[k]);
+    // The walk of stretchHours: a boundary wherever the mask differs from
+    // the mask of the section the walk is in.
+    int reference = 1;
+    int passed = 0;
+    for (int p = 1; p <= kMaxStations; ++p) {
+      if (line.sectionsAt(p) != reference) {
+        t.boundary[static_cast<size_t>(++passed)] = static_cast<int8_t>(p);
+        reference = line.sectionsAt(p) & line.sectionsAt(p + 1);
+      }
+      t.passed[static_cast<size_t>(p)] = static_cast<int8_t>(passed);
+    }
+  }
+}
+
+float StretchIndex::hours(int line, int a, int b) const {
+  const LineTables& l = lines_[static_cast<size_t>(line - 1)];
+  size_t lo = static_cast<size_t>(std::min(a, b)), hi = static_cast<size_t>(std::max(a, b));
+  int last = l.passed[hi];
+  float total = 0.0f;
+  float base = l.km[lo];
+  // Each piece that lies in one section: its length over that section's speed.
+  for (int k = l.passed[lo] + 1; k <= last; ++k) {
+    float km = l.km[static_cast<size_t>(l.boundary[static_cast<size_t>(k)])];
+    total += (km - base) / l.speed[static_cast<size_t>(k)];
+    base = km;
+  }
+  float rest = l.km[hi] - base;
+  if (rest != 0.0f) total += rest / l.speed[static_cast<size_t>(last + 1)];
+  return total;
+}
+
+TrainSlots StretchIndex::trainSlots(int line, int a, int b) const {
+  const LineTables& l = lines_[static_cast<size_t>(line - 1)];
+  size_t lo = static_cast<size_t>(std::min(a, b)), hi = static_cast<size_t>(std::max(a, b));
+  // The walk of forEachTrainSlotOverStretch: the sections the stretch
+  // touches, then the slots of the trains that run over all of them.
+  int needed = l.sections[lo] & l.sections[lo + 1];
+  int reference = needed;
+  for (size_t p = lo + 1; p <= hi; ++p) {
+    int mask = l.sections[p];
+    if ((mask & reference) == 0) {
+      reference = mask;
+      needed |= mask;
+    }
+  }
+  auto covers = [&](size_t k) { return (l.trainSections[k] & needed) == needed; };
+  size_t k = 1;
+  while (k <= kMaxTrains && !covers(k)) ++k;
+  if (k > kMaxTrains) return 0;
+  TrainSlots slots = TrainSlots{1} << (k - 1);
+  // After the first, the slots up to the one past the last train.
+  while (l.trainSections[k] != 0 && k != kMaxTrains) {
+    ++k;
+    if (covers(k)) slots |= TrainSlots{1} << (k - 1);
+  }
+  return slots;
+}
+
+}  // namespace senrok
