@@ -20,6 +20,8 @@ using Field = Mask::Field;
 // The places of a field the quick way writes, digits before and after the
 // point: its numbers stay below 10^18, well within 64 bits.
 constexpr int kMaxPlainPlaces = 18;
+// The fields of a mask that goes the quick way.
+constexpr size_t kMaxPlainFields = 4;
 
 constexpr uint64_t powerOfTen(int n) { return n == 0 ? 1 : 10 * powerOfTen(n - 1); }
 
@@ -78,7 +80,7 @@ Mask::Mask(std::string_view mask) {
   for (const Text& l : literal_) {
     for (char c : l) ascii_ = ascii_ && static_cast<unsigned char>(c) < 0x80;
   }
-  bool plain = !field_.empty();
+  bool plain = !field_.empty() && field_.size() <= kMaxPlainFields;
   for (const Field& f : field_) {
     plain = plain && !f.isText && !f.commas && !f.signAfter && f.decimals <= 6 &&
             f.positions + f.decimals <= kMaxPlainPlaces;
@@ -88,8 +90,13 @@ Mask::Mask(std::string_view mask) {
     for (size_t n = 0; n < field_.size(); ++n) {
       const Field& f = field_[n];
       blanks_.append(static_cast<size_t>(f.positions + (f.point ? 1 + f.decimals : 0)), ' ');
-      plain_.push_back({blanks_.size(), powerOfTen(f.positions + f.decimals)});
+      plain_.push_back({static_cast<double>(powerOfTen(f.decimals)), static_cast<int64_t>(powerOfTen(f.positions + f.decimals)),
+                        static_cast<uint8_t>(blanks_.size()), static_cast<uint8_t>(f.decimals), f.point, f.positions > 0});
       blanks_ += literal_[n + 1];
+    }
+    if (blanks_.size() > UINT8_MAX) {
+      blanks_.clear();
+      plain_.clear();
     }
   }
 }
@@ -283,35 +290,49 @@ void putNumber(Assembly& out, const Field& f, double value) {
 
 }  // namespace
 
+namespace {
+
+// The digits of `r` right to left, from the decimal places to the integer
+// part, ending at `end`.
+template <typename Number>
+void putRightToLeft(char* end, Number r, int decimals, bool point, bool zero) {
+  for (int i = 0; i < decimals; ++i, r /= 10) *--end = static_cast<char>('0' + r % 10);
+  if (point) *--end = '.';
+  // The integer part 0 is written as "0" where a position is left.
+  if (r == 0 && zero) *--end = '0';
+  for (; r > 0; r /= 10) *--end = static_cast<char>('0' + r % 10);
+}
+
+}  // namespace
+
 char* Mask::writeInPlace(char* at, size_t room, std::initializer_list<MaskValue> values) const {
-  static constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-  if (plain_.empty() || values.size() != plain_.size() || room < blanks_.size()) return nullptr;
+  if (values.size() != plain_.size() || plain_.empty() || room < blanks_.size()) return nullptr;
   // Each value rounded at its field's last place, all checked before
   // anything is written.
-  uint64_t rounded[8];
-  if (values.size() > std::size(rounded)) return nullptr;
+  int64_t rounded[kMaxPlainFields];
+  const PlainField* f = plain_.data();
   size_t n = 0;
   for (const MaskValue& v : values) {
-    if (v.isText() || !(v.number() >= 0)) return nullptr;
-    double scaled = v.number() * kPowersOfTen[field_[n].decimals];
+    double value = v.number();
+    if (v.isText() || !(value >= 0)) return nullptr;
+    double scaled = value * f[n].scale;
     if (!(scaled < 1e18)) return nullptr;
     // `scaled` is exact (see roundExactly), and not negative, so the
     // conversion is its floor.
-    uint64_t whole = static_cast<uint64_t>(scaled);
-    uint64_t r = whole + (scaled - static_cast<double>(whole) >= 0.5 ? 1 : 0);
-    if (r >= plain_[n].bound) return nullptr;  // wider than its field
+    int64_t whole = static_cast<int64_t>(scaled);
+    int64_t r = whole + (scaled - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+    if (r >= f[n].bound) return nullptr;  // wider than its field
     rounded[n++] = r;
   }
   copyShort(at, blanks_.data(), blanks_.size());
   for (n = 0; n < plain_.size(); ++n) {
-    const Field& f = field_[n];
-    uint64_t r = rounded[n];
-    char* digit = at + plain_[n].end;
-    for (int i = 0; i < f.decimals; ++i, r /= 10) *--digit = static_cast<char>('0' + r % 10);
-    if (f.point) *--digit = '.';
-    // The integer part 0 is written as "0" where a position is left.
-    if (r == 0 && f.positions > 0) *--digit = '0';
-    for (; r > 0; r /= 10) *--digit = static_cast<char>('0' + r % 10);
+    char* end = at + f[n].end;
+    // Most numbers are small, and 32-bit division is the quicker.
+    if (rounded[n] <= UINT32_MAX) {
+      putRightToLeft(end, static_cast<uint32_t>(rounded[n]), f[n].decimals, f[n].point, f[n].zero);
+    } else {
+      putRightToLeft(end, static_cast<uint64_t>(rounded[n]), f[n].decimals, f[n].point, f[n].zero);
+    }
   }
   return at + blanks_.size();
 }

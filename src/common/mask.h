@@ -77,8 +77,12 @@ class Mask {
   // each field where it ends in it and the bound its rounded number stays
   // below; empty for a mask that does not go that way.
   struct PlainField {
-    size_t end = 0;
-    uint64_t bound = 0;
+    double scale = 1;    // 10 to the power of its decimal places
+    int64_t bound = 0;   // 10 to the power of all its places
+    uint8_t end = 0;     // where it ends in the whole output
+    uint8_t decimals = 0;
+    bool point = false;
+    bool zero = false;   // a position left for the 0 of an integer part 0
   };
   Text blanks_;
   std::vector<PlainField> plain_;

@@ -12,8 +12,13 @@ inline void copyShort(char* to, const char* from, size_t n) {
   // Two copies of a fixed size that overlap in the middle cover any length
   // between that size and twice it.
   if (n >= 16) {
-    if (n > 32) {
+    if (n > 64) {
       std::memcpy(to, from, n);
+      return;
+    }
+    if (n > 32) {
+      std::memcpy(to, from, 32);
+      std::memcpy(to + n - 32, from + n - 32, 32);
       return;
     }
     std::memcpy(to, from, 16);

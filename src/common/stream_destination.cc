@@ -40,7 +40,10 @@ void StreamDestination::writeBoth(std::string_view sjis, std::string_view utf8) 
 }
 
 void StreamDestination::endLine() {
-  append(sjis_ ? "\r\n" : "\n");
+  char* at = room(2);
+  if (sjis_) *at++ = '\r';
+  *at++ = '\n';
+  used_ = static_cast<size_t>(at - buffer_.data());
   whole_ = used_;
 }
 

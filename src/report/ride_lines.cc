@@ -12,89 +12,113 @@
 namespace senrok {
 namespace {
 
+// The words of the totals line, whose length the line's buffers allow for.
+constexpr std::string_view kDistanceWord = "距離は";
+constexpr std::string_view kDurationWord = "所要時間は約";
+
+}  // namespace
+
 // Made on first use, so that nothing is converted before it is needed.
-struct Words {
+struct RideWords {
   Phrase via{"経由の"};
   Phrase by{"にて"};
   Phrase trainsBy{"号にて"};
   Phrase dash{"－"};
   Phrase between{"間は、"};
-  Phrase distance{"距離は"};
-  Phrase duration{"所要時間は約"};
+  Phrase distance{kDistanceWord};
+  Phrase duration{kDurationWord};
   Phrase fare{"運賃は"};
   Phrase yen{"円"};
   Phrase separator{"・"};
 };
 
-const Words& words() {
-  static const Words w;
+namespace {
+
+const RideWords& words() {
+  static const RideWords w;
   return w;
 }
 
-// A short line put together in both forms on the stack, so that it goes
-// out in one piece.
-class ShortLine {
- public:
-  void add(const Phrase& phrase) { add(phrase.sjis, phrase.utf8); }
-  void addAscii(std::string_view ascii) { add(ascii, ascii); }
-  // False once a piece did not fit.
-  bool whole() const { return whole_; }
-  BothForms forms() const { return {{sjis_, sjisUsed_}, {utf8_, utf8Used_}}; }
-
- private:
-  void add(std::string_view sjis, std::string_view utf8) {
-    if (sjis.size() > sizeof sjis_ - sjisUsed_ || utf8.size() > sizeof utf8_ - utf8Used_) {
-      whole_ = false;
-      return;
-    }
-    copyShort(sjis_ + sjisUsed_, sjis.data(), sjis.size());
-    copyShort(utf8_ + utf8Used_, utf8.data(), utf8.size());
-    sjisUsed_ += sjis.size();
-    utf8Used_ += utf8.size();
+// `pieces` one after another from `out`.
+std::string_view joined(char* out, std::initializer_list<std::string_view> pieces) {
+  char* at = out;
+  for (std::string_view piece : pieces) {
+    copyShort(at, piece.data(), piece.size());
+    at += piece.size();
   }
+  return {out, static_cast<size_t>(at - out)};
+}
 
-  char sjis_[160];
-  char utf8_[192];
-  size_t sjisUsed_ = 0, utf8Used_ = 0;
-  bool whole_ = true;
-};
+void putTotals(Sink& sink, const RailwayTables& tables, const RideWords& w, const ReportMasks& masks, float km,
+               float hours) {
+  HoursMinutes time = hoursAndMinutes(hours);
+  // Every journey has this line: where the numbers go the masks' quick
+  // way, it is put together in both forms and goes out whole.
+  char numbers[64];
+  char* kmEnd = masks.distance.writeInPlace(numbers, sizeof numbers, {km});
+  char* timeEnd = kmEnd ? masks.time.writeInPlace(kmEnd, static_cast<size_t>(numbers + sizeof numbers - kmEnd),
+                                                  {time.hours, time.minutes})
+                        : nullptr;
+  if (timeEnd) {
+    char sjis[128], utf8[128];
+    // A word's Shift-JIS form is never longer than its UTF-8 form.
+    static_assert(kDistanceWord.size() + kDurationWord.size() + sizeof numbers <= sizeof utf8);
+    std::string_view kmText(numbers, static_cast<size_t>(kmEnd - numbers));
+    std::string_view timeText(kmEnd, static_cast<size_t>(timeEnd - kmEnd));
+    sink.line({joined(sjis, {w.distance.sjis, kmText, w.duration.sjis, timeText}),
+               joined(utf8, {w.distance.utf8, kmText, w.duration.utf8, timeText})},
+              kMagenta);
+  } else {
+    sink.part(w.distance, kMagenta);
+    sink.part(masks.distance, {km});
+    sink.part(w.duration);
+    sink.part(masks.time, {time.hours, time.minutes});
+    sink.endLine();
+  }
+  if (tables.hasFares) printFare(sink, tables, km);
+}
 
 }  // namespace
 
 RideWriter::RideWriter(const RailwayTables& tables, const StretchIndex& stretches)
-    : tables_(tables), stretches_(stretches), lines_(static_cast<size_t>(tables.lineCount)) {
-  const Words& w = words();
+    : tables_(tables), stretches_(stretches), words_(words()), masks_(reportMasks()),
+      lines_(static_cast<size_t>(tables.lineCount)) {
+  // Longer than any name a person gives a line or a train.
+  constexpr size_t kLongest = 64;
+  // The texts go into the two stores first, and are pointed at once the
+  // stores are whole.
+  struct Kept {
+    Piece* piece;
+    size_t sjisAt, utf8At;
+  };
+  std::vector<Kept> kept;
+  auto keep = [&](Piece& piece, const Text& sjis) {
+    if (sjis.size() > kLongest) return;
+    kept.push_back({&piece, sjis_.size(), utf8_.size()});
+    sjis_ += sjis;
+    appendSjisAsUtf8(utf8_, sjis);
+  };
   for (int L = 1; L <= tables.lineCount; ++L) {
     const Line& l = tables.line[L];
     LinePieces& pieces = lines_[static_cast<size_t>(L - 1)];
-    pieces.opening = keep(l.kind != kKindShinkansen ? l.name + w.via.sjis + tables.kindName[l.kind] : l.name);
-    for (int k = 1; k <= kMaxTrains; ++k) pieces.train[static_cast<size_t>(k)] = keep(w.separator.sjis + l.trainName[k]);
+    keep(pieces.opening, l.kind != kKindShinkansen ? l.name + words_.via.sjis + tables.kindName[l.kind] : l.name);
+    for (int k = 1; k <= kMaxTrains; ++k) keep(pieces.train[static_cast<size_t>(k)], words_.separator.sjis + l.trainName[k]);
+  }
+  for (size_t n = 0; n < kept.size(); ++n) {
+    size_t sjisEnd = n + 1 < kept.size() ? kept[n + 1].sjisAt : sjis_.size();
+    size_t utf8End = n + 1 < kept.size() ? kept[n + 1].utf8At : utf8_.size();
+    *kept[n].piece = {{std::string_view(sjis_).substr(kept[n].sjisAt, sjisEnd - kept[n].sjisAt),
+                       std::string_view(utf8_).substr(kept[n].utf8At, utf8End - kept[n].utf8At)},
+                      true};
   }
 }
 
-RideWriter::Piece RideWriter::keep(const Text& sjis) {
-  // Longer than any name a person gives a line or a train.
-  constexpr size_t kLongest = 64;
-  if (sjis.size() > kLongest) return {};
-  Piece piece{static_cast<uint32_t>(sjis_.size()), static_cast<uint32_t>(utf8_.size()), 0, 0, true};
-  sjis_ += sjis;
-  appendSjisAsUtf8(utf8_, sjis);
-  piece.sjisSize = static_cast<uint32_t>(sjis_.size()) - piece.sjisAt;
-  piece.utf8Size = static_cast<uint32_t>(utf8_.size()) - piece.utf8At;
-  return piece;
-}
-
-BothForms RideWriter::forms(const Piece& piece, size_t skipSjis, size_t skipUtf8) const {
-  return {std::string_view(sjis_).substr(piece.sjisAt + skipSjis, piece.sjisSize - skipSjis),
-          std::string_view(utf8_).substr(piece.utf8At + skipUtf8, piece.utf8Size - skipUtf8)};
-}
-
 void RideWriter::writeDescription(Sink& sink, const Leg& leg) const {
-  const Words& w = words();
+  const RideWords& w = words_;
   const Line& l = tables_.line[leg.line.value];
   const LinePieces& pieces = lines_[static_cast<size_t>(leg.line.value - 1)];
   if (pieces.opening.kept) {
-    sink.part(forms(pieces.opening));
+    sink.part(pieces.opening.forms);
   } else {
     sink.part(l.name);
     if (l.kind != kKindShinkansen) {
@@ -109,8 +133,12 @@ void RideWriter::writeDescription(Sink& sink, const Leg& leg) const {
     int k = std::countr_zero(slots) + 1;
     const Piece& train = pieces.train[static_cast<size_t>(k)];
     if (train.kept) {
-      // The first train goes without the separator in front of it.
-      sink.part(first ? forms(train, w.separator.sjis.size(), w.separator.utf8.size()) : forms(train));
+      BothForms name = train.forms;
+      if (first) {  // the first train goes without the separator in front of it
+        name.sjis.remove_prefix(w.separator.sjis.size());
+        name.utf8.remove_prefix(w.separator.utf8.size());
+      }
+      sink.part(name);
     } else {
       if (!first) sink.part(w.separator);
       sink.part(l.trainName[k]);
@@ -121,7 +149,7 @@ void RideWriter::writeDescription(Sink& sink, const Leg& leg) const {
 }
 
 void RideWriter::printRideLine(Sink& sink, const Leg& leg) const {
-  const Words& w = words();
+  const RideWords& w = words_;
   sink.part(boardingStation(tables_, leg).stationName);
   sink.part(w.dash);
   sink.part(alightingStation(tables_, leg).stationName);
@@ -141,33 +169,11 @@ HoursMinutes hoursAndMinutes(float hours) {
 }
 
 void printTotals(Sink& sink, const RailwayTables& tables, float km, float hours) {
-  const Words& w = words();
-  const ReportMasks& masks = reportMasks();
-  HoursMinutes time = hoursAndMinutes(hours);
-  // Every journey has this line: where the numbers go the masks' quick
-  // way, it is put together once and goes out whole.
-  char numbers[96];
-  char* kmEnd = masks.distance.writeInPlace(numbers, sizeof numbers, {km});
-  char* timeEnd = kmEnd ? masks.time.writeInPlace(kmEnd, static_cast<size_t>(numbers + sizeof numbers - kmEnd),
-                                                  {time.hours, time.minutes})
-                        : nullptr;
-  ShortLine line;
-  if (timeEnd) {
-    line.add(w.distance);
-    line.addAscii({numbers, static_cast<size_t>(kmEnd - numbers)});
-    line.add(w.duration);
-    line.addAscii({kmEnd, static_cast<size_t>(timeEnd - kmEnd)});
-  }
-  if (timeEnd && line.whole()) {
-    sink.line(line.forms(), kMagenta);
-  } else {
-    sink.part(w.distance, kMagenta);
-    sink.part(masks.distance, {km});
-    sink.part(w.duration);
-    sink.part(masks.time, {time.hours, time.minutes});
-    sink.endLine();
-  }
-  if (tables.hasFares) printFare(sink, tables, km);
+  putTotals(sink, tables, words(), reportMasks(), km, hours);
+}
+
+void RideWriter::printTotals(Sink& sink, float km, float hours) const {
+  putTotals(sink, tables_, words_, masks_, km, hours);
 }
 
 void printFare(Sink& sink, const RailwayTables& tables, float km) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/mask.h"
 #include "common/phrase.h"
 #include "common/sink.h"
 #include "data/journey.h"
@@ -14,6 +15,8 @@
 #include "data/stretch_index.h"
 
 namespace senrok {
+
+struct RideWords;  // the fixed texts of these lines
 
 // The ride descriptions of the loaded lines, with what they are made of
 // worked out once: the trains over a stretch come from the stretch index,
@@ -30,14 +33,15 @@ class RideWriter {
   void writeDescription(Sink& sink, const Leg& leg) const;
   // "<boarding>－<alighting>間は、" and the ride description, on both sides.
   void printRideLine(Sink& sink, const Leg& leg) const;
+  // What printTotals(sink, tables, km, hours) writes.
+  void printTotals(Sink& sink, float km, float hours) const;
 
  private:
-  // A text kept in both forms, by where it stands in the two stores; a
-  // long one is not kept (`kept` false), and is converted where it is
-  // written, so that a huge name takes no lasting room.
+  // A text kept in both forms; a long one is not kept (`kept` false), and
+  // is converted where it is written, so that a huge name takes no
+  // lasting room.
   struct Piece {
-    uint32_t sjisAt = 0, utf8At = 0;
-    uint32_t sjisSize = 0, utf8Size = 0;
+    BothForms forms;
     bool kept = false;
   };
   struct LinePieces {
@@ -45,11 +49,10 @@ class RideWriter {
     std::array<Piece, kMaxTrains + 1> train;  // "・<name>" by slot
   };
 
-  Piece keep(const Text& sjis);
-  BothForms forms(const Piece& piece, size_t skipSjis = 0, size_t skipUtf8 = 0) const;
-
   const RailwayTables& tables_;
   const StretchIndex& stretches_;
+  const RideWords& words_;
+  const ReportMasks& masks_;
   std::string sjis_, utf8_;  // the kept texts, one after another
   std::vector<LinePieces> lines_;
 };

@@ -128,7 +128,7 @@ void JourneySearch::Impl::searchThrough(const Text& departure, const Text& arriv
     sink.endLine();
     if (journey.hours < state.bestTime) state.bestTime = journey.hours;
     if (journey.km < state.bestDistance) state.bestDistance = journey.km;
-    printTotals(sink, tables, journey.km, journey.hours);
+    rides.printTotals(sink, journey.km, journey.hours);
     report(JourneyKind::through, Pattern::through, journey);
   });
 }
@@ -199,7 +199,7 @@ void JourneySearch::Impl::printBlock(const Journey& journey, Sink& sink) {
   }
   sink.line(words().changeEnd);
   for (const Leg& leg : journey) rides.printRideLine(sink, leg);
-  printTotals(sink, tables, journey.km, journey.hours);
+  rides.printTotals(sink, journey.km, journey.hours);
 }
 
 }  // namespace senrok
