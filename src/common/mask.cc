@@ -1,6 +1,7 @@
 #include "common/mask.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "common/error.h"
 #include "common/short_copy.h"
+#include "common/sjis.h"
 
 namespace senrok {
 namespace {
@@ -20,8 +22,6 @@ using Field = Mask::Field;
 // The places of a field the quick way writes, digits before and after the
 // point: its numbers stay below 10^18, well within 64 bits.
 constexpr int kMaxPlainPlaces = 18;
-// The fields of a mask that goes the quick way.
-constexpr size_t kMaxPlainFields = 4;
 
 constexpr uint64_t powerOfTen(int n) { return n == 0 ? 1 : 10 * powerOfTen(n - 1); }
 
@@ -87,15 +87,21 @@ Mask::Mask(std::string_view mask) {
   }
   if (plain) {
     blanks_ = literal_[0];
+    blanksUtf8_ = sjisToUtf8(literal_[0]);
     for (size_t n = 0; n < field_.size(); ++n) {
       const Field& f = field_[n];
-      blanks_.append(static_cast<size_t>(f.positions + (f.point ? 1 + f.decimals : 0)), ' ');
+      size_t width = static_cast<size_t>(f.positions + (f.point ? 1 + f.decimals : 0));
+      blanks_.append(width, ' ');
+      blanksUtf8_.append(width, ' ');
       plain_.push_back({static_cast<double>(powerOfTen(f.decimals)), static_cast<int64_t>(powerOfTen(f.positions + f.decimals)),
-                        static_cast<uint8_t>(blanks_.size()), static_cast<uint8_t>(f.decimals), f.point, f.positions > 0});
+                        static_cast<uint8_t>(blanks_.size()), static_cast<uint8_t>(blanksUtf8_.size()),
+                        static_cast<uint8_t>(f.decimals), f.point, f.positions > 0});
       blanks_ += literal_[n + 1];
+      appendSjisAsUtf8(blanksUtf8_, literal_[n + 1]);
     }
-    if (blanks_.size() > UINT8_MAX) {
+    if (blanksUtf8_.size() > UINT8_MAX) {
       blanks_.clear();
+      blanksUtf8_.clear();
       plain_.clear();
     }
   }
@@ -292,49 +298,91 @@ void putNumber(Assembly& out, const Field& f, double value) {
 
 namespace {
 
+// "00" to "99", for two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 // The digits of `r` right to left, from the decimal places to the integer
-// part, ending at `end`.
+// part, ending at `end`; where they begin.
 template <typename Number>
-void putRightToLeft(char* end, Number r, int decimals, bool point, bool zero) {
+char* putRightToLeft(char* end, Number r, int decimals, bool point, bool zero) {
   for (int i = 0; i < decimals; ++i, r /= 10) *--end = static_cast<char>('0' + r % 10);
   if (point) *--end = '.';
-  // The integer part 0 is written as "0" where a position is left.
-  if (r == 0 && zero) *--end = '0';
-  for (; r > 0; r /= 10) *--end = static_cast<char>('0' + r % 10);
+  for (; r >= 100; r /= 100) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[static_cast<size_t>(2 * (r % 100))], 2);
+  }
+  if (r >= 10) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[static_cast<size_t>(2 * r)], 2);
+  } else if (r > 0 || zero) {  // the integer part 0 is written as "0" where a position is left
+    *--end = static_cast<char>('0' + r);
+  }
+  return end;
 }
 
 }  // namespace
 
-char* Mask::writeInPlace(char* at, size_t room, std::initializer_list<MaskValue> values) const {
-  if (values.size() != plain_.size() || plain_.empty() || room < blanks_.size()) return nullptr;
-  // Each value rounded at its field's last place, all checked before
-  // anything is written.
-  int64_t rounded[kMaxPlainFields];
+bool Mask::roundPlainly(std::initializer_list<MaskValue> values, int64_t* rounded) const {
+  if (values.size() != plain_.size() || plain_.empty()) return false;
   const PlainField* f = plain_.data();
   size_t n = 0;
   for (const MaskValue& v : values) {
     double value = v.number();
-    if (v.isText() || !(value >= 0)) return nullptr;
+    if (v.isText() || !(value >= 0)) return false;
     double scaled = value * f[n].scale;
-    if (!(scaled < 1e18)) return nullptr;
+    if (!(scaled < 1e18)) return false;
     // `scaled` is exact (see roundExactly), and not negative, so the
     // conversion is its floor.
     int64_t whole = static_cast<int64_t>(scaled);
     int64_t r = whole + (scaled - static_cast<double>(whole) >= 0.5 ? 1 : 0);
-    if (r >= f[n].bound) return nullptr;  // wider than its field
+    if (r >= f[n].bound) return false;  // wider than its field
     rounded[n++] = r;
   }
-  copyShort(at, blanks_.data(), blanks_.size());
-  for (n = 0; n < plain_.size(); ++n) {
-    char* end = at + f[n].end;
+  return true;
+}
+
+void Mask::putPlainly(const int64_t* rounded, char* sjis, char* utf8) const {
+  // In locals: a store to a character could be a store to any member.
+  const PlainField* fields = plain_.data();
+  const size_t count = plain_.size();
+  for (size_t n = 0; n < count; ++n) {
+    const PlainField f = fields[n];
+    // The digits once, then into the blanks of the field in each form.
+    char digits[32];
+    char* end = digits + sizeof digits;
     // Most numbers are small, and 32-bit division is the quicker.
-    if (rounded[n] <= UINT32_MAX) {
-      putRightToLeft(end, static_cast<uint32_t>(rounded[n]), f[n].decimals, f[n].point, f[n].zero);
-    } else {
-      putRightToLeft(end, static_cast<uint64_t>(rounded[n]), f[n].decimals, f[n].point, f[n].zero);
-    }
+    char* start = rounded[n] <= UINT32_MAX
+                      ? putRightToLeft(end, static_cast<uint32_t>(rounded[n]), f.decimals, f.point, f.zero)
+                      : putRightToLeft(end, static_cast<uint64_t>(rounded[n]), f.decimals, f.point, f.zero);
+    size_t length = static_cast<size_t>(end - start);
+    copyShort(sjis + f.sjisEnd - length, start, length);
+    if (utf8) copyShort(utf8 + f.utf8End - length, start, length);
   }
+}
+
+char* Mask::writeInPlace(char* at, size_t room, std::initializer_list<MaskValue> values) const {
+  int64_t rounded[kMaxPlainFields];
+  if (room < blanks_.size() || !roundPlainly(values, rounded)) return nullptr;
+  copyShort(at, blanks_.data(), blanks_.size());
+  putPlainly(rounded, at, nullptr);
   return at + blanks_.size();
+}
+
+std::optional<BothForms> Mask::writeInPlace(char* sjis, char* utf8, size_t room,
+                                            std::initializer_list<MaskValue> values) const {
+  int64_t rounded[kMaxPlainFields];
+  if (room < blanksUtf8_.size() || room < blanks_.size() || !roundPlainly(values, rounded)) return std::nullopt;
+  copyShort(sjis, blanks_.data(), blanks_.size());
+  copyShort(utf8, blanksUtf8_.data(), blanksUtf8_.size());
+  putPlainly(rounded, sjis, utf8);
+  return BothForms{{sjis, blanks_.size()}, {utf8, blanksUtf8_.size()}};
 }
 
 void Mask::write(Text& out, std::initializer_list<MaskValue> values) const {

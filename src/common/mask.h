@@ -15,9 +15,11 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "common/phrase.h"
 #include "common/text.h"
 
 namespace senrok {
@@ -50,14 +52,17 @@ class Mask {
   void write(Text& out, std::initializer_list<MaskValue> values) const;
   // Whether all it writes is ASCII: no text field and no literal beyond it.
   bool writesAscii() const { return ascii_; }
-  // The quick way, into a buffer of `room` bytes at `at`, for a mask whose
-  // fields are all plain numbers (no grouping, no sign after them, few
-  // places) given one number for each field, none negative and each
-  // within its field: the digits go into the blanks of the mask's whole
-  // output. The end of what it wrote; null, having written nothing, where
-  // that is not the way or the room is too small. What it writes is what
-  // write() appends.
+  // The quick way, for a mask whose fields are all plain numbers (no
+  // grouping, no sign after them, few places) given one number for each
+  // field, none negative and each within its field: the digits go into
+  // the blanks of the mask's whole output. Into `room` bytes at `at`, the
+  // end of what it wrote, which is what write() appends; null, having
+  // written nothing, where that is not the way or the room is too small.
   char* writeInPlace(char* at, size_t room, std::initializer_list<MaskValue> values) const;
+  // The same at once in both forms, Shift-JIS at `sjis` and UTF-8 at
+  // `utf8`, `room` bytes each.
+  std::optional<BothForms> writeInPlace(char* sjis, char* utf8, size_t room,
+                                        std::initializer_list<MaskValue> values) const;
 
   struct Field {
     bool isText = false;
@@ -79,12 +84,22 @@ class Mask {
   struct PlainField {
     double scale = 1;    // 10 to the power of its decimal places
     int64_t bound = 0;   // 10 to the power of all its places
-    uint8_t end = 0;     // where it ends in the whole output
+    uint8_t sjisEnd = 0;  // where it ends in the whole output, in either form
+    uint8_t utf8End = 0;
     uint8_t decimals = 0;
     bool point = false;
     bool zero = false;   // a position left for the 0 of an integer part 0
   };
+  static constexpr size_t kMaxPlainFields = 4;
+  // Each value rounded at its field's last place; false where the mask or
+  // a value does not go the quick way.
+  bool roundPlainly(std::initializer_list<MaskValue> values, int64_t* rounded) const;
+  // The rounded values into the blanks of the whole output at `sjis` and,
+  // unless null, at `utf8`.
+  void putPlainly(const int64_t* rounded, char* sjis, char* utf8) const;
+
   Text blanks_;
+  std::string blanksUtf8_;
   std::vector<PlainField> plain_;
 };
 

@@ -39,6 +39,18 @@ void Sink::line(BothForms text, int colour) {
   endLine();
 }
 
+void Sink::line(const Mask& mask, std::initializer_list<MaskValue> values, int colour) {
+  // Where the mask goes the quick way, the line is put together in both
+  // forms at once and goes out whole.
+  char sjis[256], utf8[256];
+  if (std::optional<BothForms> text = mask.writeInPlace(sjis, utf8, sizeof sjis, values)) {
+    line(*text, colour);
+    return;
+  }
+  part(mask, values, colour);
+  endLine();
+}
+
 void Sink::part(const Mask& mask, std::initializer_list<MaskValue> values) {
   if (masked(mask, values)) part(masked_);
 }

@@ -61,6 +61,8 @@ class Sink {
       destination_.writeBoth(text.sjis, text.utf8);
     }
   }
+  // A whole line of the values written through `mask`, in `colour`.
+  void line(const Mask& mask, std::initializer_list<MaskValue> values, int colour);
   // The values written through `mask`, as a part of the line.
   void part(const Mask& mask, std::initializer_list<MaskValue> values);
   void part(const Mask& mask, std::initializer_list<MaskValue> values, int colour);

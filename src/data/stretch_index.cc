@@ -10,7 +10,10 @@ StretchIndex::StretchIndex(const RailwayTables& tables) : lines_(static_cast<siz
     LineTables& t = lines_[static_cast<size_t>(L - 1)];
     for (int p = 1; p <= kMaxStations + 1; ++p) t.sections[static_cast<size_t>(p)] = line.sectionsAt(p);
     for (int p = 1; p <= kMaxStations; ++p) t.km[static_cast<size_t>(p)] = line.station[p].km;
-    for (int k = 1; k <= kMaxTrains; ++k) t.trainSections[static_cast<size_t>(k)] = line.trainSections[k];
+    for (int k = 1; k <= kMaxTrains; ++k) {
+      t.trainSections[static_cast<size_t>(k)] = line.trainSections[k];
+      if (line.trainSections[k] == 0) t.emptySlots |= TrainSlots{1} << (k - 1);
+    }
     for (int k = 1; k <= kMaxSections; ++k) t.speed[static_cast<size_t>(k)] = static_cast<float>(line.sectionSpeed[k]);
     // The walk of stretchHours: a boundary wherever the mask differs from
     // the mask of the section the walk is in.
@@ -57,17 +60,19 @@ TrainSlots StretchIndex::trainSlots(int line, int a, int b) const {
       needed |= mask;
     }
   }
-  auto covers = [&](size_t k) { return (l.trainSections[k] & needed) == needed; };
-  size_t k = 1;
-  while (k <= kMaxTrains && !covers(k)) ++k;
-  if (k > kMaxTrains) return 0;
-  TrainSlots slots = TrainSlots{1} << (k - 1);
-  // After the first, the slots up to the one past the last train.
-  while (l.trainSections[k] != 0 && k != kMaxTrains) {
-    ++k;
-    if (covers(k)) slots |= TrainSlots{1} << (k - 1);
+  // Every slot at once: those whose trains run over all of them.
+  TrainSlots covering = 0;
+  for (size_t k = 1; k <= kMaxTrains; ++k) {
+    covering |= TrainSlots{(l.trainSections[k] & needed) == needed} << (k - 1);
   }
-  return slots;
+  TrainSlots first = covering & (~covering + 1);
+  if (first == 0) return 0;
+  // After the first, the slots up to the first empty one from it, which
+  // is the one past the last train, or up to the last slot.
+  TrainSlots emptyFromFirst = l.emptySlots & ~(first - 1);
+  TrainSlots stop = emptyFromFirst != 0 ? emptyFromFirst & (~emptyFromFirst + 1) : TrainSlots{1} << (kMaxTrains - 1);
+  TrainSlots after = ((stop << 1) - 1) & ~((first << 1) - 1);
+  return first | (covering & after);
 }
 
 }  // namespace senrok

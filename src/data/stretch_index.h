@@ -38,6 +38,7 @@ class StretchIndex {
     std::array<float, kMaxStations + 1> km{};            // by position
     std::array<int16_t, kMaxStations + 2> sections{};    // sectionsAt(p), 0 beyond the line
     std::array<int16_t, kMaxTrains + 1> trainSections{};  // by slot
+    TrainSlots emptySlots = 0;                            // those whose sections are none
     std::array<float, kMaxSections + 2> speed{};          // by section, in km/h
     // Where a new section begins, as the walk from the first station
     // meets it: boundary[n] is the position where section n + 1 begins,

@@ -4,19 +4,11 @@
 
 #include "common/mask.h"
 #include "common/numbers.h"
-#include "common/short_copy.h"
 #include "common/sjis.h"
 #include "data/fare.h"
 #include "data/stretch.h"
 
 namespace senrok {
-namespace {
-
-// The words of the totals line, whose length the line's buffers allow for.
-constexpr std::string_view kDistanceWord = "距離は";
-constexpr std::string_view kDurationWord = "所要時間は約";
-
-}  // namespace
 
 // Made on first use, so that nothing is converted before it is needed.
 struct RideWords {
@@ -25,8 +17,8 @@ struct RideWords {
   Phrase trainsBy{"号にて"};
   Phrase dash{"－"};
   Phrase between{"間は、"};
-  Phrase distance{kDistanceWord};
-  Phrase duration{kDurationWord};
+  // "距離は", the distance, "所要時間は約" and the time.
+  Mask totals{sj("距離は") + Text(kDistanceMask) + sj("所要時間は約") + Text(kTimeMask)};
   Phrase fare{"運賃は"};
   Phrase yen{"円"};
   Phrase separator{"・"};
@@ -39,49 +31,16 @@ const RideWords& words() {
   return w;
 }
 
-// `pieces` one after another from `out`.
-std::string_view joined(char* out, std::initializer_list<std::string_view> pieces) {
-  char* at = out;
-  for (std::string_view piece : pieces) {
-    copyShort(at, piece.data(), piece.size());
-    at += piece.size();
-  }
-  return {out, static_cast<size_t>(at - out)};
-}
-
-void putTotals(Sink& sink, const RailwayTables& tables, const RideWords& w, const ReportMasks& masks, float km,
-               float hours) {
+void putTotals(Sink& sink, const RailwayTables& tables, const RideWords& w, float km, float hours) {
   HoursMinutes time = hoursAndMinutes(hours);
-  // Every journey has this line: where the numbers go the masks' quick
-  // way, it is put together in both forms and goes out whole.
-  char numbers[64];
-  char* kmEnd = masks.distance.writeInPlace(numbers, sizeof numbers, {km});
-  char* timeEnd = kmEnd ? masks.time.writeInPlace(kmEnd, static_cast<size_t>(numbers + sizeof numbers - kmEnd),
-                                                  {time.hours, time.minutes})
-                        : nullptr;
-  if (timeEnd) {
-    char sjis[128], utf8[128];
-    // A word's Shift-JIS form is never longer than its UTF-8 form.
-    static_assert(kDistanceWord.size() + kDurationWord.size() + sizeof numbers <= sizeof utf8);
-    std::string_view kmText(numbers, static_cast<size_t>(kmEnd - numbers));
-    std::string_view timeText(kmEnd, static_cast<size_t>(timeEnd - kmEnd));
-    sink.line({joined(sjis, {w.distance.sjis, kmText, w.duration.sjis, timeText}),
-               joined(utf8, {w.distance.utf8, kmText, w.duration.utf8, timeText})},
-              kMagenta);
-  } else {
-    sink.part(w.distance, kMagenta);
-    sink.part(masks.distance, {km});
-    sink.part(w.duration);
-    sink.part(masks.time, {time.hours, time.minutes});
-    sink.endLine();
-  }
+  sink.line(w.totals, {km, time.hours, time.minutes}, kMagenta);
   if (tables.hasFares) printFare(sink, tables, km);
 }
 
 }  // namespace
 
 RideWriter::RideWriter(const RailwayTables& tables, const StretchIndex& stretches)
-    : tables_(tables), stretches_(stretches), words_(words()), masks_(reportMasks()),
+    : tables_(tables), stretches_(stretches), words_(words()),
       lines_(static_cast<size_t>(tables.lineCount)) {
   // Longer than any name a person gives a line or a train.
   constexpr size_t kLongest = 64;
@@ -169,11 +128,11 @@ HoursMinutes hoursAndMinutes(float hours) {
 }
 
 void printTotals(Sink& sink, const RailwayTables& tables, float km, float hours) {
-  putTotals(sink, tables, words(), reportMasks(), km, hours);
+  putTotals(sink, tables, words(), km, hours);
 }
 
 void RideWriter::printTotals(Sink& sink, float km, float hours) const {
-  putTotals(sink, tables_, words_, masks_, km, hours);
+  putTotals(sink, tables_, words_, km, hours);
 }
 
 void printFare(Sink& sink, const RailwayTables& tables, float km) {

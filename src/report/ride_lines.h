@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/mask.h"
 #include "common/phrase.h"
 #include "common/sink.h"
 #include "data/journey.h"
@@ -52,7 +51,6 @@ class RideWriter {
   const RailwayTables& tables_;
   const StretchIndex& stretches_;
   const RideWords& words_;
-  const ReportMasks& masks_;
   std::string sjis_, utf8_;  // the kept texts, one after another
   std::vector<LinePieces> lines_;
 };

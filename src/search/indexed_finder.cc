@@ -106,10 +106,7 @@ void IndexedFinder::fillPositions(const Text& departure, const Text& arrival,
   arrival_ = idOf(arrival);
   departureLines_ = linesOf(departure_);
   arrivalLines_ = linesOf(arrival_);
-  for (int L = 1; L <= tables_.lineCount; ++L) {
-    positions.departure[L] = 0;
-    positions.arrival[L] = 0;
-  }
+  positions = QueryPositions{};
   if (departure_ != StationId::none) {
     for (const Stop* s = stopsBegin(departure_); s != stopsEnd(departure_); ++s) {
       positions.departure[s->line] = s->last;
