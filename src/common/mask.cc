@@ -95,7 +95,7 @@ Mask::Mask(std::string_view mask) {
       blanksUtf8_.append(width, ' ');
       plain_.push_back({static_cast<double>(powerOfTen(f.decimals)), static_cast<int64_t>(powerOfTen(f.positions + f.decimals)),
                         static_cast<uint8_t>(blanks_.size()), static_cast<uint8_t>(blanksUtf8_.size()),
-                        static_cast<uint8_t>(f.decimals), f.point, f.positions > 0});
+                        static_cast<uint8_t>(f.decimals), f.positions > 0});
       blanks_ += literal_[n + 1];
       appendSjisAsUtf8(blanksUtf8_, literal_[n + 1]);
     }
@@ -309,22 +309,26 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 }();
 
 // The digits of `r` right to left, from the decimal places to the integer
-// part, ending at `end`; where they begin.
+// part, ending at `a` and at `b` alike (which may be the same).
 template <typename Number>
-char* putRightToLeft(char* end, Number r, int decimals, bool point, bool zero) {
-  for (int i = 0; i < decimals; ++i, r /= 10) *--end = static_cast<char>('0' + r % 10);
-  if (point) *--end = '.';
+void putRightToLeft(char* a, char* b, Number r, int decimals, bool zero) {
+  if (decimals > 0) {
+    for (int i = 0; i < decimals; ++i, r /= 10) *--a = *--b = static_cast<char>('0' + r % 10);
+    *--a = *--b = '.';
+  }
   for (; r >= 100; r /= 100) {
-    end -= 2;
-    std::memcpy(end, &kDigitPairs[static_cast<size_t>(2 * (r % 100))], 2);
+    const char* pair = &kDigitPairs[static_cast<size_t>(2 * (r % 100))];
+    a -= 2, b -= 2;
+    std::memcpy(a, pair, 2);
+    std::memcpy(b, pair, 2);
   }
   if (r >= 10) {
-    end -= 2;
-    std::memcpy(end, &kDigitPairs[static_cast<size_t>(2 * r)], 2);
+    const char* pair = &kDigitPairs[static_cast<size_t>(2 * r)];
+    std::memcpy(a - 2, pair, 2);
+    std::memcpy(b - 2, pair, 2);
   } else if (r > 0 || zero) {  // the integer part 0 is written as "0" where a position is left
-    *--end = static_cast<char>('0' + r);
+    a[-1] = b[-1] = static_cast<char>('0' + r);
   }
-  return end;
 }
 
 }  // namespace
@@ -354,16 +358,14 @@ void Mask::putPlainly(const int64_t* rounded, char* sjis, char* utf8) const {
   const size_t count = plain_.size();
   for (size_t n = 0; n < count; ++n) {
     const PlainField f = fields[n];
-    // The digits once, then into the blanks of the field in each form.
-    char digits[32];
-    char* end = digits + sizeof digits;
+    char* a = sjis + f.sjisEnd;
+    char* b = utf8 ? utf8 + f.utf8End : a;
     // Most numbers are small, and 32-bit division is the quicker.
-    char* start = rounded[n] <= UINT32_MAX
-                      ? putRightToLeft(end, static_cast<uint32_t>(rounded[n]), f.decimals, f.point, f.zero)
-                      : putRightToLeft(end, static_cast<uint64_t>(rounded[n]), f.decimals, f.point, f.zero);
-    size_t length = static_cast<size_t>(end - start);
-    copyShort(sjis + f.sjisEnd - length, start, length);
-    if (utf8) copyShort(utf8 + f.utf8End - length, start, length);
+    if (rounded[n] <= UINT32_MAX) {
+      putRightToLeft(a, b, static_cast<uint32_t>(rounded[n]), f.decimals, f.zero);
+    } else {
+      putRightToLeft(a, b, static_cast<uint64_t>(rounded[n]), f.decimals, f.zero);
+    }
   }
 }
 

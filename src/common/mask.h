@@ -86,8 +86,7 @@ class Mask {
     int64_t bound = 0;   // 10 to the power of all its places
     uint8_t sjisEnd = 0;  // where it ends in the whole output, in either form
     uint8_t utf8End = 0;
-    uint8_t decimals = 0;
-    bool point = false;
+    uint8_t decimals = 0;  // and a point before them where there are any
     bool zero = false;   // a position left for the 0 of an integer part 0
   };
   static constexpr size_t kMaxPlainFields = 4;
