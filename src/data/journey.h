@@ -43,6 +43,16 @@ struct Journey {
   const Leg* end() const { return legs.data() + legCount; }
 };
 
+// A leg's own distance and hours.
+struct LegTotals {
+  float km = 0;
+  float hours = 0;
+};
+inline LegTotals legTotals(const StretchIndex& stretches, const Leg& leg) {
+  return {stretches.km(leg.line.value, leg.board.value, leg.alight.value),
+          stretches.hours(leg.line.value, leg.board.value, leg.alight.value)};
+}
+
 // The journey of `legs` with its distance and time summed leg by leg in
 // single precision; `changeHours` is added to the first leg's time.
 Journey journeyOf(const RailwayTables& tables, std::initializer_list<Leg> legs,
@@ -50,6 +60,9 @@ Journey journeyOf(const RailwayTables& tables, std::initializer_list<Leg> legs,
 // The same, the same to the bit, from `stretches`, which was made from the
 // tables.
 Journey journeyOf(const StretchIndex& stretches, std::initializer_list<Leg> legs, float changeHours = 0.0f);
+// The same from the totals of each leg, known already.
+Journey journeyOf(std::initializer_list<Leg> legs, std::initializer_list<LegTotals> totals,
+                  float changeHours = 0.0f);
 
 // The boarding and the alighting station of a leg.
 const Station& boardingStation(const RailwayTables& tables, const Leg& leg);

@@ -123,12 +123,21 @@ void IndexedFinder::forEachOneChange(const Text&, const Text&, const QueryPositi
                                      FunctionRef<bool(const Leg&, const Leg&)> visit) {
   departureLines_.forEach([&](int k) {
     // Only second lines that share a name with k can give a change.
-    return (arrivalLines_ & neighbourLines_[k - 1]).forEach([&](int m) {
+    LineSet seconds = arrivalLines_ & neighbourLines_[k - 1];
+    if (seconds.empty()) return true;
+    const int stations = tables_.line[k].stationCount;
+    // The second lines come in increasing order, so the stop of each name
+    // of k on the next of them lies at or after its stop on the last.
+    std::array<const Stop*, kMaxStations> nextStop;
+    for (int i = 1; i <= stations; ++i) nextStop[static_cast<size_t>(i - 1)] = stopsBegin(at(k, i));
+    return seconds.forEach([&](int m) {
       if (m == k) return true;
-      for (int i = 1; i <= tables_.line[k].stationCount; ++i) {
+      for (int i = 1; i <= stations; ++i) {
         StationId t = at(k, i);
         if (t == departure_ || t == arrival_ || !linesOf(t).has(m)) continue;
-        const Stop& change = stopOn(m, t);
+        const Stop*& stop = nextStop[static_cast<size_t>(i - 1)];
+        while (stop->line < m) ++stop;
+        const Stop& change = *stop;
         Leg first{{k}, {positions.departure[k]}, {lastPositionOfNameAt(k, i)}};
         Leg second{{m}, {change.last}, {positions.arrival[m]}};
         // One journey for every position of the name on the second line.

@@ -69,6 +69,15 @@ struct JourneySearch::Impl {
   void searchThrough(const Text& departure, const Text& arrival, Sink& sink);
   void searchOneChange(const Text& departure, const Text& arrival, Sink& sink);
   void searchTwoChange(Sink& sink, Buzzer& buzzer);
+  // The totals of a one-change candidate's first leg: the same first leg
+  // comes again with every second line, so they are kept for the first
+  // line and boarding position of the last, by alighting position.
+  struct FirstLegs {
+    Leg from;  // its line and boarding position
+    uint32_t known = 0;  // bit p: the leg alighting at p is kept
+    std::array<LegTotals, kMaxStations + 1> totals;
+  } firstLegs;
+  LegTotals firstLegTotals(const Leg& leg);
   // Records the journey as candidate n + 1 while fewer than 50 are.
   bool record(const Journey& journey);
   void chooseAndReport(const ChangeTexts& texts, Sink& sink);
@@ -138,12 +147,26 @@ bool JourneySearch::Impl::record(const Journey& journey) {
   return work.candidateCount < kMaxCandidates;
 }
 
+LegTotals JourneySearch::Impl::firstLegTotals(const Leg& leg) {
+  if (leg.line != firstLegs.from.line || leg.board != firstLegs.from.board) {
+    firstLegs.from = leg;
+    firstLegs.known = 0;
+  }
+  size_t at = static_cast<size_t>(leg.alight.value);
+  uint32_t bit = uint32_t{1} << at;
+  if ((firstLegs.known & bit) == 0) {
+    firstLegs.totals[at] = legTotals(stretches, leg);
+    firstLegs.known |= bit;
+  }
+  return firstLegs.totals[at];
+}
+
 void JourneySearch::Impl::searchOneChange(const Text& departure, const Text& arrival, Sink& sink) {
   finder->fillPositions(departure, arrival, work.positions);
   work.candidateCount = 0;
   finder->forEachOneChange(departure, arrival, work.positions, [&](const Leg& first, const Leg& second) {
     work.state.foundLevel = 2;
-    return record(journeyOf(stretches, {first, second}, kChangeHours));
+    return record(journeyOf({first, second}, {firstLegTotals(first), legTotals(stretches, second)}, kChangeHours));
   });
   if (work.candidateCount > 0) chooseAndReport(oneChangeTexts(), sink);
 }
