@@ -37,7 +37,7 @@ class AffordableReference : public JourneyFinder {
       : tables_(tables), literal_(tables), indexed_(tables) {}
 
   void forEachThroughLine(const Text& departure, const Text& arrival,
-                          FunctionRef<void(const Leg&)> visit) override {
+                          FunctionRef<void(Leg)> visit) override {
     literal_.forEachThroughLine(departure, arrival, visit);
   }
   void fillPositions(const Text& departure, const Text& arrival, QueryPositions& work) override {
@@ -45,7 +45,7 @@ class AffordableReference : public JourneyFinder {
     indexed_.fillPositions(departure, arrival, work);  // the indexed loops need their own state
   }
   void forEachOneChange(const Text& departure, const Text& arrival, const QueryPositions& work,
-                        FunctionRef<bool(const Leg&, const Leg&)> visit) override {
+                        FunctionRef<bool(Leg, Leg)> visit) override {
     if (affords(literalOneChangeWork(tables_, work))) {
       literal_.forEachOneChange(departure, arrival, work, visit);
     } else {
@@ -53,7 +53,7 @@ class AffordableReference : public JourneyFinder {
     }
   }
   void forEachTwoChange(const QueryPositions& work,
-                        FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) override {
+                        FunctionRef<bool(Leg, Leg, Leg)> visit) override {
     if (affords(literalTwoChangeWork(tables_, work))) {
       literal_.forEachTwoChange(work, visit);
     } else {

@@ -53,16 +53,40 @@ inline LegTotals legTotals(const StretchIndex& stretches, const Leg& leg) {
           stretches.hours(leg.line.value, leg.board.value, leg.alight.value)};
 }
 
+namespace detail {
+
+// `totalsOf(n, leg)` gives the totals of leg n. Inline, so that the
+// searches keep a journey in registers rather than read it back.
+template <typename TotalsOf>
+Journey sumLegs(std::initializer_list<Leg> legs, float changeHours, TotalsOf&& totalsOf) {
+  Journey journey;
+  for (const Leg& leg : legs) {
+    LegTotals own = totalsOf(journey.legCount, leg);
+    journey.km = journey.km + own.km;
+    journey.hours = journey.hours + own.hours;
+    if (journey.legCount == 0) journey.hours = journey.hours + changeHours;
+    journey.legs[static_cast<size_t>(journey.legCount++)] = leg;
+  }
+  return journey;
+}
+
+}  // namespace detail
+
 // The journey of `legs` with its distance and time summed leg by leg in
 // single precision; `changeHours` is added to the first leg's time.
 Journey journeyOf(const RailwayTables& tables, std::initializer_list<Leg> legs,
                   float changeHours = 0.0f);
 // The same, the same to the bit, from `stretches`, which was made from the
 // tables.
-Journey journeyOf(const StretchIndex& stretches, std::initializer_list<Leg> legs, float changeHours = 0.0f);
+inline Journey journeyOf(const StretchIndex& stretches, std::initializer_list<Leg> legs,
+                         float changeHours = 0.0f) {
+  return detail::sumLegs(legs, changeHours, [&](int, const Leg& leg) { return legTotals(stretches, leg); });
+}
 // The same from the totals of each leg, known already.
-Journey journeyOf(std::initializer_list<Leg> legs, std::initializer_list<LegTotals> totals,
-                  float changeHours = 0.0f);
+inline Journey journeyOf(std::initializer_list<Leg> legs, std::initializer_list<LegTotals> totals,
+                         float changeHours = 0.0f) {
+  return detail::sumLegs(legs, changeHours, [&](int n, const Leg&) { return totals.begin()[n]; });
+}
 
 // The boarding and the alighting station of a leg.
 const Station& boardingStation(const RailwayTables& tables, const Leg& leg);

@@ -80,7 +80,7 @@ const IndexedFinder::Stop& IndexedFinder::stopOn(int line, StationId id) const {
 }
 
 void IndexedFinder::forEachThroughLine(const Text& departure, const Text& arrival,
-                                       FunctionRef<void(const Leg&)> visit) {
+                                       FunctionRef<void(Leg)> visit) {
   StationId dep = idOf(departure), arr = idOf(arrival);
   if (dep == StationId::none || arr == StationId::none) return;
   // Both stop lists in line order, side by side.
@@ -120,7 +120,7 @@ void IndexedFinder::fillPositions(const Text& departure, const Text& arrival,
 }
 
 void IndexedFinder::forEachOneChange(const Text&, const Text&, const QueryPositions& positions,
-                                     FunctionRef<bool(const Leg&, const Leg&)> visit) {
+                                     FunctionRef<bool(Leg, Leg)> visit) {
   departureLines_.forEach([&](int k) {
     // Only second lines that share a name with k can give a change.
     LineSet seconds = arrivalLines_ & neighbourLines_[k - 1];
@@ -151,7 +151,7 @@ void IndexedFinder::forEachOneChange(const Text&, const Text&, const QueryPositi
 }
 
 void IndexedFinder::forEachTwoChange(const QueryPositions& positions,
-                                     FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) {
+                                     FunctionRef<bool(Leg, Leg, Leg)> visit) {
   // A middle line shares a name with a first and with a third line, so it
   // is a neighbour of both; stations in parts of the network that no line
   // joins are told apart here without looking at a station.

@@ -23,12 +23,12 @@ class IndexedFinder : public JourneyFinder {
   explicit IndexedFinder(const RailwayTables& tables);
 
   void forEachThroughLine(const Text& departure, const Text& arrival,
-                          FunctionRef<void(const Leg&)> visit) override;
+                          FunctionRef<void(Leg)> visit) override;
   void fillPositions(const Text& departure, const Text& arrival, QueryPositions& positions) override;
   void forEachOneChange(const Text& departure, const Text& arrival, const QueryPositions& positions,
-                        FunctionRef<bool(const Leg&, const Leg&)> visit) override;
+                        FunctionRef<bool(Leg, Leg)> visit) override;
   void forEachTwoChange(const QueryPositions& positions,
-                        FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) override;
+                        FunctionRef<bool(Leg, Leg, Leg)> visit) override;
 
  private:
   // Where a name stands on one line that carries it.

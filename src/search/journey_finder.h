@@ -18,7 +18,7 @@ class JourneyFinder {
   // Every line L = 1.. that carries both stations, as the leg from the
   // departure's last position on it to the arrival's.
   virtual void forEachThroughLine(const Text& departure, const Text& arrival,
-                                  FunctionRef<void(const Leg& ride)> visit) = 0;
+                                  FunctionRef<void(Leg ride)> visit) = 0;
 
   // The positions of both stations on lines 1..lineCount.
   virtual void fillPositions(const Text& departure, const Text& arrival,
@@ -32,7 +32,7 @@ class JourneyFinder {
   // arrival, until `visit` returns false.
   virtual void forEachOneChange(const Text& departure, const Text& arrival,
                                 const QueryPositions& positions,
-                                FunctionRef<bool(const Leg& first, const Leg& second)> visit) = 0;
+                                FunctionRef<bool(Leg first, Leg second)> visit) = 0;
 
   // Two changes: first lines i with the departure, third lines j != i with
   // the arrival, change positions c on i and d on j other than the
@@ -42,7 +42,7 @@ class JourneyFinder {
   // `visit` returns false.
   virtual void forEachTwoChange(
       const QueryPositions& positions,
-      FunctionRef<bool(const Leg& first, const Leg& middle, const Leg& third)> visit) = 0;
+      FunctionRef<bool(Leg first, Leg middle, Leg third)> visit) = 0;
 };
 
 }  // namespace senrok

@@ -129,7 +129,7 @@ const QueryAnswer& JourneySearch::searchJourney(const Text& departure, const Tex
 
 void JourneySearch::Impl::searchThrough(const Text& departure, const Text& arrival, Sink& sink) {
   QueryState& state = work.state;
-  finder->forEachThroughLine(departure, arrival, [&](const Leg& ride) {
+  finder->forEachThroughLine(departure, arrival, [&](Leg ride) {
     state.foundLevel = 1;
     Journey journey = journeyOf(stretches, {ride});
     sink.line(words().throughHeading, kYellow);
@@ -164,7 +164,7 @@ LegTotals JourneySearch::Impl::firstLegTotals(const Leg& leg) {
 void JourneySearch::Impl::searchOneChange(const Text& departure, const Text& arrival, Sink& sink) {
   finder->fillPositions(departure, arrival, work.positions);
   work.candidateCount = 0;
-  finder->forEachOneChange(departure, arrival, work.positions, [&](const Leg& first, const Leg& second) {
+  finder->forEachOneChange(departure, arrival, work.positions, [&](Leg first, Leg second) {
     work.state.foundLevel = 2;
     return record(journeyOf({first, second}, {firstLegTotals(first), legTotals(stretches, second)}, kChangeHours));
   });
@@ -174,7 +174,7 @@ void JourneySearch::Impl::searchOneChange(const Text& departure, const Text& arr
 void JourneySearch::Impl::searchTwoChange(Sink& sink, Buzzer& buzzer) {
   sink.screenLine(words().pleaseWait);
   work.candidateCount = 0;
-  finder->forEachTwoChange(work.positions, [&](const Leg& first, const Leg& middle, const Leg& third) {
+  finder->forEachTwoChange(work.positions, [&](Leg first, Leg middle, Leg third) {
     buzzer.tone(5);
     work.state.foundLevel = 3;
     return record(journeyOf(stretches, {first, middle, third}));

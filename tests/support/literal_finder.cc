@@ -13,7 +13,7 @@ int stationPosition(const Line& line, const Text& name) {
 }
 
 void LiteralFinder::forEachThroughLine(const Text& departure, const Text& arrival,
-                                       FunctionRef<void(const Leg&)> visit) {
+                                       FunctionRef<void(Leg)> visit) {
   for (int L = 1; L <= tables_.lineCount; ++L) {
     const Line& line = tables_.line[L];
     int from = 0, to = 0;
@@ -42,7 +42,7 @@ void LiteralFinder::fillPositions(const Text& departure, const Text& arrival,
 
 void LiteralFinder::forEachOneChange(const Text& departure, const Text& arrival,
                                      const QueryPositions& positions,
-                                     FunctionRef<bool(const Leg&, const Leg&)> visit) {
+                                     FunctionRef<bool(Leg, Leg)> visit) {
   for (int k = 1; k <= tables_.lineCount; ++k) {
     if (positions.departure[k] == 0) continue;
     for (int m = 1; m <= tables_.lineCount; ++m) {
@@ -64,7 +64,7 @@ void LiteralFinder::forEachOneChange(const Text& departure, const Text& arrival,
 }
 
 void LiteralFinder::forEachTwoChange(const QueryPositions& positions,
-                                     FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) {
+                                     FunctionRef<bool(Leg, Leg, Leg)> visit) {
   for (int i = 1; i <= tables_.lineCount; ++i) {
     if (positions.departure[i] == 0) continue;
     for (int j = 1; j <= tables_.lineCount; ++j) {

@@ -16,12 +16,12 @@ class LiteralFinder : public JourneyFinder {
   explicit LiteralFinder(const RailwayTables& tables) : tables_(tables) {}
 
   void forEachThroughLine(const Text& departure, const Text& arrival,
-                          FunctionRef<void(const Leg&)> visit) override;
+                          FunctionRef<void(Leg)> visit) override;
   void fillPositions(const Text& departure, const Text& arrival, QueryPositions& positions) override;
   void forEachOneChange(const Text& departure, const Text& arrival, const QueryPositions& positions,
-                        FunctionRef<bool(const Leg&, const Leg&)> visit) override;
+                        FunctionRef<bool(Leg, Leg)> visit) override;
   void forEachTwoChange(const QueryPositions& positions,
-                        FunctionRef<bool(const Leg&, const Leg&, const Leg&)> visit) override;
+                        FunctionRef<bool(Leg, Leg, Leg)> visit) override;
 
  private:
   const RailwayTables& tables_;
