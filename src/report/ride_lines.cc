@@ -42,33 +42,24 @@ void putTotals(Sink& sink, const RailwayTables& tables, const RideWords& w, floa
 RideWriter::RideWriter(const RailwayTables& tables, const StretchIndex& stretches)
     : tables_(tables), stretches_(stretches), words_(words()),
       lines_(static_cast<size_t>(tables.lineCount)) {
-  // Longer than any name a person gives a line or a train.
+  // Longer than any name a person gives a line or a train; its UTF-8
+  // form, at most three bytes for each byte, still fits the piece.
   constexpr size_t kLongest = 64;
-  // The texts go into the two stores first, and are pointed at once the
-  // stores are whole.
-  struct Kept {
-    Piece* piece;
-    size_t sjisAt, utf8At;
-  };
-  std::vector<Kept> kept;
   auto keep = [&](Piece& piece, const Text& sjis) {
     if (sjis.size() > kLongest) return;
-    kept.push_back({&piece, sjis_.size(), utf8_.size()});
+    piece.sjisAt = static_cast<uint32_t>(sjis_.size());
+    piece.utf8At = static_cast<uint32_t>(utf8_.size());
     sjis_ += sjis;
     appendSjisAsUtf8(utf8_, sjis);
+    piece.sjisSize = static_cast<uint8_t>(sjis_.size() - piece.sjisAt);
+    piece.utf8Size = static_cast<uint8_t>(utf8_.size() - piece.utf8At);
+    piece.kept = true;
   };
   for (int L = 1; L <= tables.lineCount; ++L) {
     const Line& l = tables.line[L];
     LinePieces& pieces = lines_[static_cast<size_t>(L - 1)];
     keep(pieces.opening, l.kind != kKindShinkansen ? l.name + words_.via.sjis + tables.kindName[l.kind] : l.name);
     for (int k = 1; k <= kMaxTrains; ++k) keep(pieces.train[static_cast<size_t>(k)], words_.separator.sjis + l.trainName[k]);
-  }
-  for (size_t n = 0; n < kept.size(); ++n) {
-    size_t sjisEnd = n + 1 < kept.size() ? kept[n + 1].sjisAt : sjis_.size();
-    size_t utf8End = n + 1 < kept.size() ? kept[n + 1].utf8At : utf8_.size();
-    *kept[n].piece = {{std::string_view(sjis_).substr(kept[n].sjisAt, sjisEnd - kept[n].sjisAt),
-                       std::string_view(utf8_).substr(kept[n].utf8At, utf8End - kept[n].utf8At)},
-                      true};
   }
 }
 
@@ -77,7 +68,7 @@ void RideWriter::writeDescription(Sink& sink, const Leg& leg) const {
   const Line& l = tables_.line[leg.line.value];
   const LinePieces& pieces = lines_[static_cast<size_t>(leg.line.value - 1)];
   if (pieces.opening.kept) {
-    sink.part(pieces.opening.forms);
+    sink.part(forms(pieces.opening));
   } else {
     sink.part(l.name);
     if (l.kind != kKindShinkansen) {
@@ -92,17 +83,14 @@ void RideWriter::writeDescription(Sink& sink, const Leg& leg) const {
     int k = std::countr_zero(slots) + 1;
     const Piece& train = pieces.train[static_cast<size_t>(k)];
     if (train.kept) {
-      BothForms name = train.forms;
-      if (first) {  // the first train goes without the separator in front of it
-        name.sjis.remove_prefix(w.separator.sjis.size());
-        name.utf8.remove_prefix(w.separator.utf8.size());
-      }
-      sink.part(name);
+      // The first train goes without the separator in front of it.
+      sink.part(first ? forms(train, w.separator.sjis.size(), w.separator.utf8.size()) : forms(train));
+      wroteTrains = wroteTrains || train.sjisSize > w.separator.sjis.size();
     } else {
       if (!first) sink.part(w.separator);
       sink.part(l.trainName[k]);
+      wroteTrains = wroteTrains || !l.trainName[k].empty();
     }
-    wroteTrains = wroteTrains || !l.trainName[k].empty();
   }
   sink.part(wroteTrains ? w.trainsBy : w.by);
 }

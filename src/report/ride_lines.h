@@ -36,17 +36,25 @@ class RideWriter {
   void printTotals(Sink& sink, float km, float hours) const;
 
  private:
-  // A text kept in both forms; a long one is not kept (`kept` false), and
-  // is converted where it is written, so that a huge name takes no
-  // lasting room.
+  // A text kept in both forms, by where it stands in the two stores: a
+  // line's pieces take three cache lines, read by thousands of journeys
+  // that go from one line to the next. A long one is not kept (`kept`
+  // false), and is converted where it is written, so that a huge name
+  // takes no lasting room.
   struct Piece {
-    BothForms forms;
+    uint32_t sjisAt = 0, utf8At = 0;
+    uint8_t sjisSize = 0, utf8Size = 0;
     bool kept = false;
   };
   struct LinePieces {
     Piece opening;                    // "<name>経由の<kind>", or the name alone
     std::array<Piece, kMaxTrains + 1> train;  // "・<name>" by slot
   };
+
+  BothForms forms(const Piece& piece, size_t skipSjis = 0, size_t skipUtf8 = 0) const {
+    return {{sjis_.data() + piece.sjisAt + skipSjis, piece.sjisSize - skipSjis},
+            {utf8_.data() + piece.utf8At + skipUtf8, piece.utf8Size - skipUtf8}};
+  }
 
   const RailwayTables& tables_;
   const StretchIndex& stretches_;
