@@ -19,16 +19,6 @@ void Sink::partBeside(BothForms text) {
   partBeside(masked_);
 }
 
-void Sink::part(const Text& text, int colour) {
-  if (screen_) setColour(colour);
-  part(text);
-}
-
-void Sink::part(const Phrase& phrase, int colour) {
-  if (screen_) setColour(colour);
-  part(phrase);
-}
-
 void Sink::line(BothForms text, int colour) {
   if (screen_) {
     setColour(colour);

@@ -45,7 +45,10 @@ class Sink {
       destination_.write(text);
     }
   }
-  void part(const Text& text, int colour);
+  void part(const Text& text, int colour) {
+    if (screen_) setColour(colour);
+    part(text);
+  }
   void part(const Phrase& phrase) {
     if (screen_) {
       partBeside(phrase.sjis);
@@ -53,7 +56,10 @@ class Sink {
       destination_.writeBoth(phrase.sjis, phrase.utf8);
     }
   }
-  void part(const Phrase& phrase, int colour);
+  void part(const Phrase& phrase, int colour) {
+    if (screen_) setColour(colour);
+    part(phrase);
+  }
   void part(BothForms text) {
     if (screen_) {
       partBeside(text);
