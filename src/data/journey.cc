@@ -5,11 +5,13 @@
 namespace senrok {
 
 Journey journeyOf(const RailwayTables& tables, std::initializer_list<Leg> legs, float changeHours) {
-  return detail::sumLegs(legs, changeHours, [&](int, const Leg& leg) {
+  Journey journey;
+  detail::sumLegs(journey, legs, changeHours, [&](int, const Leg& leg) {
     const Line& line = tables.line[leg.line.value];
     return LegTotals{stretchKm(line, leg.board.value, leg.alight.value),
                      stretchHours(line, leg.board.value, leg.alight.value)};
   });
+  return journey;
 }
 
 const Station& boardingStation(const RailwayTables& tables, const Leg& leg) {

@@ -78,19 +78,26 @@ inline LegTotals legTotals(const StretchIndex& stretches, const Leg& leg) {
 
 namespace detail {
 
-// `totalsOf(n, leg)` gives the totals of leg n. Inline, so that the
-// searches keep a journey in registers rather than read it back.
+// Sets `journey` to `legs`, `totalsOf(n, leg)` giving the totals of leg n.
+// Always inline, so that the totals stay in registers: a journey written
+// field by field and read back whole before those writes are done stalls
+// the processor.
 template <typename TotalsOf>
-Journey sumLegs(std::initializer_list<Leg> legs, float changeHours, TotalsOf&& totalsOf) {
-  Journey journey;
+[[gnu::always_inline]] inline void sumLegs(Journey& journey, std::initializer_list<Leg> legs, float changeHours,
+                                           TotalsOf&& totalsOf) {
+  float km = 0, hours = 0;
+  int count = 0;
   for (const Leg& leg : legs) {
-    LegTotals own = totalsOf(journey.legCount, leg);
-    journey.km = journey.km + own.km;
-    journey.hours = journey.hours + own.hours;
-    if (journey.legCount == 0) journey.hours = journey.hours + changeHours;
-    journey.legs[static_cast<size_t>(journey.legCount++)] = leg;
+    LegTotals own = totalsOf(count, leg);
+    km = km + own.km;
+    hours = hours + own.hours;
+    if (count == 0) hours = hours + changeHours;
+    journey.legs[static_cast<size_t>(count++)] = leg;
   }
-  return journey;
+  for (int n = count; n < kMaxLegs; ++n) journey.legs[static_cast<size_t>(n)] = Leg{};
+  journey.legCount = count;
+  journey.km = km;
+  journey.hours = hours;
 }
 
 }  // namespace detail
@@ -103,12 +110,20 @@ Journey journeyOf(const RailwayTables& tables, std::initializer_list<Leg> legs,
 // tables.
 inline Journey journeyOf(const StretchIndex& stretches, std::initializer_list<Leg> legs,
                          float changeHours = 0.0f) {
-  return detail::sumLegs(legs, changeHours, [&](int, const Leg& leg) { return legTotals(stretches, leg); });
+  Journey journey;
+  detail::sumLegs(journey, legs, changeHours, [&](int, const Leg& leg) { return legTotals(stretches, leg); });
+  return journey;
 }
-// The same from the totals of each leg, known already.
-inline Journey journeyOf(std::initializer_list<Leg> legs, std::initializer_list<LegTotals> totals,
-                         float changeHours = 0.0f) {
-  return detail::sumLegs(legs, changeHours, [&](int n, const Leg&) { return totals.begin()[n]; });
+
+// The same into `journey`, where the searches keep it (see sumLegs), from
+// `stretches` or from the totals of each leg, known already.
+inline void setJourney(Journey& journey, const StretchIndex& stretches, std::initializer_list<Leg> legs,
+                       float changeHours = 0.0f) {
+  detail::sumLegs(journey, legs, changeHours, [&](int, const Leg& leg) { return legTotals(stretches, leg); });
+}
+inline void setJourney(Journey& journey, std::initializer_list<Leg> legs, std::initializer_list<LegTotals> totals,
+                       float changeHours = 0.0f) {
+  detail::sumLegs(journey, legs, changeHours, [&](int n, const Leg&) { return totals.begin()[n]; });
 }
 
 // The boarding and the alighting station of a leg.

@@ -79,11 +79,21 @@ struct JourneySearch::Impl {
   } firstLegs;
   LegTotals firstLegTotals(const Leg& leg);
   // Records the journey as candidate n + 1 while fewer than 50 are.
-  bool record(const Journey& journey);
+  // The next candidate, n + 1, to be set in place; whether fewer than 50
+  // are then recorded.
+  Journey& nextCandidate() { return work.candidate[++work.candidateCount]; }
+  bool roomForMore() const { return work.candidateCount < kMaxCandidates; }
   void chooseAndReport(const ChangeTexts& texts, Sink& sink);
   void printBlock(const Journey& journey, Sink& sink);
   void report(JourneyKind kind, Pattern pattern, const Journey& journey) {
     answer.journeys.push_back({kind, pattern, journey});
+  }
+  // A reported journey to be set in place.
+  Journey& report(JourneyKind kind, Pattern pattern) {
+    ReportedJourney& reported = answer.journeys.emplace_back();
+    reported.kind = kind;
+    reported.pattern = pattern;
+    return reported.journey;
   }
 };
 
@@ -142,11 +152,6 @@ void JourneySearch::Impl::searchThrough(const Text& departure, const Text& arriv
   });
 }
 
-bool JourneySearch::Impl::record(const Journey& journey) {
-  work.candidate[++work.candidateCount] = journey;
-  return work.candidateCount < kMaxCandidates;
-}
-
 LegTotals JourneySearch::Impl::firstLegTotals(const Leg& leg) {
   if (leg.line != firstLegs.from.line || leg.board != firstLegs.from.board) {
     firstLegs.from = leg;
@@ -166,7 +171,8 @@ void JourneySearch::Impl::searchOneChange(const Text& departure, const Text& arr
   work.candidateCount = 0;
   finder->forEachOneChange(departure, arrival, work.positions, [&](Leg first, Leg second) {
     work.state.foundLevel = 2;
-    return record(journeyOf({first, second}, {firstLegTotals(first), legTotals(stretches, second)}, kChangeHours));
+    setJourney(nextCandidate(), {first, second}, {firstLegTotals(first), legTotals(stretches, second)}, kChangeHours);
+    return roomForMore();
   });
   if (work.candidateCount > 0) chooseAndReport(oneChangeTexts(), sink);
 }
@@ -177,7 +183,8 @@ void JourneySearch::Impl::searchTwoChange(Sink& sink, Buzzer& buzzer) {
   finder->forEachTwoChange(work.positions, [&](Leg first, Leg middle, Leg third) {
     buzzer.tone(5);
     work.state.foundLevel = 3;
-    return record(journeyOf(stretches, {first, middle, third}));
+    setJourney(nextCandidate(), stretches, {first, middle, third});
+    return roomForMore();
   });
   if (work.state.foundLevel == 0) return;
   chooseAndReport(twoChangeTexts(), sink);
