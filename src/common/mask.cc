@@ -377,14 +377,13 @@ char* Mask::writeInPlace(char* at, size_t room, std::initializer_list<MaskValue>
   return at + blanks_.size();
 }
 
-std::optional<BothForms> Mask::writeInPlace(char* sjis, char* utf8, size_t room,
-                                            std::initializer_list<MaskValue> values) const {
+Mask::Lengths Mask::writeInPlace(char* sjis, char* utf8, size_t room, std::initializer_list<MaskValue> values) const {
   int64_t rounded[kMaxPlainFields];
-  if (room < blanksUtf8_.size() || room < blanks_.size() || !roundPlainly(values, rounded)) return std::nullopt;
+  if (room < blanksUtf8_.size() || room < blanks_.size() || !roundPlainly(values, rounded)) return {};
   copyShort(sjis, blanks_.data(), blanks_.size());
   copyShort(utf8, blanksUtf8_.data(), blanksUtf8_.size());
   putPlainly(rounded, sjis, utf8);
-  return BothForms{{sjis, blanks_.size()}, {utf8, blanksUtf8_.size()}};
+  return {blanks_.size(), blanksUtf8_.size()};
 }
 
 void Mask::write(Text& out, std::initializer_list<MaskValue> values) const {

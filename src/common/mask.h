@@ -15,11 +15,9 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "common/phrase.h"
 #include "common/text.h"
 
 namespace senrok {
@@ -60,9 +58,13 @@ class Mask {
   // written nothing, where that is not the way or the room is too small.
   char* writeInPlace(char* at, size_t room, std::initializer_list<MaskValue> values) const;
   // The same at once in both forms, Shift-JIS at `sjis` and UTF-8 at
-  // `utf8`, `room` bytes each.
-  std::optional<BothForms> writeInPlace(char* sjis, char* utf8, size_t room,
-                                        std::initializer_list<MaskValue> values) const;
+  // `utf8`, `room` bytes each: the length of each, or zero for both,
+  // having written nothing. (Two lengths come back in registers, where a
+  // view of each would come back through memory.)
+  struct Lengths {
+    size_t sjis = 0, utf8 = 0;
+  };
+  Lengths writeInPlace(char* sjis, char* utf8, size_t room, std::initializer_list<MaskValue> values) const;
 
   struct Field {
     bool isText = false;

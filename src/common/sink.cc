@@ -33,8 +33,9 @@ void Sink::line(const Mask& mask, std::initializer_list<MaskValue> values, int c
   // Where the mask goes the quick way, the line is put together in both
   // forms at once and goes out whole.
   char sjis[256], utf8[256];
-  if (std::optional<BothForms> text = mask.writeInPlace(sjis, utf8, sizeof sjis, values)) {
-    line(*text, colour);
+  Mask::Lengths written = mask.writeInPlace(sjis, utf8, sizeof sjis, values);
+  if (written.utf8 != 0) {
+    line(BothForms{{sjis, written.sjis}, {utf8, written.utf8}}, colour);
     return;
   }
   part(mask, values, colour);

@@ -78,52 +78,43 @@ inline LegTotals legTotals(const StretchIndex& stretches, const Leg& leg) {
 
 namespace detail {
 
-// Sets `journey` to `legs`, `totalsOf(n, leg)` giving the totals of leg n.
-// Always inline, so that the totals stay in registers: a journey written
-// field by field and read back whole before those writes are done stalls
-// the processor.
-template <typename TotalsOf>
-[[gnu::always_inline]] inline void sumLegs(Journey& journey, std::initializer_list<Leg> legs, float changeHours,
-                                           TotalsOf&& totalsOf) {
+// Adds leg n to a journey being summed.
+struct LegSum {
+  Journey& journey;
+  float changeHours;
   float km = 0, hours = 0;
   int count = 0;
-  for (const Leg& leg : legs) {
-    LegTotals own = totalsOf(count, leg);
+
+  void add(Leg leg, LegTotals own) {
     km = km + own.km;
     hours = hours + own.hours;
     if (count == 0) hours = hours + changeHours;
     journey.legs[static_cast<size_t>(count++)] = leg;
   }
-  for (int n = count; n < kMaxLegs; ++n) journey.legs[static_cast<size_t>(n)] = Leg{};
-  journey.legCount = count;
-  journey.km = km;
-  journey.hours = hours;
-}
+  void finish() {
+    for (int n = count; n < kMaxLegs; ++n) journey.legs[static_cast<size_t>(n)] = Leg{};
+    journey.legCount = count;
+    journey.km = km;
+    journey.hours = hours;
+  }
+};
 
 }  // namespace detail
 
-// The journey of `legs` with its distance and time summed leg by leg in
-// single precision; `changeHours` is added to the first leg's time.
-Journey journeyOf(const RailwayTables& tables, std::initializer_list<Leg> legs,
-                  float changeHours = 0.0f);
-// The same, the same to the bit, from `stretches`, which was made from the
-// tables.
-inline Journey journeyOf(const StretchIndex& stretches, std::initializer_list<Leg> legs,
-                         float changeHours = 0.0f) {
-  Journey journey;
-  detail::sumLegs(journey, legs, changeHours, [&](int, const Leg& leg) { return legTotals(stretches, leg); });
-  return journey;
-}
-
-// The same into `journey`, where the searches keep it (see sumLegs), from
-// `stretches` or from the totals of each leg, known already.
-inline void setJourney(Journey& journey, const StretchIndex& stretches, std::initializer_list<Leg> legs,
-                       float changeHours = 0.0f) {
-  detail::sumLegs(journey, legs, changeHours, [&](int, const Leg& leg) { return legTotals(stretches, leg); });
-}
-inline void setJourney(Journey& journey, std::initializer_list<Leg> legs, std::initializer_list<LegTotals> totals,
-                       float changeHours = 0.0f) {
-  detail::sumLegs(journey, legs, changeHours, [&](int n, const Leg&) { return totals.begin()[n]; });
+// Sets `journey`, where the searches keep it, to `legs` (one to three)
+// with the distance and time summed leg by leg in single precision, the
+// totals of leg n being `totalsOf(n, leg)`; `changeHours` is added to the
+// first leg's time. The legs come one by one and it is all inline, so
+// that they and the totals stay in registers: a journey or a list of legs
+// written field by field and read back in other pieces before those
+// writes are done stalls the processor.
+template <typename TotalsOf, typename... Legs>
+[[gnu::always_inline]] inline void setJourney(Journey& journey, float changeHours, TotalsOf&& totalsOf,
+                                              Legs... legs) {
+  static_assert(sizeof...(Legs) >= 1 && sizeof...(Legs) <= kMaxLegs);
+  detail::LegSum sum{journey, changeHours};
+  (sum.add(legs, totalsOf(sum.count, legs)), ...);
+  sum.finish();
 }
 
 // The boarding and the alighting station of a leg.

@@ -79,6 +79,10 @@ struct JourneySearch::Impl {
   } firstLegs;
   LegTotals firstLegTotals(const Leg& leg);
   // Records the journey as candidate n + 1 while fewer than 50 are.
+  // A leg's totals from the stretch index.
+  auto fromStretches() const {
+    return [this](int, Leg leg) { return legTotals(stretches, leg); };
+  }
   // The next candidate, n + 1, to be set in place; whether fewer than 50
   // are then recorded.
   Journey& nextCandidate() { return work.candidate[++work.candidateCount]; }
@@ -141,14 +145,14 @@ void JourneySearch::Impl::searchThrough(const Text& departure, const Text& arriv
   QueryState& state = work.state;
   finder->forEachThroughLine(departure, arrival, [&](Leg ride) {
     state.foundLevel = 1;
-    Journey journey = journeyOf(stretches, {ride});
+    Journey& journey = report(JourneyKind::through, Pattern::through);
+    setJourney(journey, 0.0f, fromStretches(), ride);
     sink.line(words().throughHeading, kYellow);
     rides.writeDescription(sink, ride);
     sink.endLine();
     if (journey.hours < state.bestTime) state.bestTime = journey.hours;
     if (journey.km < state.bestDistance) state.bestDistance = journey.km;
     rides.printTotals(sink, journey.km, journey.hours);
-    report(JourneyKind::through, Pattern::through, journey);
   });
 }
 
@@ -171,7 +175,8 @@ void JourneySearch::Impl::searchOneChange(const Text& departure, const Text& arr
   work.candidateCount = 0;
   finder->forEachOneChange(departure, arrival, work.positions, [&](Leg first, Leg second) {
     work.state.foundLevel = 2;
-    setJourney(nextCandidate(), {first, second}, {firstLegTotals(first), legTotals(stretches, second)}, kChangeHours);
+    setJourney(nextCandidate(), kChangeHours,
+               [&](int n, Leg leg) { return n == 0 ? firstLegTotals(leg) : legTotals(stretches, leg); }, first, second);
     return roomForMore();
   });
   if (work.candidateCount > 0) chooseAndReport(oneChangeTexts(), sink);
@@ -183,7 +188,7 @@ void JourneySearch::Impl::searchTwoChange(Sink& sink, Buzzer& buzzer) {
   finder->forEachTwoChange(work.positions, [&](Leg first, Leg middle, Leg third) {
     buzzer.tone(5);
     work.state.foundLevel = 3;
-    setJourney(nextCandidate(), stretches, {first, middle, third});
+    setJourney(nextCandidate(), 0.0f, fromStretches(), first, middle, third);
     return roomForMore();
   });
   if (work.state.foundLevel == 0) return;
