@@ -14,12 +14,12 @@ void Sink::partBeside(const Text& text) {
   pending_ += text;
 }
 
-void Sink::partBeside(BothForms text) {
+void Sink::partBeside(const BothForms& text) {
   masked_.assign(text.sjis);  // its storage serves the next part
   partBeside(masked_);
 }
 
-void Sink::line(BothForms text, int colour) {
+void Sink::line(const BothForms& text, int colour) {
   if (screen_) {
     setColour(colour);
     partBeside(text);

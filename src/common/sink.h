@@ -31,7 +31,7 @@ class Sink {
     endLine(bell);
   }
   void line(const Phrase& phrase) { part(phrase); endLine(); }
-  void line(BothForms text, int colour);
+  void line(const BothForms& text, int colour);
   void line(const Phrase& phrase, int colour, Bell bell = Bell::no) {
     part(phrase, colour);
     endLine(bell);
@@ -101,7 +101,7 @@ class Sink {
   void setColour(int colour);
   // With a screen: the part on the screen, kept for the destination.
   void partBeside(const Text& text);
-  void partBeside(BothForms text);
+  void partBeside(const BothForms& text);
   void endLineBeside(Bell bell);
   // Writes the values through `mask` into masked_; without a screen it
   // goes to the destination here, and false says it is done with.
