@@ -10,13 +10,6 @@ StretchIndex::StretchIndex(const RailwayTables& tables) : lines_(static_cast<siz
     LineTables& t = lines_[static_cast<size_t>(L - 1)];
     for (int p = 1; p <= kMaxStations + 1; ++p) t.sections[static_cast<size_t>(p)] = line.sectionsAt(p);
     for (int p = 1; p <= kMaxStations; ++p) t.km[static_cast<size_t>(p)] = line.station[p].km;
-    int8_t change = kMaxStations + 1;
-    for (int p = kMaxStations + 1; p >= 1; --p) {
-      t.nextChange[static_cast<size_t>(p)] = change;
-      if (p >= 2 && t.sections[static_cast<size_t>(p)] != t.sections[static_cast<size_t>(p - 1)]) {
-        change = static_cast<int8_t>(p);
-      }
-    }
     for (int k = 1; k <= kMaxTrains; ++k) {
       t.trainSections[static_cast<size_t>(k)] = line.trainSections[k];
       if (line.trainSections[k] == 0) t.emptySlots |= TrainSlots{1} << (k - 1);
@@ -60,15 +53,13 @@ TrainSlots StretchIndex::trainSlots(int line, int a, int b) const {
   // touches, then the slots of the trains that run over all of them.
   int needed = l.sections[lo] & l.sections[lo + 1];
   int reference = needed;
-  // A station with the marks of the one before it changes nothing: the
-  // test comes out as it did for the one before, and what that one set
-  // it sets again.
-  for (size_t p = lo + 1; p <= hi; p = static_cast<size_t>(l.nextChange[p])) {
+  for (size_t p = lo + 1; p <= hi; ++p) {
+    // Without a branch: which way it goes follows the marks, station by
+    // station, and would be guessed wrong half of the time.
     int mask = l.sections[p];
-    if ((mask & reference) == 0) {
-      reference = mask;
-      needed |= mask;
-    }
+    bool fresh = (mask & reference) == 0;
+    reference = fresh ? mask : reference;
+    needed |= fresh ? mask : 0;
   }
   // Every slot at once: those whose trains run over all of them.
   TrainSlots covering = 0;

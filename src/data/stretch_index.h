@@ -37,10 +37,6 @@ class StretchIndex {
   struct LineTables {
     std::array<float, kMaxStations + 1> km{};            // by position
     std::array<int16_t, kMaxStations + 2> sections{};    // sectionsAt(p), 0 beyond the line
-    // The first position after p whose sections differ from those before
-    // it, or kMaxStations + 1: the walk over a stretch's marks needs only
-    // the first of each run of equal ones.
-    std::array<int8_t, kMaxStations + 2> nextChange{};
     std::array<int16_t, kMaxTrains + 1> trainSections{};  // by slot
     TrainSlots emptySlots = 0;                            // those whose sections are none
     std::array<float, kMaxSections + 2> speed{};          // by section, in km/h
