@@ -10,7 +10,7 @@ namespace senrok {
 namespace {
 
 // Whole lines go to the stream in pieces of about this size.
-constexpr size_t kBufferBytes = 1 << 16;
+constexpr size_t kBufferBytes = 1 << 15;
 
 }  // namespace
 

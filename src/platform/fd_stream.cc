@@ -6,21 +6,21 @@ namespace senrok {
 namespace {
 
 constexpr size_t kBufferBytes = 1 << 16;
+// A piece this long, which is how the results come, already gathered by
+// their destination, goes out as it is: copying it would gain few writes.
+constexpr size_t kDirectBytes = 1 << 12;
 
 }  // namespace
 
 void FdStream::write(std::string_view bytes) {
   if (buffer_.size() + bytes.size() > kBufferBytes) flush();
-  // A piece of half a buffer or more, which is how the results come, goes
-  // out as it is: copying it would gain no fewer writes.
-  if (bytes.size() >= kBufferBytes / 2) {
+  if (bytes.size() >= kDirectBytes) {
     flush();
     if (error_ == 0) error_ = writeAll(fd_, bytes.data(), bytes.size());
     return;
   }
-  // The buffer is taken once at its full size and never outgrown, so the
-  // stream holds no more than one buffer of storage.
-  if (buffer_.capacity() < kBufferBytes) buffer_.reserve(kBufferBytes);
+  // Short pieces gather in a buffer that grows with them, so that a
+  // stream that never gets one takes no storage.
   buffer_ += bytes;
 }
 

@@ -1,5 +1,6 @@
-// A byte stream on a file descriptor (standard output or error), written in
-// buffers of 64 KiB.
+// A byte stream on a file descriptor (standard output or error): short
+// pieces are gathered into writes of up to 64 KiB, long ones written as
+// they come.
 #pragma once
 
 #include <string>

@@ -61,6 +61,9 @@ RideWriter::RideWriter(const RailwayTables& tables, const StretchIndex& stretche
     keep(pieces.opening, l.kind != kKindShinkansen ? l.name + words_.via.sjis + tables.kindName[l.kind] : l.name);
     for (int k = 1; k <= kMaxTrains; ++k) keep(pieces.train[static_cast<size_t>(k)], words_.separator.sjis + l.trainName[k]);
   }
+  // The stores are read only from now on: no room to spare.
+  sjis_.shrink_to_fit();
+  utf8_.shrink_to_fit();
 }
 
 void RideWriter::writeDescription(Sink& sink, const Leg& leg) const {

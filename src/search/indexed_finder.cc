@@ -12,20 +12,20 @@ IndexedFinder::IndexedFinder(const RailwayTables& tables)
   size_t stations = 0;
   for (int L = 1; L <= tables.lineCount; ++L) stations += static_cast<size_t>(tables.line[L].stationCount);
   slots_.assign(std::bit_ceil(2 * stations + 1), StationId::none);
-  names_.reserve(stations);
+  firstMet_.reserve(stations);
   // The ids first, so that the tables by id are made at their size.
   for (int L = 1; L <= tables.lineCount; ++L) {
     const Line& line = tables.line[L];
     for (int p = 1; p <= line.stationCount; ++p) {
       StationId& slot = slots_[slotOf(line.station[p].stationName)];
       if (slot == StationId::none) {
-        slot = static_cast<StationId>(names_.size());
-        names_.push_back(line.station[p].stationName);
+        slot = static_cast<StationId>(firstMet_.size());
+        firstMet_.push_back({static_cast<int8_t>(L), static_cast<int8_t>(p)});
       }
       ids_[L - 1][p - 1] = slot;
     }
   }
-  linesById_.resize(names_.size());
+  linesById_.resize(firstMet_.size());
   for (int L = 1; L <= tables.lineCount; ++L) {
     for (int p = 1; p <= tables.line[L].stationCount; ++p) linesById_[static_cast<size_t>(at(L, p))].add(L);
   }
@@ -63,7 +63,7 @@ IndexedFinder::IndexedFinder(const RailwayTables& tables)
 size_t IndexedFinder::slotOf(std::string_view name) const {
   size_t mask = slots_.size() - 1;
   size_t slot = std::hash<std::string_view>{}(name) & mask;
-  while (slots_[slot] != StationId::none && names_[static_cast<size_t>(slots_[slot])] != name) {
+  while (slots_[slot] != StationId::none && nameOf(slots_[slot]) != name) {
     slot = (slot + 1) & mask;
   }
   return slot;

@@ -55,7 +55,16 @@ class IndexedFinder : public JourneyFinder {
   // Names to ids by open addressing: a slot holds an id or none; there are
   // more than twice as many slots as stations, so runs stay short.
   std::vector<StationId> slots_;
-  std::vector<std::string_view> names_;  // per id
+  // Per id, where its name was first met: a line and a position in two
+  // bytes, not a view of the name in sixteen.
+  struct FirstStop {
+    int8_t line, position;
+  };
+  std::vector<FirstStop> firstMet_;
+  std::string_view nameOf(StationId id) const {
+    const FirstStop& f = firstMet_[static_cast<size_t>(id)];
+    return tables_.line[f.line].station[f.position].stationName;
+  }
   std::vector<std::array<StationId, kMaxStations>> ids_;  // per line
   std::vector<std::array<int8_t, kMaxStations>> lastOfSame_;  // per line
   std::vector<uint32_t> firstStop_;  // per id, and the end after the last
