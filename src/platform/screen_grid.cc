@@ -13,6 +13,116 @@ constexpr unsigned kAllRows = (1u << kScreenRows) - 1;
 }  // namespace
 
 void ScreenGrid::write(const Text& text) {
+  if (kept_.empty() && !keptFromBottom_) {  // keeping starts from the cells
+    keptRow_ = row_;
+    keptColumns_ = column_ - 1;
+    keptUp_ = false;
+  }
+  makeRoom(text.size());
+  if (!keep(text)) {
+    settle();
+    layText(text);
+    return;
+  }
+  kept_.push_back({static_cast<uint32_t>(text.size()), static_cast<int16_t>(colour_), false});
+  keptText_ += text;
+  keptUp_ = text.back() == kCursorUp;
+}
+
+bool ScreenGrid::keep(const Text& text) {
+  if (text.empty() || keptUp_) return false;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* end = p + text.size();
+  // The columns at most: two for any character but printable ASCII, which
+  // takes one in every locale.
+  int columns = keptColumns_;
+  while (p < end) {
+    char32_t code;
+    size_t length = decodeSjisCharacter(p, end, code);
+    if (code == static_cast<unsigned char>(kCursorUp) && (p + 1 != end || keptRow_ < 2)) return false;
+    columns += length == 1 && code >= 0x20 && code < 0x7F ? 1 : 2;
+    p += length;
+  }
+  if (columns >= kScreenColumns) return false;
+  keptColumns_ = columns;
+  return true;
+}
+
+void ScreenGrid::newline() {
+  if (kept_.empty() && !keptFromBottom_) {
+    keptRow_ = row_;
+    keptUp_ = false;
+  }
+  makeRoom(0);
+  kept_.push_back({0, static_cast<int16_t>(colour_), true});
+  keptColumns_ = 0;
+  if (keptUp_) {
+    keptUp_ = false;  // up and down again: the same row
+  } else if (keptRow_ < kScreenRows) {
+    ++keptRow_;
+  } else {
+    keptScrolls_.push_back(static_cast<uint32_t>(kept_.size()));
+    if (keptScrolls_.size() >= 2 * kKeptScrolls) dropUnseen();
+  }
+}
+
+void ScreenGrid::makeRoom(size_t bytes) {
+  if (kept_.capacity() == 0) {
+    kept_.reserve(kKeptRoom);
+    keptText_.reserve(kKeptTextRoom);
+    keptScrolls_.reserve(2 * kKeptScrolls);
+  }
+  // Full: laid into the cells now rather than more storage taken, so
+  // that streaming output never asks for any once it has flowed.
+  if (kept_.size() == kept_.capacity() || keptText_.size() + bytes > keptText_.capacity()) settle();
+}
+
+void ScreenGrid::dropUnseen() {
+  size_t dropScrolls = keptScrolls_.size() - kKeptScrolls;
+  size_t cut = keptScrolls_[dropScrolls - 1];
+  size_t bytes = 0;
+  for (size_t n = 0; n < cut; ++n) bytes += kept_[n].bytes;
+  scrollsBeforeKept_ = (keptFromBottom_ ? scrollsBeforeKept_ : scrolls_) + static_cast<long>(dropScrolls);
+  keptFromBottom_ = true;
+  kept_.erase(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(cut));
+  keptText_.erase(0, bytes);
+  keptScrolls_.erase(keptScrolls_.begin(), keptScrolls_.begin() + static_cast<std::ptrdiff_t>(dropScrolls));
+  for (uint32_t& at : keptScrolls_) at -= static_cast<uint32_t>(cut);
+}
+
+void ScreenGrid::settle() {
+  if (kept_.empty() && !keptFromBottom_) return;
+  if (keptFromBottom_) {
+    // What the cells held is scrolled away by what is kept: more than a
+    // screen of scrolls follow.
+    cells_.fill(Cell{' ', kWhite, 1});
+    row_ = kScreenRows;
+    column_ = 1;
+    scrolls_ = scrollsBeforeKept_;
+  }
+  int colour = colour_;
+  size_t at = 0;
+  for (const Kept& k : kept_) {
+    colour_ = k.colour;
+    if (k.lineEnd) {
+      layLineEnd();
+    } else {
+      layText(std::string_view(keptText_).substr(at, k.bytes));
+      at += k.bytes;
+    }
+  }
+  colour_ = colour;
+  kept_.clear();
+  keptText_.clear();
+  keptScrolls_.clear();
+  keptFromBottom_ = false;
+  // Keeping starts again from the cells.
+  keptRow_ = row_;
+  keptColumns_ = column_ - 1;
+  keptUp_ = false;
+}
+
+void ScreenGrid::layText(std::string_view text) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
   const unsigned char* end = p + text.size();
   while (p < end) {
@@ -48,7 +158,7 @@ void ScreenGrid::write(const Text& text) {
     column_ = column;
     if (wrote) dirty_ |= 1u << (row_ - 1);
     if (column_ > kScreenColumns) {
-      newline();
+      layLineEnd();
       continue;
     }
     if (p == end) break;
@@ -56,11 +166,11 @@ void ScreenGrid::write(const Text& text) {
     char32_t code;
     p += decodeSjisCharacter(p, end, code);
     if (code == static_cast<unsigned char>(kCursorUp)) {
-      writeCharacter(ScreenCharacter{0, 0, true});
+      layCharacter(ScreenCharacter{0, 0, true});
       continue;
     }
     if (isScreenControl(code)) code = kReplacementCharacter;
-    writeCharacter(ScreenCharacter{code, columns(code), false});
+    layCharacter(ScreenCharacter{code, columns(code), false});
   }
 }
 
@@ -76,12 +186,17 @@ int ScreenGrid::columns(char32_t code) {
 }
 
 void ScreenGrid::writeCharacter(const ScreenCharacter& character) {
+  settle();
+  layCharacter(character);
+}
+
+void ScreenGrid::layCharacter(const ScreenCharacter& character) {
   if (character.cursorUp) {
     row_ = std::max(1, row_ - 1);
     return;
   }
   // A full-width character is never split at the right edge.
-  if (column_ + character.columns - 1 > kScreenColumns) newline();
+  if (column_ + character.columns - 1 > kScreenColumns) layLineEnd();
   Cell cell{character.code, colour_, character.columns};
   Cell* here = &cells_[index(row_, column_)];
   bool wide = character.columns == 2;
@@ -103,7 +218,7 @@ void ScreenGrid::writeCharacter(const ScreenCharacter& character) {
     if (wide) put(row_, column_ + 1, Cell{' ', colour_, 0});
   }
   column_ += character.columns;
-  if (column_ > kScreenColumns) newline();
+  if (column_ > kScreenColumns) layLineEnd();
 }
 
 void ScreenGrid::put(int row, int column, const Cell& cell) {
@@ -127,7 +242,7 @@ void ScreenGrid::breakWideCharacterAt(int row, int column) {
   here.columns = 1;
 }
 
-void ScreenGrid::newline() {
+void ScreenGrid::layLineEnd() {
   column_ = 1;
   if (row_ == kScreenRows) {
     scrollUp();
@@ -151,17 +266,20 @@ void ScreenGrid::scrollUp() {
 }
 
 void ScreenGrid::moveTo(int row, int column) {
+  settle();
   row_ = std::clamp(row, 1, kScreenRows);
   column_ = std::clamp(column, 1, kScreenColumns);
 }
 
 void ScreenGrid::clear() {
+  settle();  // for the count of scrolls
   cells_.fill(Cell{' ', colour_, 1});
   row_ = column_ = 1;
   dirty_ = kAllRows;
 }
 
 void ScreenGrid::erase(int fromRow, int fromColumn, int toRow, int toColumn) {
+  settle();
   // Positions in reading order, 0 at row 1, column 1.
   auto order = [](int row, int column) {
     return (std::clamp(row, 1, kScreenRows) - 1) * kScreenColumns + std::clamp(column, 1, kScreenColumns) - 1;
@@ -172,6 +290,7 @@ void ScreenGrid::erase(int fromRow, int fromColumn, int toRow, int toColumn) {
 }
 
 std::string ScreenGrid::rowText(int row) const {
+  settled();
   std::string text;
   size_t kept = 0;
   for (int column = 1; column <= kScreenColumns; ++column) {

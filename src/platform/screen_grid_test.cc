@@ -160,6 +160,69 @@ TEST(ScreenGridTest, AWholeTextLeavesWhatItsCharactersOneByOneLeave) {
   }
 }
 
+// Output kept for later and laid into the cells only when read, against
+// the same output laid in at once (a read after every step): streams of
+// short lines, long ones, notices that move the cursor up and come back,
+// and now and then a move, an erase or a clear, with the grid read at
+// random moments.
+TEST(ScreenGridTest, OutputKeptForLaterShowsWhatOutputLaidInAtOnceShows) {
+  const std::string pieces[] = {"a", "~", sj("東"), sj("ｱ"), sj("─"), "\x07", "\x80", "\x86\xA2", sj("東京駅")};
+  const std::string notice = sj("しばらくお待ちください") + "\x1E";
+  std::mt19937 rng(5);
+  ScreenGrid later, atOnce;
+  auto expectSame = [&](int step) {
+    ASSERT_EQ(later.cursorRow(), atOnce.cursorRow()) << step;
+    ASSERT_EQ(later.cursorColumn(), atOnce.cursorColumn()) << step;
+    ASSERT_EQ(later.scrolls(), atOnce.scrolls()) << step;
+    ASSERT_EQ(later.takeDirtyRows(), atOnce.takeDirtyRows()) << step;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        const Cell& a = later.cell(row, column);
+        const Cell& b = atOnce.cell(row, column);
+        ASSERT_TRUE(a.code == b.code && a.colour == b.colour && a.columns == b.columns)
+            << "step " << step << " at " << row << "," << column;
+      }
+    }
+  };
+  for (int step = 0; step < 40000; ++step) {
+    unsigned what = rng() % 1000;
+    if (what < 400) {
+      later.newline();
+      atOnce.newline();
+    } else if (what < 450) {
+      int colour = static_cast<int>(rng() % 8);
+      later.setColour(colour);
+      atOnce.setColour(colour);
+    } else if (what < 452) {
+      int row = static_cast<int>(rng() % kScreenRows) + 1, column = static_cast<int>(rng() % kScreenColumns) + 1;
+      later.moveTo(row, column);
+      atOnce.moveTo(row, column);
+    } else if (what < 454) {
+      later.erase(3, 5, 4, 10);
+      atOnce.erase(3, 5, 4, 10);
+    } else if (what == 454) {
+      later.clear();
+      atOnce.clear();
+    } else {
+      std::string text;
+      unsigned kind = rng() % 100;
+      if (kind < 3) {
+        text = notice;
+      } else if (kind < 5) {
+        text = std::string(78 + rng() % 4, 'x');  // ends a row by itself, or nearly
+      } else {
+        for (int n = static_cast<int>(rng() % 3) + 1; n > 0; --n) text += pieces[rng() % std::size(pieces)];
+      }
+      later.write(text);
+      atOnce.write(text);
+    }
+    atOnce.cursorRow();  // laid in at once
+    if (rng() % 300 == 0) expectSame(step);
+    if (HasFatalFailure()) return;
+  }
+  expectSame(-1);
+}
+
 TEST(ScreenGridTest, ClearBlanksEverythingAndHomesTheCursor) {
   ScreenGrid grid;
   grid.moveTo(10, 10);
