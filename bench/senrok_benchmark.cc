@@ -25,6 +25,7 @@
 #include "search/journey_search.h"
 #include "shell/sweep.h"
 #include "support/literal_finder.h"
+#include "support/memory_screen.h"
 #include "support/network.h"
 #include "support/network_generator.h"
 #include "support/recording_sink.h"
@@ -195,6 +196,33 @@ void BM_ScreenGridSharedCities(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScreenGridSharedCities)->Unit(benchmark::kMillisecond);
+
+// The sweep as the interactive program makes it: beside a screen of cells,
+// each line copied for a printer that takes UTF-8.
+void BM_SweepSharedCitiesOnScreen(benchmark::State& state) {
+  class Printer : public OutputDestination {
+   public:
+    void write(const Text& t) override { line += t; }
+    void endLine() override {
+      appendSjisAsUtf8(waiting, line);
+      waiting += '\n';
+      line.clear();
+      if (waiting.size() >= 4096) waiting.clear();
+    }
+    Text line;
+    std::string waiting;
+  } printer;
+  JourneySearch search(sharedCities());
+  MemoryScreen screen;
+  Sink sink(screen, printer);
+  NullKeyboard keyboard;
+  NullBuzzer buzzer;
+  for (auto _ : state) {
+    sweepMajorCities(sharedCities(), search, sink, keyboard, buzzer);
+    benchmark::DoNotOptimize(screen.cursorRow());  // the last frame's cells
+  }
+}
+BENCHMARK(BM_SweepSharedCitiesOnScreen)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_SweepWorstCase)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepSharedCities)->Arg(0)->Unit(benchmark::kMillisecond);

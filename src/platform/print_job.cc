@@ -29,6 +29,7 @@ constexpr int kCannotExecute = 126;
 constexpr int kNotFound = 127;
 // How often a wait looks at the stop signals and the programs.
 constexpr int kSliceMilliseconds = 20;
+constexpr int kNapMilliseconds = 1;
 // The first line of the programs' standard error is kept up to this length.
 constexpr size_t kErrorTextLimit = 512;
 
@@ -363,8 +364,11 @@ bool PrintJob::awaitEnd(int milliseconds, bool stopSignalsEnd) {
     }
     if (!running) return true;
     if (nowMilliseconds() >= deadline) return false;
+    // While the programs' errors can still come, their end wakes the wait
+    // (their error output closes with them); after that, only a short nap
+    // stands between a program's end and the wait seeing it.
     pollfd fd = {errors_, POLLIN, 0};
-    if (::poll(&fd, errors_ >= 0 ? 1 : 0, kSliceMilliseconds) > 0) readErrors();
+    if (::poll(&fd, errors_ >= 0 ? 1 : 0, errors_ >= 0 ? kSliceMilliseconds : kNapMilliseconds) > 0) readErrors();
     if (stopSignalsEnd) throwIfStopped();
   }
 }

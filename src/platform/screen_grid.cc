@@ -31,19 +31,20 @@ void ScreenGrid::write(const Text& text) {
 
 bool ScreenGrid::keep(const Text& text) {
   if (text.empty() || keptUp_) return false;
+  // The columns at most, from the bytes alone: one for printable ASCII
+  // and half-width katakana, two for any other byte (a character of two
+  // bytes takes two columns, a byte that begins none one or two).
+  int columns = keptColumns_;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
   const unsigned char* end = p + text.size();
-  // The columns at most: two for any character but printable ASCII, which
-  // takes one in every locale.
-  int columns = keptColumns_;
-  while (p < end) {
-    char32_t code;
-    size_t length = decodeSjisCharacter(p, end, code);
-    if (code == static_cast<unsigned char>(kCursorUp) && (p + 1 != end || keptRow_ < 2)) return false;
-    columns += length == 1 && code >= 0x20 && code < 0x7F ? 1 : 2;
-    p += length;
+  for (; p < end; ++p) {
+    unsigned char b = *p;
+    columns += (b >= 0x20 && b < 0x7F) || (b >= 0xA1 && b <= 0xDF) ? 1 : 2;
   }
   if (columns >= kScreenColumns) return false;
+  // A cursor up only at the end, ahead of the line end that comes back.
+  const void* up = std::memchr(text.data(), kCursorUp, text.size());
+  if (up && (up != &text.back() || keptRow_ < 2)) return false;
   keptColumns_ = columns;
   return true;
 }
