@@ -31,6 +31,8 @@ class Sink {
     endLine(bell);
   }
   void line(const Phrase& phrase) { part(phrase); endLine(); }
+  // A whole line given in both forms (put together by the caller), in
+  // `colour`.
   void line(const BothForms& text, int colour);
   void line(const Phrase& phrase, int colour, Bell bell = Bell::no) {
     part(phrase, colour);
@@ -60,6 +62,7 @@ class Sink {
     if (screen_) setColour(colour);
     part(phrase);
   }
+  // A part given in both forms.
   void part(BothForms text) {
     if (screen_) {
       partBeside(text);

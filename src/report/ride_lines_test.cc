@@ -10,8 +10,12 @@
 namespace senrok {
 namespace {
 
+// What the lines leave on a screen and beside it, and what they write
+// without a screen (as the batch interface does) in each form, as UTF-8
+// with LF line ends.
 struct Printed {
   std::string screen, destination;
+  std::string direct[2];  // UTF-8, Shift-JIS
 };
 
 template <typename F>
@@ -20,7 +24,19 @@ Printed print(F&& f) {
   RecordingDestination destination;
   Sink sink(screen, destination);
   f(sink);
-  return {screen.log(), destination.text()};
+  Printed printed{screen.log(), destination.text(), {}};
+  for (bool sjis : {false, true}) {
+    MemoryStream stream;
+    {
+      StreamDestination out(stream, sjis);
+      Sink direct(out);
+      f(direct);
+    }
+    std::string text = sjis ? sjisToUtf8(stream.bytes()) : stream.bytes();
+    std::erase(text, '\r');
+    printed.direct[sjis] = text;
+  }
+  return printed;
 }
 
 TEST(RideLinesTest, TotalsLineHoursAndMinutes) {
@@ -39,8 +55,11 @@ TEST(RideLinesTest, TotalsLineHoursAndMinutes) {
   };
   for (const Case& c : cases) {
     Printed p = print([&](Sink& s) { printTotals(s, t, 5.0f, c.hours); });
-    EXPECT_EQ(p.destination, std::string("距離は   5.0km  所要時間は約") + c.time + "\n") << c.hours;
-    EXPECT_EQ(p.screen, std::string("<3>距離は   5.0km  所要時間は約") + c.time + "\n<7>");
+    std::string line = std::string("距離は   5.0km  所要時間は約") + c.time + "\n";
+    EXPECT_EQ(p.destination, line) << c.hours;
+    EXPECT_EQ(p.direct[0], line) << c.hours;
+    EXPECT_EQ(p.direct[1], line) << c.hours;
+    EXPECT_EQ(p.screen, "<3>" + line + "<7>");
   }
 }
 
@@ -65,6 +84,8 @@ TEST(RideLinesTest, FareBrackets) {
   for (const Case& c : cases) {
     Printed p = print([&](Sink& s) { printFare(s, t, c.km); });
     EXPECT_EQ(p.destination, c.fare ? std::string(c.fare) + "\n" : "") << c.km;
+    EXPECT_EQ(p.direct[0], p.destination) << c.km;
+    EXPECT_EQ(p.direct[1], p.destination) << c.km;
     if (c.fare) {
       EXPECT_EQ(p.screen, "<2>" + std::string(c.fare) + "\n<7>");
     }
@@ -102,18 +123,8 @@ TEST(RideLinesTest, RideLinesByKindAndTrains) {
   Printed p = print(printAll);
   EXPECT_EQ(p.destination, expected + longLine);
   EXPECT_EQ(p.screen, expected + longLine);
-  // Without a screen, each part goes straight out in either form.
-  for (bool sjis : {false, true}) {
-    MemoryStream stream;
-    {
-      StreamDestination out(stream, sjis);
-      Sink direct(out);
-      printAll(direct);
-    }
-    std::string text = sjis ? sjisToUtf8(stream.bytes()) : stream.bytes();
-    if (sjis) std::erase(text, '\r');
-    EXPECT_EQ(text, expected + longLine) << (sjis ? "Shift-JIS" : "UTF-8");
-  }
+  EXPECT_EQ(p.direct[0], expected + longLine);
+  EXPECT_EQ(p.direct[1], expected + longLine);
 }
 
 }  // namespace
