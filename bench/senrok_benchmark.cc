@@ -198,11 +198,17 @@ void BM_ScreenGridSharedCities(benchmark::State& state) {
 BENCHMARK(BM_ScreenGridSharedCities)->Unit(benchmark::kMillisecond);
 
 // The sweep as the interactive program makes it: beside a screen of cells,
-// each line copied for a printer that takes UTF-8.
+// each line copied for a printer that takes UTF-8, as a print job does.
 void BM_SweepSharedCitiesOnScreen(benchmark::State& state) {
   class Printer : public OutputDestination {
    public:
     void write(const Text& t) override { line += t; }
+    void writeBoth(std::string_view, std::string_view utf8) override {
+      appendSjisAsUtf8(waiting, line);
+      line.clear();
+      waiting += utf8;
+    }
+    bool takesUtf8() const override { return true; }
     void endLine() override {
       appendSjisAsUtf8(waiting, line);
       waiting += '\n';

@@ -17,6 +17,10 @@ class OutputDestination {
   virtual void writeBoth(std::string_view sjis, std::string_view /*utf8*/) { write(Text(sjis)); }
   // A line end (carriage return and line feed in a result file).
   virtual void endLine() = 0;
+  // Whether it keeps the UTF-8 form of what writeBoth gives it: a sink
+  // beside a screen then gathers each line in that form too, from the
+  // forms the fixed texts carry, so that they are not converted again.
+  virtual bool takesUtf8() const { return false; }
 };
 
 }  // namespace senrok

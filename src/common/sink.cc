@@ -1,5 +1,7 @@
 #include "common/sink.h"
 
+#include "common/sjis.h"
+
 namespace senrok {
 
 void Sink::setColour(int colour) {
@@ -12,11 +14,18 @@ void Sink::setColour(int colour) {
 void Sink::partBeside(const Text& text) {
   if (!text.empty()) screen_->write(text);
   pending_ += text;
+  if (gatherUtf8_) appendSjisAsUtf8(pendingUtf8_, text);
+}
+
+void Sink::partBeside(const Text& sjis, std::string_view utf8) {
+  if (!sjis.empty()) screen_->write(sjis);
+  pending_ += sjis;
+  if (gatherUtf8_) pendingUtf8_ += utf8;
 }
 
 void Sink::partBeside(const BothForms& text) {
   masked_.assign(text.sjis);  // its storage serves the next part
-  partBeside(masked_);
+  partBeside(masked_, text.utf8);
 }
 
 void Sink::line(const BothForms& text, int colour) {
@@ -70,7 +79,12 @@ void Sink::endLineBeside(Bell bell) {
     screen_->setColour(kWhite);
     lineColour_ = kNoColour;
   }
-  destination_.write(pending_);
+  if (gatherUtf8_) {
+    destination_.writeBoth(pending_, pendingUtf8_);
+    pendingUtf8_.clear();
+  } else {
+    destination_.write(pending_);
+  }
   pending_.clear();  // its storage serves the next line
   destination_.endLine();
 }

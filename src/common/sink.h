@@ -19,7 +19,8 @@ enum class Bell { no, yes };
 
 class Sink {
  public:
-  Sink(Screen& screen, OutputDestination& destination) : screen_(&screen), destination_(destination) {}
+  Sink(Screen& screen, OutputDestination& destination)
+      : screen_(&screen), destination_(destination), gatherUtf8_(destination.takesUtf8()) {}
   explicit Sink(OutputDestination& destination) : screen_(nullptr), destination_(destination) {}
 
   // A whole line on both sides: in the screen's current colour, or in
@@ -53,7 +54,7 @@ class Sink {
   }
   void part(const Phrase& phrase) {
     if (screen_) {
-      partBeside(phrase.sjis);
+      partBeside(phrase.sjis, phrase.utf8);
     } else {
       destination_.writeBoth(phrase.sjis, phrase.utf8);
     }
@@ -104,6 +105,7 @@ class Sink {
   void setColour(int colour);
   // With a screen: the part on the screen, kept for the destination.
   void partBeside(const Text& text);
+  void partBeside(const Text& sjis, std::string_view utf8);
   void partBeside(const BothForms& text);
   void endLineBeside(Bell bell);
   // Writes the values through `mask` into masked_; without a screen it
@@ -114,6 +116,10 @@ class Sink {
   OutputDestination& destination_;
   int lineColour_ = kNoColour;  // the colour the open line set, if any
   Text pending_;                // the open line's text for the destination
+  // With a screen, for a destination that takes UTF-8: the open line in
+  // that form too.
+  bool gatherUtf8_ = false;
+  std::string pendingUtf8_;
   Text masked_;                 // a part written through a mask
 };
 

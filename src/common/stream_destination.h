@@ -21,6 +21,7 @@ class StreamDestination : public OutputDestination {
   void write(const Text& text) override;
   void writeBoth(std::string_view sjis, std::string_view utf8) override;
   void endLine() override;
+  bool takesUtf8() const override { return !sjis_; }
   // Hands the whole lines written so far to the stream; a line still open
   // stays.
   void flush();

@@ -164,6 +164,13 @@ PrintJob::~PrintJob() {
 
 void PrintJob::write(const Text& text) { line_ += text; }
 
+void PrintJob::writeBoth(std::string_view, std::string_view utf8) {
+  // What came before it in Shift-JIS goes first.
+  appendSjisAsUtf8(waiting_, line_);
+  line_.clear();
+  waiting_ += utf8;
+}
+
 void PrintJob::endLine() {
   appendSjisAsUtf8(waiting_, line_);
   waiting_ += '\n';

@@ -62,7 +62,10 @@ class PrintJob : public OpenDestination {
   // Never fail: a job that went wrong drops the rest of its lines and says
   // so at the close. Throw Interrupted when a stop signal ends a wait.
   void write(const Text& text) override;
+  // The UTF-8 form, which is what the job is sent.
+  void writeBoth(std::string_view sjis, std::string_view utf8) override;
   void endLine() override;
+  bool takesUtf8() const override { return true; }
   // Ends the job and waits for its programs. When the last one (the
   // spooler) cannot be found or run, or the shell ends with 126 or 127,
   // the lines were dropped, as with a printer switched off. Any other

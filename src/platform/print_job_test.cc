@@ -50,8 +50,13 @@ class PrintJobTest : public ::testing::Test {
 TEST_F(PrintJobTest, OneJobOfUtf8LinesWithLineFeeds) {
   PrintJob job(shellPrintCommand("cat > '" + printed_ + "'; echo request id is 1"));
   writeLines(job);
+  // A text given in both forms goes as its UTF-8 form, after what came
+  // before it on the line.
+  job.write(sj("東京"));
+  job.writeBoth(sj("－"), "-");
+  job.endLine();
   job.close();
-  EXPECT_EQ(printed(), "東京－大阪間\n〓\n");
+  EXPECT_EQ(printed(), "東京－大阪間\n〓\n東京-\n");
 }
 
 TEST_F(PrintJobTest, ACycleThatWritesNothingStartsNoJob) {
