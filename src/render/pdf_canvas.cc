@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <numbers>
 #include <ostream>
@@ -47,6 +48,11 @@ std::string missingFontMessage() {
 }
 
 void releaseFontCaches() {
+  // Pango reads the font configuration on a thread of its own, which a
+  // canvas that drew no text never waited for: tearing the caches down
+  // while it runs loses what it reads, or trips cairo's own checks.
+  PangoFontMap* map = pango_cairo_font_map_get_default();
+  if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(map));  // waits for it
   pango_cairo_font_map_set_default(nullptr);
   cairo_debug_reset_static_data();
   FcFini();
