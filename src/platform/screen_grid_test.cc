@@ -125,6 +125,20 @@ TEST(ScreenGridTest, InvalidShiftJisAndControlBytesShowAsReplacementCharacters) 
 
 // A text goes in the quick way where it can; character by character it
 // must give the same cells and cursor.
+// The same cursor and the same cells, cell by cell.
+void expectSameScreen(const ScreenGrid& a, const ScreenGrid& b, int step) {
+  ASSERT_EQ(a.cursorRow(), b.cursorRow()) << step;
+  ASSERT_EQ(a.cursorColumn(), b.cursorColumn()) << step;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const Cell& x = a.cell(row, column);
+      const Cell& y = b.cell(row, column);
+      ASSERT_TRUE(x.code == y.code && x.colour == y.colour && x.columns == y.columns)
+          << "step " << step << " at " << row << "," << column;
+    }
+  }
+}
+
 TEST(ScreenGridTest, AWholeTextLeavesWhatItsCharactersOneByOneLeave) {
   const std::string pieces[] = {"a", " ", "~", sj("東"), sj("ｱ"), sj("─"), "\x1E", "\x07", "\x7F",
                                 "\x80", "\x93", "\x86\xA2", std::string(30, 'x'), sj("東京駅")};
@@ -147,16 +161,8 @@ TEST(ScreenGridTest, AWholeTextLeavesWhatItsCharactersOneByOneLeave) {
     for (int n = static_cast<int>(rng() % 6); n > 0; --n) text += pieces[rng() % std::size(pieces)];
     whole.write(text);
     forEachScreenCharacter(text, [&](const ScreenCharacter& c) { single.writeCharacter(c); });
-    ASSERT_EQ(whole.cursorRow(), single.cursorRow()) << step;
-    ASSERT_EQ(whole.cursorColumn(), single.cursorColumn()) << step;
-    for (int row = 1; row <= kScreenRows; ++row) {
-      for (int column = 1; column <= kScreenColumns; ++column) {
-        const Cell& a = whole.cell(row, column);
-        const Cell& b = single.cell(row, column);
-        ASSERT_TRUE(a.code == b.code && a.colour == b.colour && a.columns == b.columns)
-            << "step " << step << " at " << row << "," << column;
-      }
-    }
+    expectSameScreen(whole, single, step);
+    if (HasFatalFailure()) return;
   }
 }
 
@@ -171,18 +177,9 @@ TEST(ScreenGridTest, OutputKeptForLaterShowsWhatOutputLaidInAtOnceShows) {
   std::mt19937 rng(5);
   ScreenGrid later, atOnce;
   auto expectSame = [&](int step) {
-    ASSERT_EQ(later.cursorRow(), atOnce.cursorRow()) << step;
-    ASSERT_EQ(later.cursorColumn(), atOnce.cursorColumn()) << step;
     ASSERT_EQ(later.scrolls(), atOnce.scrolls()) << step;
     ASSERT_EQ(later.takeDirtyRows(), atOnce.takeDirtyRows()) << step;
-    for (int row = 1; row <= kScreenRows; ++row) {
-      for (int column = 1; column <= kScreenColumns; ++column) {
-        const Cell& a = later.cell(row, column);
-        const Cell& b = atOnce.cell(row, column);
-        ASSERT_TRUE(a.code == b.code && a.colour == b.colour && a.columns == b.columns)
-            << "step " << step << " at " << row << "," << column;
-      }
-    }
+    expectSameScreen(later, atOnce, step);
   };
   for (int step = 0; step < 40000; ++step) {
     unsigned what = rng() % 1000;
