@@ -113,13 +113,13 @@ expect_not_printed "a printer that fails" "print command: exit status 3" no
 keys q
 expect_ending 0
 
-# --- a command that takes no lines holds no write for long: the sweep, more
-# than a pipe holds, goes on without it after a few seconds
+# --- a command that takes no lines holds the program for a few seconds at
+# most: the sweep, which its pipe holds, goes on without it
 start 25 "SENROK_PRINTER=echo \$\$ >$PID_FILE; exec sleep 600"
 wait_for "$MENU"
 keys 2
 hit_any_key  # within wait_for's 20 s, though the sweep itself takes some
-expect_not_printed "a command that takes no lines" "print command: stopped taking lines" hit
+expect_not_printed "a command that takes no lines" "print command: did not end" hit
 expect_command_gone "a command that takes no lines"
 keys q
 expect_ending 0

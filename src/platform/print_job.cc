@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -158,6 +159,7 @@ PrintJob::~PrintJob() {
   for (Child& child : children_) {
     int status;
     if (!child.reaped && ::waitpid(child.pid, &status, WNOHANG) == child.pid) child.reaped = true;
+    closeFd(child.ended);
   }
   closeFd(errors_);
 }
@@ -277,7 +279,8 @@ void PrintJob::start() {
       break;
     }
     if (group == 0) group = pid;
-    children_.push_back({pid, name});
+    children_.push_back({pid, name, static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))});
+    if (children_.back().ended >= 0) ::fcntl(children_.back().ended, F_SETFD, FD_CLOEXEC);
   }
   int input = pipes[0][1];
   pipes[0][1] = -1;
@@ -290,6 +293,10 @@ void PrintJob::start() {
     return;
   }
   input_ = input;
+  // Room for a whole cycle's text while the command is still starting, so
+  // the output does not wait for it; where the system allows less, the
+  // pipe keeps the room it has.
+  ::fcntl(input_, F_SETPIPE_SZ, kPipeBytes);
   ::fcntl(input_, F_SETFL, ::fcntl(input_, F_GETFL) | O_NONBLOCK);
   ::fcntl(errors_, F_SETFL, ::fcntl(errors_, F_GETFL) | O_NONBLOCK);
 }
@@ -371,11 +378,22 @@ bool PrintJob::awaitEnd(int milliseconds, bool stopSignalsEnd) {
     }
     if (!running) return true;
     if (nowMilliseconds() >= deadline) return false;
-    // While the programs' errors can still come, their end wakes the wait
-    // (their error output closes with them); after that, only a short nap
-    // stands between a program's end and the wait seeing it.
-    pollfd fd = {errors_, POLLIN, 0};
-    if (::poll(&fd, errors_ >= 0 ? 1 : 0, errors_ >= 0 ? kSliceMilliseconds : kNapMilliseconds) > 0) readErrors();
+    // A program's end wakes the wait through its descriptor; where the
+    // system gives none, a short nap stands between its end and the wait
+    // seeing it. A stop is seen at the end of a slice.
+    std::vector<pollfd> fds;
+    bool napping = false;
+    if (errors_ >= 0) fds.push_back({errors_, POLLIN, 0});
+    for (const Child& child : children_) {
+      if (child.reaped) continue;
+      if (child.ended >= 0) {
+        fds.push_back({child.ended, POLLIN, 0});
+      } else {
+        napping = true;
+      }
+    }
+    int n = ::poll(fds.data(), fds.size(), napping ? kNapMilliseconds : kSliceMilliseconds);
+    if (n > 0 && errors_ >= 0 && fds[0].revents != 0) readErrors();
     if (stopSignalsEnd) throwIfStopped();
   }
 }
@@ -395,6 +413,7 @@ void PrintJob::reapAll() {
     while (!child.reaped) {
       if (::waitpid(child.pid, &child.status, 0) == child.pid || errno != EINTR) child.reaped = true;
     }
+    closeFd(child.ended);
   }
 }
 

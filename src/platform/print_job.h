@@ -40,7 +40,8 @@ PrintCommand shellPrintCommand(const std::string& commandLine);
 PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path);
 
 struct PrintLimits {
-  // A command that takes no byte for so long has stopped taking lines.
+  // A command that takes no byte for so long, once the pipe to it is full,
+  // has stopped taking lines.
   int stallMilliseconds = 5000;
   // From the end of the job's text to the end of every program.
   int endMilliseconds = 5000;
@@ -76,11 +77,15 @@ class PrintJob : public OpenDestination {
   void close() override;
 
   static constexpr size_t kSendBytes = 16 * 1024;
+  // The room asked for in the pipe to the command: the whole text of most
+  // cycles, so that their output never waits for the command to start.
+  static constexpr int kPipeBytes = 1024 * 1024;
 
  private:
   struct Child {
     pid_t pid;
     std::string name;  // as the failure messages call it
+    int ended;  // readable once the program has ended; -1 if none
     bool reaped = false;
     int status = 0;
   };

@@ -21,6 +21,8 @@ namespace {
 
 // Short limits, so a command that hangs costs the test a second, not ten.
 constexpr PrintLimits kShortLimits{300, 300, 300};
+// Calls of writeLines whose lines are more than the pipe to a job holds.
+constexpr int kFillingLines = 2 * PrintJob::kPipeBytes / 23;
 
 class PrintJobTest : public ::testing::Test {
  protected:
@@ -89,7 +91,7 @@ TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
   std::string pidFile = dir_ + "/pid";
   struct Case {
     std::string command;
-    int lines;  // 10000 fill a pipe
+    int lines;  // kFillingLines fill the pipe
     std::string reason;
   };
   const Case cases[] = {
@@ -98,8 +100,8 @@ TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
       {"cat >/dev/null; printf 'bad\\033[2Jname\\n' >&2; exit 1", 1, "bad [2Jname"},
       {"cat >/dev/null; exit 3", 1, "print command: exit status 3"},
       {"cat >/dev/null; kill -KILL $$", 1, "print command: Killed"},
-      {"echo $$ >" + pidFile + "; exec sleep 600", 10000, "print command: stopped taking lines"},
-      {"echo $$ >" + pidFile + "; cat >/dev/null; exec sleep 600", 10000, "print command: did not end"},
+      {"echo $$ >" + pidFile + "; exec sleep 600", kFillingLines, "print command: stopped taking lines"},
+      {"echo $$ >" + pidFile + "; cat >/dev/null; exec sleep 600", kFillingLines, "print command: did not end"},
       {"echo $$ >" + pidFile + "; cat >/dev/null; kill -STOP $$", 1, "print command: Stopped (signal)"},
   };
   for (const Case& c : cases) {
@@ -117,6 +119,15 @@ TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
       EXPECT_NE(::kill(std::atoi(pid.c_str()), 0), 0);
     }
   }
+}
+
+TEST_F(PrintJobTest, TheTextOfACycleDoesNotWaitForTheCommandToStart) {
+  PrintJob job(shellPrintCommand("sleep 1; cat > '" + printed_ + "'"));
+  auto begin = std::chrono::steady_clock::now();
+  for (int i = 0; i < kFillingLines / 4; ++i) writeLines(job);  // half the pipe
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
+  job.close();
+  EXPECT_EQ(printed().size(), static_cast<size_t>(kFillingLines / 4) * 23);
 }
 
 TEST_F(PrintJobTest, ACommandThatStopsReadingEarlyFailsEvenWhenItEndsWell) {
@@ -146,7 +157,7 @@ TEST_F(PrintJobTest, ASpoolerThatCannotStartDropsTheLines) {
   for (const PrintCommand& command : commands) {
     SCOPED_TRACE(command.programs.back()[0]);
     PrintJob job(command);
-    for (int i = 0; i < 2000; ++i) writeLines(job);  // more than a pipe holds
+    for (int i = 0; i < kFillingLines; ++i) writeLines(job);
     EXPECT_NO_THROW(job.close());
   }
   EXPECT_FALSE(printedExists()) << "the filter ran without a spooler";
