@@ -36,6 +36,20 @@ inline size_t decodeSjisCharacter(const unsigned char* p, const unsigned char* e
   return 1;
 }
 
+// Whether `sjis` ends where a character ends: not with a byte that could
+// begin a character of two bytes with the byte after it. Texts written
+// one after another read as each alone does only where each ends so.
+inline bool endsWhole(std::string_view sjis) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(sjis.data());
+  const unsigned char* end = p + sjis.size();
+  while (p < end) {
+    if (p + 1 == end) return kSjisLeadRow[*p] < 0;
+    char32_t code;
+    p += decodeSjisCharacter(p, end, code);
+  }
+  return true;
+}
+
 // Calls visit(code) for each character of `sjis` in order, in one pass.
 template <typename Visit>
 void forEachSjisCharacter(std::string_view sjis, Visit&& visit) {

@@ -58,7 +58,13 @@ RideWriter::RideWriter(const RailwayTables& tables, const StretchIndex& stretche
   for (int L = 1; L <= tables.lineCount; ++L) {
     const Line& l = tables.line[L];
     LinePieces& pieces = lines_[static_cast<size_t>(L - 1)];
-    keep(pieces.opening, l.kind != kKindShinkansen ? l.name + words_.via.sjis + tables.kindName[l.kind] : l.name);
+    // The name and the kind go out as one text only where the name's last
+    // character cannot take the first byte of "経由の".
+    if (l.kind == kKindShinkansen) {
+      keep(pieces.opening, l.name);
+    } else if (endsWhole(l.name)) {
+      keep(pieces.opening, l.name + words_.via.sjis + tables.kindName[l.kind]);
+    }
     for (int k = 1; k <= kMaxTrains; ++k) keep(pieces.train[static_cast<size_t>(k)], words_.separator.sjis + l.trainName[k]);
   }
   // The stores are read only from now on: no room to spare.

@@ -16,6 +16,7 @@ namespace {
 struct Printed {
   std::string screen, destination;
   std::string direct[2];  // UTF-8, Shift-JIS
+  std::string printer;  // beside a screen, to a destination that takes UTF-8
 };
 
 template <typename F>
@@ -24,7 +25,17 @@ Printed print(F&& f) {
   RecordingDestination destination;
   Sink sink(screen, destination);
   f(sink);
-  Printed printed{screen.log(), destination.text(), {}};
+  Printed printed{screen.log(), destination.text(), {}, {}};
+  {
+    RecordingScreen beside;
+    MemoryStream stream;
+    {
+      StreamDestination out(stream, false);
+      Sink printer(beside, out);
+      f(printer);
+    }
+    printed.printer = stream.bytes();
+  }
   for (bool sjis : {false, true}) {
     MemoryStream stream;
     {
@@ -125,6 +136,24 @@ TEST(RideLinesTest, RideLinesByKindAndTrains) {
   EXPECT_EQ(p.screen, expected + longLine);
   EXPECT_EQ(p.direct[0], expected + longLine);
   EXPECT_EQ(p.direct[1], expected + longLine);
+  EXPECT_EQ(p.printer, expected + longLine);
+}
+
+// A name that ends in the first byte of a two-byte character shows that
+// byte alone, as every part of a line does: it takes nothing from the text
+// after it. The Shift-JIS bytes are the same either way.
+TEST(RideLinesTest, ANameEndingInHalfACharacterTakesNothingFromTheTextAfterIt) {
+  auto t = loadNetwork("在来線\n快\n4\n1\nA,,0\nB,,10\nE\n60\nEOF\n");
+  t->line[1].name += '\x81';             // "\x81\x8C" would be a character
+  t->line[1].trainName[1] += '\x81';
+  StretchIndex stretches(*t);
+  RideWriter rides(*t, stretches);
+  Printed p = print([&](Sink& s) { rides.printRideLine(s, Leg{{1}, {1}, {2}}); });
+  const std::string expected = "A－B間は、在来線\uFFFD経由の快速快\uFFFD号にて\n";
+  EXPECT_EQ(p.screen, expected);
+  EXPECT_EQ(p.direct[0], expected);
+  EXPECT_EQ(p.printer, expected);
+  EXPECT_EQ(p.direct[1], p.destination);
 }
 
 }  // namespace
