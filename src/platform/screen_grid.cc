@@ -10,14 +10,38 @@ namespace {
 
 constexpr unsigned kAllRows = (1u << kScreenRows) - 1;
 
+// The columns a byte takes at most on its own: one for printable ASCII and
+// half-width katakana, two for any other (a byte that begins no character
+// shows as one of one or two columns, and so does a control); a byte that
+// begins a character of two bytes counts two, and the byte after it one or
+// two more. The cursor-up control is marked as well.
+constexpr unsigned kCursorUpMark = 4;
+constexpr std::array<uint8_t, 256> kLooseColumns = [] {
+  std::array<uint8_t, 256> columns{};
+  for (int b = 0; b < 256; ++b) columns[b] = (b >= 0x20 && b < 0x7F) || (b >= 0xA1 && b <= 0xDF) ? 1 : 2;
+  columns[static_cast<unsigned char>(kCursorUp)] |= kCursorUpMark;
+  return columns;
+}();
+
+// The columns at most, character by character: two for a character of two
+// bytes, and for a byte alone what kLooseColumns says.
+int closeColumns(std::string_view text) {
+  int columns = 0;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* end = p + text.size();
+  while (p < end) {
+    char32_t code;
+    size_t length = decodeSjisCharacter(p, end, code);
+    columns += length == 2 ? 2 : kLooseColumns[*p] & 3;
+    p += length;
+  }
+  return columns;
+}
+
 }  // namespace
 
 void ScreenGrid::write(const Text& text) {
-  if (kept_.empty() && !keptFromBottom_) {  // keeping starts from the cells
-    keptRow_ = row_;
-    keptColumns_ = column_ - 1;
-    keptUp_ = false;
-  }
+  if (kept_.empty() && !keptFromBottom_) startKeeping();
   makeRoom(text.size());
   if (!keep(text)) {
     settle();
@@ -29,31 +53,52 @@ void ScreenGrid::write(const Text& text) {
   keptUp_ = text.back() == kCursorUp;
 }
 
+void ScreenGrid::startKeeping() {
+  keptRow_ = row_;
+  keptColumns_ = column_ - 1;
+  keptUp_ = false;
+}
+
 bool ScreenGrid::keep(const Text& text) {
   if (text.empty() || keptUp_) return false;
-  // The columns at most, from the bytes alone: one for printable ASCII
-  // and half-width katakana, two for any other byte (a character of two
-  // bytes takes two columns, a byte that begins none one or two).
+  // First a bound from the bytes alone, which is enough for most text;
+  // where it is not, one character by character, for the whole row kept so
+  // far, text by text as each is laid.
   int columns = keptColumns_;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
-  const unsigned char* end = p + text.size();
-  for (; p < end; ++p) {
-    unsigned char b = *p;
-    columns += (b >= 0x20 && b < 0x7F) || (b >= 0xA1 && b <= 0xDF) ? 1 : 2;
+  unsigned marks = 0;
+  for (unsigned char b : text) {
+    columns += kLooseColumns[b] & 3;
+    marks |= kLooseColumns[b];
   }
-  if (columns >= kScreenColumns) return false;
   // A cursor up only at the end, ahead of the line end that comes back.
-  const void* up = std::memchr(text.data(), kCursorUp, text.size());
-  if (up && (up != &text.back() || keptRow_ < 2)) return false;
+  if ((marks & kCursorUpMark) != 0) {
+    const void* up = std::memchr(text.data(), kCursorUp, text.size());
+    if (up != &text.back() || keptRow_ < 2) return false;
+  }
+  if (columns >= kScreenColumns) {
+    columns = keptRowColumns() + closeColumns(text);
+    if (columns >= kScreenColumns) return false;
+  }
   keptColumns_ = columns;
   return true;
 }
 
-void ScreenGrid::newline() {
-  if (kept_.empty() && !keptFromBottom_) {
-    keptRow_ = row_;
-    keptUp_ = false;
+int ScreenGrid::keptRowColumns() const {
+  // The row's kept texts follow the last kept line end; before any, the
+  // row started where the cursor stood in the cells, or at the start of
+  // the bottom row when what came before was dropped.
+  size_t n = kept_.size();
+  size_t at = keptText_.size();
+  while (n > 0 && !kept_[n - 1].lineEnd) at -= kept_[--n].bytes;
+  int columns = n == 0 && !keptFromBottom_ ? column_ - 1 : 0;
+  for (; n < kept_.size(); at += kept_[n++].bytes) {
+    columns += closeColumns(std::string_view(keptText_).substr(at, kept_[n].bytes));
   }
+  return columns;
+}
+
+void ScreenGrid::newline() {
+  if (kept_.empty() && !keptFromBottom_) startKeeping();
   makeRoom(0);
   kept_.push_back({0, static_cast<int16_t>(colour_), true});
   keptColumns_ = 0;
@@ -117,10 +162,7 @@ void ScreenGrid::settle() {
   keptText_.clear();
   keptScrolls_.clear();
   keptFromBottom_ = false;
-  // Keeping starts again from the cells.
-  keptRow_ = row_;
-  keptColumns_ = column_ - 1;
-  keptUp_ = false;
+  startKeeping();  // again from the cells
 }
 
 void ScreenGrid::layText(std::string_view text) {

@@ -96,6 +96,10 @@ class ScreenGrid {
   // and moves the cursor up at most at its end, ahead of a line end that
   // comes back down.
   bool keep(const Text& text);
+  // The kept output's reckoning when it starts from the cells.
+  void startKeeping();
+  // The columns of the row being written at most, character by character.
+  int keptRowColumns() const;
   // Drops the kept output before the last kKeptScrolls scrolls, which
   // leaves the cursor at the bottom row.
   void dropUnseen();
@@ -128,6 +132,7 @@ class ScreenGrid {
   int keptRow_ = 1;
   int keptColumns_ = 0;
   bool keptUp_ = false;
+
   std::vector<uint32_t> keptScrolls_;
 
   std::array<Cell, kScreenRows * kScreenColumns> cells_;
