@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/short_copy.h"
 #include "platform/utf8.h"
 
 namespace senrok {
@@ -10,21 +11,53 @@ namespace {
 
 constexpr unsigned kAllRows = (1u << kScreenRows) - 1;
 
-// The columns a byte takes at most on its own: one for printable ASCII and
-// half-width katakana, two for any other (a byte that begins no character
-// shows as one of one or two columns, and so does a control); a byte that
-// begins a character of two bytes counts two, and the byte after it one or
-// two more. The cursor-up control is marked as well.
-constexpr unsigned kCursorUpMark = 4;
-constexpr std::array<uint8_t, 256> kLooseColumns = [] {
-  std::array<uint8_t, 256> columns{};
-  for (int b = 0; b < 256; ++b) columns[b] = (b >= 0x20 && b < 0x7F) || (b >= 0xA1 && b <= 0xDF) ? 1 : 2;
-  columns[static_cast<unsigned char>(kCursorUp)] |= kCursorUpMark;
+// Eight bytes at a time, as one word.
+constexpr uint64_t kEveryByte = 0x0101010101010101;
+constexpr uint64_t kHighBits = 0x8080808080808080;
+
+// The high bit of each byte whose low seven bits are at least m (1..127).
+constexpr uint64_t atLeast(uint64_t low7, unsigned m) { return (low7 + kEveryByte * (128 - m)) & kHighBits; }
+
+// How many of the word's bytes take one column at most on their own:
+// printable ASCII (0x20 to 0x7E) and half-width katakana (0xA1 to 0xDF).
+int narrowBytes(uint64_t word) {
+  uint64_t low7 = word & ~kHighBits;
+  uint64_t ascii = atLeast(low7, 0x20) & ~atLeast(low7, 0x7F) & ~word;
+  uint64_t katakana = atLeast(low7, 0x21) & ~atLeast(low7, 0x60) & word;
+  return static_cast<int>((((ascii | katakana) >> 7) * kEveryByte) >> 56);
+}
+
+bool hasCursorUp(uint64_t word) {
+  uint64_t zeroWhereUp = word ^ (kEveryByte * static_cast<unsigned char>(kCursorUp));
+  return ((zeroWhereUp - kEveryByte) & ~zeroWhereUp & kHighBits) != 0;
+}
+
+// The columns at most, from the bytes alone: one for a narrow byte (see
+// narrowBytes), two for any other (a byte that begins no character shows
+// as one of one or two columns, and so does a control; a character of two
+// bytes takes two). Whether the text holds the cursor-up control, too.
+int looseColumns(std::string_view text, bool& cursorUp) {
+  const char* p = text.data();
+  size_t left = text.size();
+  int columns = 2 * static_cast<int>(left);
+  uint64_t word;
+  for (; left >= 8; p += 8, left -= 8) {
+    std::memcpy(&word, p, 8);
+    columns -= narrowBytes(word);
+    cursorUp = cursorUp || hasCursorUp(word);
+  }
+  if (left > 0) {
+    char last[8] = {};  // a zero byte is neither narrow nor the cursor up
+    copyShort(last, p, left);
+    std::memcpy(&word, last, 8);
+    columns -= narrowBytes(word);
+    cursorUp = cursorUp || hasCursorUp(word);
+  }
   return columns;
-}();
+}
 
 // The columns at most, character by character: two for a character of two
-// bytes, and for a byte alone what kLooseColumns says.
+// bytes, and for a byte alone what looseColumns counts.
 int closeColumns(std::string_view text) {
   int columns = 0;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -32,7 +65,8 @@ int closeColumns(std::string_view text) {
   while (p < end) {
     char32_t code;
     size_t length = decodeSjisCharacter(p, end, code);
-    columns += length == 2 ? 2 : kLooseColumns[*p] & 3;
+    bool narrow = length == 1 && ((*p >= 0x20 && *p < 0x7F) || (*p >= 0xA1 && *p <= 0xDF));
+    columns += narrow ? 1 : 2;
     p += length;
   }
   return columns;
@@ -64,14 +98,10 @@ bool ScreenGrid::keep(const Text& text) {
   // First a bound from the bytes alone, which is enough for most text;
   // where it is not, one character by character, for the whole row kept so
   // far, text by text as each is laid.
-  int columns = keptColumns_;
-  unsigned marks = 0;
-  for (unsigned char b : text) {
-    columns += kLooseColumns[b] & 3;
-    marks |= kLooseColumns[b];
-  }
+  bool cursorUp = false;
+  int columns = keptColumns_ + looseColumns(text, cursorUp);
   // A cursor up only at the end, ahead of the line end that comes back.
-  if ((marks & kCursorUpMark) != 0) {
+  if (cursorUp) {
     const void* up = std::memchr(text.data(), kCursorUp, text.size());
     if (up != &text.back() || keptRow_ < 2) return false;
   }
