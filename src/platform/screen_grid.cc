@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/short_copy.h"
 #include "platform/utf8.h"
 
 namespace senrok {
@@ -47,9 +46,11 @@ int looseColumns(std::string_view text, bool& cursorUp) {
     cursorUp = cursorUp || hasCursorUp(word);
   }
   if (left > 0) {
-    char last[8] = {};  // a zero byte is neither narrow nor the cursor up
-    copyShort(last, p, left);
-    std::memcpy(&word, last, 8);
+    // Put together in a register: bytes stored and read back as a word
+    // would keep the processor waiting. A zero byte is neither narrow nor
+    // the cursor up.
+    word = 0;
+    for (size_t i = 0; i < left; ++i) word |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
     columns -= narrowBytes(word);
     cursorUp = cursorUp || hasCursorUp(word);
   }
