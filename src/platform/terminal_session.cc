@@ -74,6 +74,13 @@ TerminalSession::TerminalSession() : screen_(newterm(nullptr, stdout, stdin)) {
   // A frame goes out whole even when keys wait, and drawing it asks the
   // terminal nothing.
   typeahead(-1);
+  // Until the screen has once been left and taken up again, this curses
+  // sends every cursor move at once, so a frame goes out in a write per
+  // row; left before anything is drawn, the screen sends each frame in a
+  // few writes, as it does after a suspend.
+  def_prog_mode();
+  endwin();
+  refresh();
   activeSession = this;
   previousTerminate = std::set_terminate(restoreThenTerminate);
 }
