@@ -4,6 +4,7 @@
 
 #include "common/mask.h"
 #include "common/numbers.h"
+#include "common/short_copy.h"
 #include "common/sjis.h"
 #include "data/fare.h"
 #include "data/stretch.h"
@@ -62,10 +63,16 @@ RideWriter::RideWriter(const RailwayTables& tables, const StretchIndex& stretche
     // character cannot take the first byte of "経由の".
     if (l.kind == kKindShinkansen) {
       keep(pieces.opening, l.name);
+      pieces.openingJoins = pieces.opening.kept && endsWhole(l.name);
     } else if (endsWhole(l.name)) {
       keep(pieces.opening, l.name + words_.via.sjis + tables.kindName[l.kind]);
+      pieces.openingJoins = pieces.opening.kept && endsWhole(tables.kindName[l.kind]);
     }
-    for (int k = 1; k <= kMaxTrains; ++k) keep(pieces.train[static_cast<size_t>(k)], words_.separator.sjis + l.trainName[k]);
+    for (int k = 1; k <= kMaxTrains; ++k) {
+      Piece& train = pieces.train[static_cast<size_t>(k)];
+      keep(train, words_.separator.sjis + l.trainName[k]);
+      if (train.kept && endsWhole(l.trainName[k])) pieces.trainsJoining |= TrainSlots{1} << (k - 1);
+    }
   }
   // The stores are read only from now on: no room to spare.
   sjis_.shrink_to_fit();
@@ -76,6 +83,11 @@ void RideWriter::writeDescription(Sink& sink, const Leg& leg) const {
   const RideWords& w = words_;
   const Line& l = tables_.line[leg.line.value];
   const LinePieces& pieces = lines_[static_cast<size_t>(leg.line.value - 1)];
+  TrainSlots slots = stretches_.trainSlots(leg.line.value, leg.board.value, leg.alight.value);
+  if (pieces.openingJoins && (slots & ~pieces.trainsJoining) == 0) {
+    writeJoined(sink, pieces, slots);
+    return;
+  }
   if (pieces.opening.kept) {
     sink.part(forms(pieces.opening));
   } else {
@@ -85,7 +97,6 @@ void RideWriter::writeDescription(Sink& sink, const Leg& leg) const {
       sink.part(tables_.kindName[l.kind]);
     }
   }
-  TrainSlots slots = stretches_.trainSlots(leg.line.value, leg.board.value, leg.alight.value);
   // "号" follows the trains' text unless that is empty.
   bool wroteTrains = (slots & (slots - 1)) != 0;  // a separator at least
   for (bool first = true; slots != 0; slots &= slots - 1, first = false) {
@@ -102,6 +113,30 @@ void RideWriter::writeDescription(Sink& sink, const Leg& leg) const {
     }
   }
   sink.part(wroteTrains ? w.trainsBy : w.by);
+}
+
+void RideWriter::writeJoined(Sink& sink, const LinePieces& pieces, TrainSlots slots) const {
+  const RideWords& w = words_;
+  // A kept piece has at most 64 bytes, three times as many in UTF-8.
+  constexpr size_t kRoom = (kMaxTrains + 2) * 64;
+  char sjis[kRoom], utf8[3 * kRoom];
+  size_t sjisSize = 0, utf8Size = 0;
+  auto put = [&](BothForms text) {
+    copyShort(sjis + sjisSize, text.sjis.data(), text.sjis.size());
+    copyShort(utf8 + utf8Size, text.utf8.data(), text.utf8.size());
+    sjisSize += text.sjis.size();
+    utf8Size += text.utf8.size();
+  };
+  put(forms(pieces.opening));
+  bool wroteTrains = (slots & (slots - 1)) != 0;  // a separator at least
+  for (bool first = true; slots != 0; slots &= slots - 1, first = false) {
+    const Piece& train = pieces.train[static_cast<size_t>(std::countr_zero(slots) + 1)];
+    put(first ? forms(train, w.separator.sjis.size(), w.separator.utf8.size()) : forms(train));
+    wroteTrains = wroteTrains || train.sjisSize > w.separator.sjis.size();
+  }
+  const Phrase& by = wroteTrains ? w.trainsBy : w.by;
+  put({by.sjis, by.utf8});
+  sink.part(BothForms{{sjis, sjisSize}, {utf8, utf8Size}});
 }
 
 void RideWriter::printRideLine(Sink& sink, const Leg& leg) const {

@@ -49,7 +49,14 @@ class RideWriter {
   struct LinePieces {
     Piece opening;                    // "<name>経由の<kind>", or the name alone
     std::array<Piece, kMaxTrains + 1> train;  // "・<name>" by slot
+    // Whether the opening, and which trains (bit k-1 for slot k), are kept
+    // and end where a character ends, so that a description made of them
+    // goes out as one text that reads as its parts one by one do.
+    bool openingJoins = false;
+    TrainSlots trainsJoining = 0;
   };
+  // The description as one text, where every piece of it joins.
+  void writeJoined(Sink& sink, const LinePieces& pieces, TrainSlots slots) const;
 
   BothForms forms(const Piece& piece, size_t skipSjis = 0, size_t skipUtf8 = 0) const {
     return {{sjis_.data() + piece.sjisAt + skipSjis, piece.sjisSize - skipSjis},

@@ -143,13 +143,25 @@ TEST(RideLinesTest, RideLinesByKindAndTrains) {
 // byte alone, as every part of a line does: it takes nothing from the text
 // after it. The Shift-JIS bytes are the same either way.
 TEST(RideLinesTest, ANameEndingInHalfACharacterTakesNothingFromTheTextAfterIt) {
-  auto t = loadNetwork("在来線\n快\n4\n1\nA,,0\nB,,10\nE\n60\nEOF\n");
+  auto t = loadNetwork(
+      "在来線\n快\n4\n1\nA,,0\nB,,10\nE\n60\n"
+      "新線\n甲・乙\n1\n1,1\nA,,0\nB,,10\nE\n60\n"
+      "三線\n丙\n3\n1\nA,,0\nB,,10\nE\n60\nEOF\n");
   t->line[1].name += '\x81';             // "\x81\x8C" would be a character
   t->line[1].trainName[1] += '\x81';
+  t->line[2].trainName[1] += '\x81';     // "\x81\x81" would be one
+  t->kindName[3] += '\x81';
   StretchIndex stretches(*t);
   RideWriter rides(*t, stretches);
-  Printed p = print([&](Sink& s) { rides.printRideLine(s, Leg{{1}, {1}, {2}}); });
-  const std::string expected = "A－B間は、在来線\uFFFD経由の快速快\uFFFD号にて\n";
+  Printed p = print([&](Sink& s) {
+    rides.printRideLine(s, Leg{{1}, {1}, {2}});
+    rides.printRideLine(s, Leg{{2}, {1}, {2}});
+    rides.printRideLine(s, Leg{{3}, {1}, {2}});
+  });
+  const std::string expected =
+      "A－B間は、在来線\uFFFD経由の快速快\uFFFD号にて\n"
+      "A－B間は、新線甲\uFFFD・乙号にて\n"
+      "A－B間は、三線経由の急行\uFFFD丙号にて\n";
   EXPECT_EQ(p.screen, expected);
   EXPECT_EQ(p.direct[0], expected);
   EXPECT_EQ(p.printer, expected);
