@@ -114,6 +114,7 @@ size_t utf8Room(std::string_view sjis) {
 }
 
 void appendSjisAsUtf8(std::string& out, std::string_view sjis) {
+  if (sjis.empty()) return;  // as the line a destination gathers often is
   // Written in place into the room it needs, then cut to what it took.
   size_t start = out.size();
   out.resize(start + utf8Room(sjis));
