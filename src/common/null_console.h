@@ -10,7 +10,7 @@ namespace senrok {
 
 class NullScreen : public Screen {
  public:
-  void write(const Text&) override {}
+  void write(std::string_view) override {}
   void newline() override {}
   void setColour(int) override {}
   void moveTo(int, int) override {}

@@ -1,6 +1,8 @@
 // The 80 x 25 colour text screen every subsystem writes on.
 #pragma once
 
+#include <string_view>
+
 #include "common/text.h"
 
 namespace senrok {
@@ -25,7 +27,7 @@ class Screen {
   // Shift-JIS text at the cursor in the current colour; kCursorUp inside it
   // moves the cursor up. Writing past the right edge wraps, past the bottom
   // row scrolls.
-  virtual void write(const Text& text) = 0;
+  virtual void write(std::string_view text) = 0;
   // Cursor to column 1 of the next row, scrolling at the bottom.
   virtual void newline() = 0;
   virtual void setColour(int colour) = 0;

@@ -17,16 +17,13 @@ void Sink::partBeside(const Text& text) {
   if (gatherUtf8_) appendSjisAsUtf8(pendingUtf8_, text);
 }
 
-void Sink::partBeside(const Text& sjis, std::string_view utf8) {
+void Sink::partBeside(std::string_view sjis, std::string_view utf8) {
   if (!sjis.empty()) screen_->write(sjis);
   pending_ += sjis;
   if (gatherUtf8_) pendingUtf8_ += utf8;
 }
 
-void Sink::partBeside(const BothForms& text) {
-  masked_.assign(text.sjis);  // its storage serves the next part
-  partBeside(masked_, text.utf8);
-}
+void Sink::partBeside(const BothForms& text) { partBeside(text.sjis, text.utf8); }
 
 void Sink::line(const BothForms& text, int colour) {
   if (screen_) {

@@ -105,7 +105,7 @@ class Sink {
   void setColour(int colour);
   // With a screen: the part on the screen, kept for the destination.
   void partBeside(const Text& text);
-  void partBeside(const Text& sjis, std::string_view utf8);
+  void partBeside(std::string_view sjis, std::string_view utf8);
   void partBeside(const BothForms& text);
   void endLineBeside(Bell bell);
   // Writes the values through `mask` into masked_; without a screen it

@@ -75,7 +75,7 @@ int closeColumns(std::string_view text) {
 
 }  // namespace
 
-void ScreenGrid::write(const Text& text) {
+void ScreenGrid::write(std::string_view text) {
   if (kept_.empty() && !keptFromBottom_) startKeeping();
   makeRoom(text.size());
   if (!keep(text)) {
@@ -94,7 +94,7 @@ void ScreenGrid::startKeeping() {
   keptUp_ = false;
 }
 
-bool ScreenGrid::keep(const Text& text) {
+bool ScreenGrid::keep(std::string_view text) {
   if (text.empty() || keptUp_) return false;
   // First a bound from the bytes alone, which is enough for most text;
   // where it is not, one character by character, for the whole row kept so

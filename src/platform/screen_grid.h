@@ -41,7 +41,7 @@ class ScreenGrid {
   // does not fit before the right edge starts the next row; after the last
   // column the cursor goes to the start of the next row at once, scrolling
   // at the bottom.
-  void write(const Text& text);
+  void write(std::string_view text);
   void writeCharacter(const ScreenCharacter& character);
   void newline();
   void moveTo(int row, int column);  // clamped to the screen
@@ -95,7 +95,7 @@ class ScreenGrid {
   // row by itself (it stays within the row, by a bound on its columns),
   // and moves the cursor up at most at its end, ahead of a line end that
   // comes back down.
-  bool keep(const Text& text);
+  bool keep(std::string_view text);
   // The kept output's reckoning when it starts from the cells.
   void startKeeping();
   // The columns of the row being written at most, character by character.

@@ -14,7 +14,7 @@ TerminalScreen::TerminalScreen() { colours_.use(background_); }
 
 TerminalScreen::~TerminalScreen() { present(); }
 
-void TerminalScreen::write(const Text& text) {
+void TerminalScreen::write(std::string_view text) {
   throwIfStopped();
   grid_.write(text);
   presentWhenDue();

@@ -28,7 +28,7 @@ class TerminalScreen : public ConsoleScreen {
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
-  void write(const Text& text) override;
+  void write(std::string_view text) override;
   void newline() override;
   void setColour(int colour) override;
   void moveTo(int row, int column) override;

@@ -21,7 +21,7 @@ struct ScreenShot {
 
 class MemoryScreen : public ConsoleScreen {
  public:
-  void write(const Text& text) override { grid_.write(text); }
+  void write(std::string_view text) override { grid_.write(text); }
   void newline() override { grid_.newline(); }
   void setColour(int colour) override { grid_.setColour(colour); }
   void moveTo(int row, int column) override { grid_.moveTo(row, column); }

@@ -15,7 +15,7 @@ namespace senrok {
 // cursor-up character, "<r,c>" a cursor move, "<clear>", "\n" a newline.
 class RecordingScreen : public Screen {
  public:
-  void write(const Text& text) override {
+  void write(std::string_view text) override {
     for (char c : text) {
       if (c == kCursorUp) {
         flushText();
