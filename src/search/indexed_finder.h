@@ -15,8 +15,10 @@
 
 namespace senrok {
 
-// A station name's id; the same name on any line has the same id.
-enum class StationId : int32_t { none = -1 };
+// A station name's id; the same name on any line has the same id. There
+// are at most as many names as stations, 99 lines of 30.
+enum class StationId : int16_t { none = -1 };
+static_assert(kMaxLines * kMaxStations <= INT16_MAX);
 
 class IndexedFinder : public JourneyFinder {
  public:
