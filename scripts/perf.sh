@@ -83,7 +83,9 @@ print("|---|---|---|---|---|---|---|")
 for name, dat, pair in networks:
     query, sweep = paired(dat, [bin, "--query"] + pair, [bin, "--sweep"], 150)
     result = output_bytes(dat, ["--sweep"])
-    screen = terminal(dat, "sweep")
+    # Five runs: a run now and then takes half as long again, when the
+    # print command's shell and cat start slowly beside tmux on two cores.
+    screen = terminal(dat, "sweep", runs=5)
     print(f"| {name} ({' '.join(pair)}) | {query / 1000:.2f} ms | {sweep / 1000:.2f} ms | {sweep / query:.2f} | "
           f"{screen['seconds'] * 1000:.1f} ms | {screen['seconds'] * 1e6 / sweep:.2f} | "
           f"{screen['bytes']} / {result} = {screen['bytes'] / result:.3f} |")
