@@ -150,6 +150,13 @@ void BM_SweepWorstCase(benchmark::State& s) { sweep(s, worstCase()); }
 void BM_SweepSample(benchmark::State& s) { sweep(s, sample()); }
 // Some 10,000 through journeys and 1.2 MB of results: the report path.
 void BM_SweepSharedCities(benchmark::State& s) { sweep(s, sharedCities()); }
+// One sweep of the shared-cities network, written through `sink`.
+void sweepSharedCities(JourneySearch& search, Sink& sink) {
+  NullKeyboard keyboard;
+  NullBuzzer buzzer;
+  sweepMajorCities(sharedCities(), search, sink, keyboard, buzzer);
+}
+
 // The same as the batch interface writes it: straight to a stream, in UTF-8.
 void BM_SweepSharedCitiesToStream(benchmark::State& state) {
   class CountingStream : public ByteStream {
@@ -162,9 +169,7 @@ void BM_SweepSharedCitiesToStream(benchmark::State& state) {
   JourneySearch search(sharedCities());
   StreamDestination out(stream, false);
   Sink sink(out);
-  NullKeyboard keyboard;
-  NullBuzzer buzzer;
-  for (auto _ : state) sweepMajorCities(sharedCities(), search, sink, keyboard, buzzer);
+  for (auto _ : state) sweepSharedCities(search, sink);
 }
 BENCHMARK(BM_SweepSharedCitiesToStream)->Unit(benchmark::kMillisecond);
 
@@ -184,9 +189,7 @@ void BM_ScreenGridSharedCities(benchmark::State& state) {
   JourneySearch search(sharedCities());
   NullScreen screen;
   Sink sink(screen, lines);
-  NullKeyboard keyboard;
-  NullBuzzer buzzer;
-  sweepMajorCities(sharedCities(), search, sink, keyboard, buzzer);
+  sweepSharedCities(search, sink);
   ScreenGrid grid;
   for (auto _ : state) {
     for (const Text& line : lines.lines) {
@@ -221,10 +224,8 @@ void BM_SweepSharedCitiesOnScreen(benchmark::State& state) {
   JourneySearch search(sharedCities());
   MemoryScreen screen;
   Sink sink(screen, printer);
-  NullKeyboard keyboard;
-  NullBuzzer buzzer;
   for (auto _ : state) {
-    sweepMajorCities(sharedCities(), search, sink, keyboard, buzzer);
+    sweepSharedCities(search, sink);
     benchmark::DoNotOptimize(screen.cursorRow());  // the last frame's cells
   }
 }
