@@ -1,8 +1,10 @@
 #include "common/item_reader.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "common/error.h"
 #include "common/numbers.h"
@@ -42,6 +44,23 @@ std::string cNumberText(std::string_view s) {
     if (c == 'D' || c == 'd') c = 'E';
   }
   return text;
+}
+
+// The same nearest value as the C library's reading, through from_chars:
+// the C library's reader works in arbitrary precision with tables of its
+// own, and a load would bring all that into memory for a few hundred
+// distances. What from_chars leaves (a value out of range, a D exponent)
+// goes to the C library as before.
+template <typename Number, Number (*cRead)(const char*, char**)>
+Number readDecimal(std::string_view text) {
+  std::string_view unsigned_ = !text.empty() && text[0] == '+' ? text.substr(1) : text;
+  if (unsigned_.find_first_of("Dd") == std::string_view::npos) {
+    Number value;
+    const char* end = unsigned_.data() + unsigned_.size();
+    std::from_chars_result read = std::from_chars(unsigned_.data(), end, value);
+    if (read.ec == std::errc() && read.ptr == end) return value;
+  }
+  return cRead(cNumberText(text).c_str(), nullptr);
 }
 
 }  // namespace
@@ -117,15 +136,13 @@ std::string_view ItemReader::readNumberText() {
 }
 
 float ItemReader::readReal() {
-  std::string text = cNumberText(readNumberText());
-  float value = std::strtof(text.c_str(), nullptr);
+  float value = readDecimal<float, std::strtof>(readNumberText());
   if (std::isinf(value)) throw SenrokError(kOverflow);
   return value;
 }
 
 int16_t ItemReader::readWhole() {
-  std::string text = cNumberText(readNumberText());
-  double value = nearestWhole(std::strtod(text.c_str(), nullptr));
+  double value = nearestWhole(readDecimal<double, std::strtod>(readNumberText()));
   if (!(value >= -32768.0 && value <= 32767.0)) throw SenrokError(kOverflow);
   return static_cast<int16_t>(value);
 }
