@@ -119,10 +119,53 @@ Text printableReason(const std::string& utf8) {
   return out;
 }
 
+// The words the shell takes as its own when they begin a command: its
+// reserved words and its built-in commands, which no program replaces.
+bool isShellWord(std::string_view word) {
+  static constexpr std::string_view kWords[] = {
+      ".",      ":",     "alias",  "bg",      "break",    "case",   "cd",    "chdir", "command", "continue",
+      "do",     "done",  "echo",   "elif",    "else",     "esac",   "eval",  "exec",  "exit",    "export",
+      "false",  "fc",    "fg",     "fi",      "for",      "getopts", "hash", "if",    "in",      "jobs",
+      "kill",   "local", "printf", "pwd",     "read",     "readonly", "return", "set", "shift",  "test",
+      "then",   "times", "trap",   "true",    "type",     "ulimit", "umask", "unalias", "unset", "until",
+      "wait",   "while"};
+  for (std::string_view own : kWords) {
+    if (word == own) return true;
+  }
+  return false;
+}
+
+// A command line that is one simple command, a program with its words and
+// redirections, is run by a shell that becomes that program: one program
+// less to start for every job, and to wait for at its end. The shell still
+// reads the words, finds the program and tells what it cannot run as
+// before. Any line that may hold more than one command, or that begins
+// with anything but a plain program name, is run as it is.
+std::string asShellCommand(const std::string& commandLine) {
+  for (size_t i = 0; i < commandLine.size(); ++i) {
+    char c = commandLine[i];
+    // "&" ends a command, but not in a redirection such as 2>&1.
+    bool redirection = c == '&' && i > 0 && (commandLine[i - 1] == '>' || commandLine[i - 1] == '<');
+    if (std::strchr(";&|\n()`{}#", c) != nullptr && !redirection) return commandLine;
+  }
+  size_t begin = commandLine.find_first_not_of(" \t");
+  if (begin == std::string::npos) return commandLine;
+  size_t end = commandLine.find_first_of(" \t<>", begin);
+  std::string_view name = std::string_view(commandLine).substr(begin, end == std::string::npos ? end : end - begin);
+  if (name.empty()) return commandLine;
+  for (char c : name) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                 c == '-' || c == '.' || c == '/' || c == '+';
+    if (!plain) return commandLine;
+  }
+  if (isShellWord(name)) return commandLine;
+  return "exec " + commandLine;
+}
+
 }  // namespace
 
 PrintCommand shellPrintCommand(const std::string& commandLine) {
-  return {{{"/bin/sh", "-c", commandLine}}};
+  return {{{"/bin/sh", "-c", asShellCommand(commandLine)}}};
 }
 
 PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path) {
@@ -136,8 +179,8 @@ PrintCommand printCommandFor(const std::string& shellCommand, std::string_view p
   return {{{filter}, {spooler, "-o", "document-format=application/pdf", "-t", "senrok"}}};
 }
 
-PrintJob::PrintJob(PrintCommand command, PrintLimits limits)
-    : command_(std::move(command)), limits_(limits) {}
+PrintJob::PrintJob(PrintCommand command, PrintLimits limits, std::function<void()> beforeWaiting)
+    : command_(std::move(command)), limits_(limits), beforeWaiting_(std::move(beforeWaiting)) {}
 
 // Interrupted: what was written, a line not yet ended too, is printed. The
 // programs are given a moment to end and are then left to finish on their
@@ -327,6 +370,7 @@ void PrintJob::send(const std::string& utf8, bool mayWait) {
 // error meanwhile (a program blocked on writing it would never read); false
 // when no room came within the stall limit.
 bool PrintJob::awaitRoom() {
+  if (beforeWaiting_) beforeWaiting_();
   long long deadline = nowMilliseconds() + limits_.stallMilliseconds;
   while (true) {
     throwIfStopped();
@@ -445,6 +489,7 @@ void PrintJob::close() {
   sendWaiting(true);
   if (!started_) return;
   closeFd(input_);
+  if (!failure_ && beforeWaiting_) beforeWaiting_();
   // Interrupted here, the job is left open: the destructor ends it.
   if (!failure_ && !awaitEnd(limits_.endMilliseconds, true)) {
     fail(stillRunning() + ": did not end");

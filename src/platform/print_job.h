@@ -13,6 +13,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,8 @@ struct PrintCommand {
   std::vector<std::vector<std::string>> programs;
 };
 
-// A command line run by /bin/sh.
+// A command line run by /bin/sh; one that is a single simple command runs
+// as that program in place of the shell.
 PrintCommand shellPrintCommand(const std::string& commandLine);
 
 // The printer's programs: `shellCommand` (SENROK_PRINTER) when not empty;
@@ -55,7 +57,9 @@ class PrintJob : public OpenDestination {
   // The command starts when the first lines are sent, so a cycle that
   // writes nothing prints no empty page. Lines are sent in buffers of
   // kSendBytes, and whatever is left when the job ends or is interrupted.
-  explicit PrintJob(PrintCommand command, PrintLimits limits = {});
+  // `beforeWaiting` is called before the job waits for its programs, so
+  // that what the screen shows meanwhile is all drawn.
+  explicit PrintJob(PrintCommand command, PrintLimits limits = {}, std::function<void()> beforeWaiting = {});
   ~PrintJob() override;
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
@@ -104,6 +108,7 @@ class PrintJob : public OpenDestination {
 
   PrintCommand command_;
   PrintLimits limits_;
+  std::function<void()> beforeWaiting_;
   Text line_;
   std::string waiting_;  // whole lines in UTF-8 not yet sent
   bool started_ = false;

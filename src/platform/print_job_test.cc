@@ -121,6 +121,84 @@ TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
   }
 }
 
+TEST_F(PrintJobTest, ASimpleCommandIsRunInPlaceOfTheShell) {
+  // The program the shell runs finds this test as its parent: no shell
+  // stood between them.
+  std::string script = dir_ + "/print";
+  std::FILE* file = std::fopen(script.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fprintf(file, "#!/bin/sh\ncat >/dev/null\necho $PPID >'%s'\n", printed_.c_str());
+  std::fclose(file);
+  ::chmod(script.c_str(), 0755);
+  PrintJob job(shellPrintCommand(script));
+  writeLines(job);
+  job.close();
+  EXPECT_EQ(printed(), std::to_string(::getpid()) + "\n");
+}
+
+TEST(PrintCommandTest, OnlyASingleCommandOfAPlainProgramNameTakesThePlaceOfTheShell) {
+  struct Case {
+    std::string line;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"lpr", true},
+      {"  lpr -P 'office 2' -T \"$USER\" >/dev/null 2>&1", true},
+      {"/usr/bin/lp -d x<y", true},
+      {"my-print_2.sh", true},
+      {"cat >/dev/null; sleep 1", false},  // more than one command
+      {"cat && lpr", false},
+      {"cat | lpr", false},
+      {"cat &", false},
+      {"cat >&2 & lpr", false},
+      {"cat\nlpr", false},
+      {"(cat)", false},
+      {"{ cat; }", false},
+      {"lpr $(whoami)", false},
+      {"lpr `whoami`", false},
+      {"lpr # a comment", false},
+      {"exit 3", false},  // the shell's own commands
+      {"echo $$ >pid", false},
+      {"read x", false},
+      {"if", false},
+      {"while", false},
+      {". ./print", false},
+      {"exec cat", false},
+      {"FORMAT=a4 lpr", false},  // an assignment
+      {"'my lpr'", false},       // a quoted name
+      {"$PRINTER", false},
+      {">out cat", false},
+      {"", false},
+      {"   ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> shell = shellPrintCommand(c.line).programs.at(0);
+    ASSERT_EQ(shell.size(), 3u);
+    EXPECT_EQ(shell[0], "/bin/sh");
+    EXPECT_EQ(shell[2], c.inPlace ? "exec " + c.line : c.line);
+  }
+}
+
+TEST_F(PrintJobTest, WhatTheScreenShowsIsDrawnBeforeTheJobWaits) {
+  // The command is slow to start, so the lines fill the pipe and the job
+  // waits for room; then it waits for the command's end.
+  std::string ended = dir_ + "/ended";
+  int calls = 0;
+  bool endedAtACall = false;
+  PrintJob job(shellPrintCommand("sleep 0.2; cat >/dev/null; sleep 0.2; touch '" + ended + "'"), {},
+               [&] {
+                 ++calls;
+                 endedAtACall = endedAtACall || ::access(ended.c_str(), F_OK) == 0;
+               });
+  for (int i = 0; i < kFillingLines; ++i) writeLines(job);
+  EXPECT_GE(calls, 1) << "not before the wait for room";
+  int whileWriting = calls;
+  job.close();
+  EXPECT_EQ(calls, whileWriting + 1) << "not once before the wait for the end";
+  EXPECT_FALSE(endedAtACall);
+}
+
 TEST_F(PrintJobTest, TheTextOfACycleDoesNotWaitForTheCommandToStart) {
   PrintJob job(shellPrintCommand("sleep 1; cat > '" + printed_ + "'"));
   auto begin = std::chrono::steady_clock::now();
