@@ -45,7 +45,9 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
   TerminalTimer timer(keyboard);
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
   const char* path = std::getenv("PATH");
-  DiskDestinations destinations(printCommandFor(settings.printCommand, path ? path : ""));
+  // What the screen shows while a print job is waited for is all drawn.
+  DiskDestinations destinations(printCommandFor(settings.printCommand, path ? path : ""), "",
+                                [&screen] { screen.present(); });
   DiskFiles files;
   Console console{screen, keyboard, timer, buzzer, destinations};
   keyboard.waitForRoom();

@@ -132,6 +132,8 @@ wait_for "$MENU"
 keys 2
 wait_until_still
 screen | grep -q "Hit any key" && fail "the sweep did not wait for the print command"
+# What the screen shows while the job is waited for is all drawn.
+screen | grep -q "鹿児島中央－鹿児島間は" || fail "the sweep's last lines were not drawn while the job was waited for"
 expect_quick_end INT 130 "Ctrl-C while the print command takes no lines"
 expect_command_left "Ctrl-C while the print command takes no lines"
 

@@ -6,7 +6,7 @@
 namespace senrok {
 
 std::unique_ptr<OpenDestination> DiskDestinations::open(const OutputName& output) {
-  if (output.name == kPrinterName) return std::make_unique<PrintJob>(printCommand_);
+  if (output.name == kPrinterName) return std::make_unique<PrintJob>(printCommand_, PrintLimits{}, beforeWaiting_);
   if (output.fileName.empty() || output.fileName.find('\0') != std::string::npos) {
     throw SenrokError(kBadFileName);
   }
