@@ -53,11 +53,11 @@ std::string cNumberText(std::string_view s) {
 // goes to the C library as before.
 template <typename Number, Number (*cRead)(const char*, char**)>
 Number readDecimal(std::string_view text) {
-  std::string_view unsigned_ = !text.empty() && text[0] == '+' ? text.substr(1) : text;
-  if (unsigned_.find_first_of("Dd") == std::string_view::npos) {
+  std::string_view withoutPlus = !text.empty() && text[0] == '+' ? text.substr(1) : text;
+  if (withoutPlus.find_first_of("Dd") == std::string_view::npos) {
     Number value;
-    const char* end = unsigned_.data() + unsigned_.size();
-    std::from_chars_result read = std::from_chars(unsigned_.data(), end, value);
+    const char* end = withoutPlus.data() + withoutPlus.size();
+    std::from_chars_result read = std::from_chars(withoutPlus.data(), end, value);
     if (read.ec == std::errc() && read.ptr == end) return value;
   }
   return cRead(cNumberText(text).c_str(), nullptr);

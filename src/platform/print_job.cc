@@ -146,13 +146,13 @@ std::string asShellCommand(const std::string& commandLine) {
     char c = commandLine[i];
     // "&" ends a command, but not in a redirection such as 2>&1.
     bool redirection = c == '&' && i > 0 && (commandLine[i - 1] == '>' || commandLine[i - 1] == '<');
-    if (std::strchr(";&|\n()`{}#", c) != nullptr && !redirection) return commandLine;
+    if (std::string_view(";&|\n()`{}#").find(c) != std::string_view::npos && !redirection) return commandLine;
   }
   size_t begin = commandLine.find_first_not_of(" \t");
   if (begin == std::string::npos) return commandLine;
   size_t end = commandLine.find_first_of(" \t<>", begin);
   std::string_view name = std::string_view(commandLine).substr(begin, end == std::string::npos ? end : end - begin);
-  if (name.empty()) return commandLine;
+  if (name.empty() || name[0] == '-') return commandLine;  // a dash would be an option of exec
   for (char c : name) {
     bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
                  c == '-' || c == '.' || c == '/' || c == '+';

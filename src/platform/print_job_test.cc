@@ -166,6 +166,7 @@ TEST(PrintCommandTest, OnlyASingleCommandOfAPlainProgramNameTakesThePlaceOfTheSh
       {"exec cat", false},
       {"FORMAT=a4 lpr", false},  // an assignment
       {"'my lpr'", false},       // a quoted name
+      {"-lpr", false},
       {"$PRINTER", false},
       {">out cat", false},
       {"", false},
