@@ -39,10 +39,10 @@ def symbols(binary):
     return table
 
 
-def used_in_order(binary, args, env, table, entry):
+def add_used(binary, args, env, table, entry, seen, order):
+    """Appends to `order` the symbols one run uses that it does not hold yet."""
     starts = [s for s, _, _ in table]
     lo, hi = VALGRIND_BASE, VALGRIND_BASE + table[-1][1]
-    seen, order = set(), []
     entry_seen = False
     with tempfile.TemporaryDirectory() as work:
         log = os.path.join(work, "lackey")
@@ -68,7 +68,6 @@ def used_in_order(binary, args, env, table, entry):
         run.wait()
     if not entry_seen:
         raise SystemExit("the program was not where valgrind maps it: %#x" % VALGRIND_BASE)
-    return order
 
 
 def main():
@@ -76,18 +75,13 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     env = dict(os.environ, DAT=os.path.join(root, "examples"), LANG="C.UTF-8")
     table = symbols(binary)
-    entry = next(s for s, _, n in table if n == "_start") if any(n == "_start" for _, _, n in table) else None
-    if entry is None:
-        entry = int(subprocess.run(["readelf", "-h", binary], capture_output=True, text=True,
-                                   check=True).stdout.split("Entry point address:")[1].split()[0], 16)
+    header = subprocess.run(["readelf", "-h", binary], capture_output=True, text=True, check=True).stdout
+    entry = int(header.split("Entry point address:")[1].split()[0], 16)
     runs = [["--version"], ["--sweep"], ["--query", "東京", "新大阪"], ["--list"],
             ["--sweep", "--sjis"], ["--query", "東京", "新大阪", "--json"]]
     seen, order = set(), []
     for args in runs:
-        for name in used_in_order(binary, args, env, table, entry):
-            if name not in seen:
-                seen.add(name)
-                order.append(name)
+        add_used(binary, args, env, table, entry, seen, order)
     with open(output, "w") as f:
         f.write("# The release senrok's code and tables in the order a start, a sweep, a\n"
                 "# query and the listing first use them. Made by scripts/hot_symbols.py.\n")
