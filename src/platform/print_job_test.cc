@@ -182,15 +182,18 @@ TEST(PrintCommandTest, OnlyASingleCommandOfAPlainProgramNameTakesThePlaceOfTheSh
 }
 
 TEST_F(PrintJobTest, WhatTheScreenShowsIsDrawnBeforeTheJobWaits) {
-  // The command is slow to start, so the lines fill the pipe and the job
-  // waits for room; then it waits for the command's end.
-  std::string ended = dir_ + "/ended";
+  // The command reads nothing until the screen has been drawn, so the
+  // lines fill the pipe and the job waits for room; then it waits for the
+  // command's end.
+  std::string drawn = dir_ + "/drawn", ended = dir_ + "/ended";
   int calls = 0;
   bool endedAtACall = false;
-  PrintJob job(shellPrintCommand("sleep 0.2; cat >/dev/null; sleep 0.2; touch '" + ended + "'"), {},
-               [&] {
+  PrintJob job(shellPrintCommand("while [ ! -e '" + drawn + "' ]; do sleep 0.01; done; cat >/dev/null; sleep 0.2; touch '" +
+                                 ended + "'"),
+               {}, [&] {
                  ++calls;
                  endedAtACall = endedAtACall || ::access(ended.c_str(), F_OK) == 0;
+                 std::fclose(std::fopen(drawn.c_str(), "w"));
                });
   for (int i = 0; i < kFillingLines; ++i) writeLines(job);
   EXPECT_GE(calls, 1) << "not before the wait for room";
