@@ -100,6 +100,12 @@ wait_for_job() {
     i=$((i + 1))
   done
   fail "$1: no job came out of the queue"
+  echo "---- queue:"
+  lpstat -p -o $QUEUE 2>&1
+  ls -l "$C/out"
+  echo "---- scheduler log:"
+  tail -n 30 "$C/log/error_log"
+  echo "----"
   return 1
 }
 

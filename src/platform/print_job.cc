@@ -6,7 +6,6 @@
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -16,6 +15,7 @@
 
 #include "common/error.h"
 #include "common/sjis.h"
+#include "platform/group_work.h"
 #include "platform/program_path.h"
 #include "platform/stop_signals.h"
 #include "platform/utf8.h"
@@ -33,12 +33,6 @@ constexpr int kSliceMilliseconds = 20;
 constexpr int kNapMilliseconds = 1;
 // The first line of the programs' standard error is kept up to this length.
 constexpr size_t kErrorTextLimit = 512;
-
-long long nowMilliseconds() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
 
 std::string baseName(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -196,7 +190,7 @@ PrintJob::~PrintJob() {
   if (!started_) return;
   closeFd(input_);
   try {
-    awaitEnd(limits_.leftOpenMilliseconds, false);
+    awaitEnd(IdleLimit(0, limits_.leftOpenMilliseconds), false);
   } catch (const std::bad_alloc&) {
   }
   for (Child& child : children_) {
@@ -368,17 +362,17 @@ void PrintJob::send(const std::string& utf8, bool mayWait) {
 
 // Waits until the input has room again, reading the programs' standard
 // error meanwhile (a program blocked on writing it would never read); false
-// when no room came within the stall limit.
+// when the programs took no byte and did nothing else for the stall limit.
 bool PrintJob::awaitRoom() {
   if (beforeWaiting_) beforeWaiting_();
-  long long deadline = nowMilliseconds() + limits_.stallMilliseconds;
+  IdleLimit limit(group(), limits_.stallMilliseconds);
   while (true) {
     throwIfStopped();
     pollfd fds[2] = {{input_, POLLOUT, 0}, {errors_, POLLIN, 0}};
     int n = ::poll(fds, errors_ >= 0 ? 2 : 1, kSliceMilliseconds);
     if (n > 0 && fds[1].revents != 0) readErrors();
     if (n > 0 && fds[0].revents != 0) return true;  // room, or a reader gone
-    if (nowMilliseconds() >= deadline) return false;
+    if (limit.passed()) return false;
   }
 }
 
@@ -402,11 +396,10 @@ void PrintJob::readErrors() {
 }
 
 // Waits until every program has ended; false when one of them is stopped
-// or the time ran out. With `stopSignalsEnd` a stop signal ends the wait
+// or the limit passed. With `stopSignalsEnd` a stop signal ends the wait
 // with Interrupted. Nothing is reaped, so the group leader's id stays the
 // group's while it may still be signalled.
-bool PrintJob::awaitEnd(int milliseconds, bool stopSignalsEnd) {
-  long long deadline = nowMilliseconds() + milliseconds;
+bool PrintJob::awaitEnd(IdleLimit limit, bool stopSignalsEnd) {
   while (true) {
     bool running = false;
     for (Child& child : children_) {
@@ -421,7 +414,7 @@ bool PrintJob::awaitEnd(int milliseconds, bool stopSignalsEnd) {
       }
     }
     if (!running) return true;
-    if (nowMilliseconds() >= deadline) return false;
+    if (limit.passed()) return false;
     // A program's end wakes the wait through its descriptor; where the
     // system gives none, a short nap stands between its end and the wait
     // seeing it. A stop is seen at the end of a slice.
@@ -449,7 +442,7 @@ void PrintJob::endGroup() {
   pid_t group = children_[0].pid;
   ::kill(-group, SIGTERM);
   ::kill(-group, SIGCONT);
-  if (!awaitEnd(1000, false)) ::kill(-group, SIGKILL);
+  if (!awaitEnd(IdleLimit(0, 1000), false)) ::kill(-group, SIGKILL);
 }
 
 void PrintJob::reapAll() {
@@ -491,7 +484,9 @@ void PrintJob::close() {
   closeFd(input_);
   if (!failure_ && beforeWaiting_) beforeWaiting_();
   // Interrupted here, the job is left open: the destructor ends it.
-  if (!failure_ && !awaitEnd(limits_.endMilliseconds, true)) {
+  // A filter may still be drawing the pages: only a job that has stopped
+  // working is given up.
+  if (!failure_ && !awaitEnd(IdleLimit(group(), limits_.endMilliseconds), true)) {
     fail(stillRunning() + ": did not end");
     endGroup();
   }

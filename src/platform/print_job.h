@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/destinations.h"
+#include "platform/group_work.h"
 
 namespace senrok {
 
@@ -41,11 +42,12 @@ PrintCommand shellPrintCommand(const std::string& commandLine);
 // value) into "lp -o document-format=application/pdf" from `path`.
 PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path);
 
+// A job's programs are given up only once they have done nothing (taken
+// no byte, used no processor time, read or written nothing) for so long.
 struct PrintLimits {
-  // A command that takes no byte for so long, once the pipe to it is full,
-  // has stopped taking lines.
+  // Once the pipe to the command is full: it has stopped taking lines.
   int stallMilliseconds = 5000;
-  // From the end of the job's text to the end of every program.
+  // After the end of the job's text: it did not end.
   int endMilliseconds = 5000;
   // What a job left open (the program interrupted) is given to end before
   // the program goes on without it.
@@ -95,11 +97,13 @@ class PrintJob : public OpenDestination {
   };
 
   void start();
+  // The spooler's process group, which every program of the job is in.
+  pid_t group() const { return children_.empty() ? 0 : children_.front().pid; }
   void sendWaiting(bool mayWait);
   void send(const std::string& utf8, bool mayWait);
   bool awaitRoom();
   void readErrors();
-  bool awaitEnd(int milliseconds, bool stopSignalsEnd);
+  bool awaitEnd(IdleLimit limit, bool stopSignalsEnd);
   void endGroup();
   void reapAll();
   void fail(std::string reason);

@@ -121,6 +121,25 @@ TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
   }
 }
 
+TEST_F(PrintJobTest, ACommandAtWorkIsWaitedForBeyondTheLimits) {
+  // A second of work, three times the limits, in children of the shell as
+  // a filter drawing pages in a pipeline would be: before it reads, while
+  // the pipe is full, and after its last line.
+  const std::string busy =
+      "end=$(($(date +%s%N) / 1000000 + 1000)); while [ $(($(date +%s%N) / 1000000)) -lt $end ]; do :; done";
+  const std::string commands[] = {
+      busy + "; cat > '" + printed_ + "'",
+      "cat > '" + printed_ + ".part'; " + busy + "; mv '" + printed_ + ".part' '" + printed_ + "'",
+  };
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    PrintJob job(shellPrintCommand(command), kShortLimits);
+    for (int i = 0; i < kFillingLines; ++i) writeLines(job);
+    EXPECT_NO_THROW(job.close());
+    EXPECT_EQ(printed().size(), static_cast<size_t>(kFillingLines) * 23);
+  }
+}
+
 TEST_F(PrintJobTest, ASimpleCommandIsRunInPlaceOfTheShell) {
   // The program the shell runs finds this test as its parent: no shell
   // stood between them.

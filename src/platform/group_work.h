@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+
+namespace senrok {
+
+// What the processes of a process group have done so far: their processor
+// time in clock ticks and the bytes they have read and written, summed
+// over the group (the times of children they have waited for included).
+// Two readings that differ mean the group is at work; a group that sleeps
+// on a pipe, a terminal or a timer reads the same. nullopt where the
+// system cannot tell.
+std::optional<unsigned long long> workDoneByGroup(pid_t group);
+
+// The time a job's programs are given, counted from the last moment they
+// were seen at work: a filter still drawing pages, or a spooler still
+// sending them, is waited for as long as that takes, and a program that
+// hangs is given up once it has done nothing for `limitMilliseconds`
+// (from a first look at it a tenth of the limit in). A group of 0 is never
+// looked at: the limit counts from the start.
+class IdleLimit {
+ public:
+  IdleLimit(pid_t group, int limitMilliseconds);
+  // Looks at the group now and then; true once the limit has passed.
+  bool passed();
+
+ private:
+  pid_t group_;
+  int limit_;
+  int lookEvery_;
+  bool watching_;
+  long long idleSince_;
+  long long nextLook_;
+  std::optional<unsigned long long> work_;
+};
+
+}  // namespace senrok
