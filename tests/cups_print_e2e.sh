@@ -117,6 +117,25 @@ check_pages() {
   rm -f "$C/out/job.pdf"
 }
 
+# After a cycle that prints: the menu again, with no failure told on the
+# way (the reason it gives, the line below the message, is the check's).
+wait_for_menu_after_printing() {
+  i=0
+  while [ $i -lt 200 ]; do
+    shot=$(screen)
+    if printf '%s\n' "$shot" | grep -qF "$NOT_PRINTED"; then
+      fail "$1 was told as failed: $(printf '%s\n' "$shot" | grep -A1 -F "$NOT_PRINTED" | tail -1)"
+      wait_for "$MENU"
+      return
+    fi
+    printf '%s\n' "$shot" | grep -qF "$MENU" && return
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "never showed: $MENU"
+  exit 1
+}
+
 cat >"$WORK/with-fares.sh" <<EOF
 #!/bin/sh
 exec "$BIN" /U
@@ -140,15 +159,14 @@ wait_for "駅１："
 keys '東京' Enter '大阪' Enter
 wait_for "運賃は"
 keys Enter
-wait_for "$MENU"
+wait_for_menu_after_printing "the query"
 wait_for_job "the query" && check_pages query "$WORK/query.txt"
 grep -q "File of type application/pdf queued" "$C/log/error_log" || fail "the job was not given as application/pdf"
 keys 3
 wait_for "Hit any key"
 keys x
-wait_for "$MENU"
+wait_for_menu_after_printing "the listing"
 wait_for_job "the listing" && check_pages listing "$WORK/listing.txt"
-screen | grep -q "$NOT_PRINTED" && fail "a job that printed was told as failed"
 
 # --- interrupted in the middle of the sweep (held by slow tones at its
 # first two-change pair): what was written still prints, the pipeline left
