@@ -88,18 +88,20 @@ std::optional<unsigned long long> workDoneByGroup(pid_t group) {
   return work;
 }
 
-IdleLimit::IdleLimit(pid_t group, int limitMilliseconds)
+IdleLimit::IdleLimit(pid_t group, int idleMilliseconds, int workingMilliseconds)
     : group_(group),
-      limit_(limitMilliseconds),
+      limit_(idleMilliseconds),
+      end_(nowMilliseconds() + workingMilliseconds),
       // A few looks within the limit; the first comes only once the wait
       // has lasted, so a job that ends at once costs no look at all.
-      lookEvery_(limitMilliseconds / 10 > 20 ? limitMilliseconds / 10 : 20),
+      lookEvery_(idleMilliseconds / 10 > 20 ? idleMilliseconds / 10 : 20),
       watching_(group > 0),
       idleSince_(nowMilliseconds()),
       nextLook_(idleSince_ + lookEvery_) {}
 
 bool IdleLimit::passed() {
   long long now = nowMilliseconds();
+  if (now >= end_) return true;
   // The limit is only ever found passed by a look taken now, so a wait
   // that was itself held up (a busy machine) never gives up unseen work.
   if (watching_ && (now >= nextLook_ || now - idleSince_ >= limit_)) {

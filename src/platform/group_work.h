@@ -16,19 +16,21 @@ std::optional<unsigned long long> workDoneByGroup(pid_t group);
 
 // The time a job's programs are given, counted from the last moment they
 // were seen at work: a filter still drawing pages, or a spooler still
-// sending them, is waited for as long as that takes, and a program that
-// hangs is given up once it has done nothing for `limitMilliseconds`
-// (from a first look at it a tenth of the limit in). A group of 0 is never
-// looked at: the limit counts from the start.
+// sending them, is waited for, and a program that hangs is given up once
+// it has done nothing for `idleMilliseconds` (from a first look at it a
+// tenth of that in). Work never holds the wait past `workingMilliseconds`
+// from the start. A group of 0 is never looked at: the idle time counts
+// from the start.
 class IdleLimit {
  public:
-  IdleLimit(pid_t group, int limitMilliseconds);
+  IdleLimit(pid_t group, int idleMilliseconds, int workingMilliseconds);
   // Looks at the group now and then; true once the limit has passed.
   bool passed();
 
  private:
   pid_t group_;
   int limit_;
+  long long end_;
   int lookEvery_;
   bool watching_;
   long long idleSince_;

@@ -68,13 +68,16 @@ TEST(IdleLimitTest, PassesOnlyOnceTheGroupHasDoneNothingForTheLimit) {
   };
   Group working("while :; do :; done");
   Group sleeping("exec sleep 600");
-  long long idle = timeToPass(IdleLimit(sleeping.id(), 200), 10000);
+  long long idle = timeToPass(IdleLimit(sleeping.id(), 200, 60000), 10000);
   EXPECT_GE(idle, 200);
   EXPECT_LT(idle, 10000);
-  long long unwatched = timeToPass(IdleLimit(0, 200), 10000);
+  long long unwatched = timeToPass(IdleLimit(0, 200, 60000), 10000);
   EXPECT_GE(unwatched, 200);
   EXPECT_LT(unwatched, 10000);
-  EXPECT_GE(timeToPass(IdleLimit(working.id(), 500), 2000), 2000);
+  EXPECT_GE(timeToPass(IdleLimit(working.id(), 500, 60000), 2000), 2000);
+  long long worked = timeToPass(IdleLimit(working.id(), 500, 1000), 10000);
+  EXPECT_GE(worked, 1000);
+  EXPECT_LT(worked, 10000);
 }
 
 }  // namespace

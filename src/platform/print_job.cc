@@ -190,7 +190,7 @@ PrintJob::~PrintJob() {
   if (!started_) return;
   closeFd(input_);
   try {
-    awaitEnd(IdleLimit(0, limits_.leftOpenMilliseconds), false);
+    awaitEnd(IdleLimit(0, limits_.leftOpenMilliseconds, limits_.leftOpenMilliseconds), false);
   } catch (const std::bad_alloc&) {
   }
   for (Child& child : children_) {
@@ -365,7 +365,7 @@ void PrintJob::send(const std::string& utf8, bool mayWait) {
 // when the programs took no byte and did nothing else for the stall limit.
 bool PrintJob::awaitRoom() {
   if (beforeWaiting_) beforeWaiting_();
-  IdleLimit limit(group(), limits_.stallMilliseconds);
+  IdleLimit limit(group(), limits_.stallMilliseconds, limits_.workingMilliseconds);
   while (true) {
     throwIfStopped();
     pollfd fds[2] = {{input_, POLLOUT, 0}, {errors_, POLLIN, 0}};
@@ -442,7 +442,7 @@ void PrintJob::endGroup() {
   pid_t group = children_[0].pid;
   ::kill(-group, SIGTERM);
   ::kill(-group, SIGCONT);
-  if (!awaitEnd(IdleLimit(0, 1000), false)) ::kill(-group, SIGKILL);
+  if (!awaitEnd(IdleLimit(0, 1000, 1000), false)) ::kill(-group, SIGKILL);
 }
 
 void PrintJob::reapAll() {
@@ -486,7 +486,7 @@ void PrintJob::close() {
   // Interrupted here, the job is left open: the destructor ends it.
   // A filter may still be drawing the pages: only a job that has stopped
   // working is given up.
-  if (!failure_ && !awaitEnd(IdleLimit(group(), limits_.endMilliseconds), true)) {
+  if (!failure_ && !awaitEnd(IdleLimit(group(), limits_.endMilliseconds, limits_.workingMilliseconds), true)) {
     fail(stillRunning() + ": did not end");
     endGroup();
   }

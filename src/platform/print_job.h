@@ -42,8 +42,8 @@ PrintCommand shellPrintCommand(const std::string& commandLine);
 // value) into "lp -o document-format=application/pdf" from `path`.
 PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path);
 
-// A job's programs are given up only once they have done nothing (taken
-// no byte, used no processor time, read or written nothing) for so long.
+// A job's programs are given up once they have done nothing (taken no
+// byte, used no processor time, read or written nothing) for so long.
 struct PrintLimits {
   // Once the pipe to the command is full: it has stopped taking lines.
   int stallMilliseconds = 5000;
@@ -52,6 +52,9 @@ struct PrintLimits {
   // What a job left open (the program interrupted) is given to end before
   // the program goes on without it.
   int leftOpenMilliseconds = 300;
+  // The longest either wait lasts while the programs work: a hundred
+  // pages are drawn within seconds, a command that spins never ends.
+  int workingMilliseconds = 60000;
 };
 
 class PrintJob : public OpenDestination {

@@ -19,8 +19,9 @@
 namespace senrok {
 namespace {
 
-// Short limits, so a command that hangs costs the test a second, not ten.
-constexpr PrintLimits kShortLimits{300, 300, 300};
+// Short limits, so a command that hangs costs the test a fraction of a
+// second, and one that spins three seconds.
+constexpr PrintLimits kShortLimits{300, 300, 300, 3000};
 // Calls of writeLines whose lines are more than the pipe to a job holds.
 constexpr int kFillingLines = 2 * PrintJob::kPipeBytes / 23;
 
@@ -102,6 +103,8 @@ TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
       {"cat >/dev/null; kill -KILL $$", 1, "print command: Killed"},
       {"echo $$ >" + pidFile + "; exec sleep 600", kFillingLines, "print command: stopped taking lines"},
       {"echo $$ >" + pidFile + "; cat >/dev/null; exec sleep 600", kFillingLines, "print command: did not end"},
+      {"echo $$ >" + pidFile + "; cat >/dev/null; while :; do :; done", 1, "print command: did not end"},
+      {"echo $$ >" + pidFile + "; while :; do :; done", kFillingLines, "print command: stopped taking lines"},
       {"echo $$ >" + pidFile + "; cat >/dev/null; kill -STOP $$", 1, "print command: Stopped (signal)"},
   };
   for (const Case& c : cases) {
@@ -112,7 +115,7 @@ TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
     for (int i = 0; i < c.lines; ++i) writeLines(job);
     std::string reason = failureOf(job);
     EXPECT_EQ(reason, c.reason);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
     // A job given up is ended, its whole process group with it.
     std::string pid = fileBytes(pidFile);
     if (!pid.empty()) {
