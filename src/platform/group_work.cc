@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace senrok {
 namespace {
@@ -88,7 +91,25 @@ std::optional<unsigned long long> workDoneByGroup(pid_t group) {
   return work;
 }
 
-IdleLimit::IdleLimit(pid_t group, int idleMilliseconds, int workingMilliseconds)
+bool holdsSocket(pid_t process) {
+  std::string path = "/proc/" + std::to_string(process) + "/fd";
+  DIR* fds = ::opendir(path.c_str());
+  if (fds == nullptr) return false;
+  bool found = false;
+  char target[64];
+  while (dirent* entry = ::readdir(fds)) {
+    ssize_t n = ::readlinkat(::dirfd(fds), entry->d_name, target, sizeof target - 1);
+    if (n > 0 && std::string_view(target, static_cast<size_t>(n)).substr(0, 7) == "socket:") {
+      found = true;
+      break;
+    }
+  }
+  ::closedir(fds);
+  return found;
+}
+
+IdleLimit::IdleLimit(pid_t group, int idleMilliseconds, int workingMilliseconds,
+                     std::function<bool()> awaitsServer)
     : group_(group),
       limit_(idleMilliseconds),
       end_(nowMilliseconds() + workingMilliseconds),
@@ -97,7 +118,8 @@ IdleLimit::IdleLimit(pid_t group, int idleMilliseconds, int workingMilliseconds)
       lookEvery_(idleMilliseconds / 10 > 20 ? idleMilliseconds / 10 : 20),
       watching_(group > 0),
       idleSince_(nowMilliseconds()),
-      nextLook_(idleSince_ + lookEvery_) {}
+      nextLook_(idleSince_ + lookEvery_),
+      awaitsServer_(std::move(awaitsServer)) {}
 
 bool IdleLimit::passed() {
   long long now = nowMilliseconds();
@@ -112,6 +134,8 @@ bool IdleLimit::passed() {
     } else if (!work_ || *work != *work_) {
       work_ = work;
       idleSince_ = now;  // the first look only starts the count
+    } else if (awaitsServer_ && awaitsServer_()) {
+      idleSince_ = now;
     }
   }
   return now - idleSince_ >= limit_;

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 
 namespace senrok {
@@ -14,16 +15,23 @@ namespace senrok {
 // system cannot tell.
 std::optional<unsigned long long> workDoneByGroup(pid_t group);
 
+// Whether a process has a socket open: a spooler that has given its
+// server the job and waits for the answer does nothing itself.
+bool holdsSocket(pid_t process);
+
 // The time a job's programs are given, counted from the last moment they
 // were seen at work: a filter still drawing pages, or a spooler still
 // sending them, is waited for, and a program that hangs is given up once
 // it has done nothing for `idleMilliseconds` (from a first look at it a
 // tenth of that in). Work never holds the wait past `workingMilliseconds`
-// from the start. A group of 0 is never looked at: the idle time counts
-// from the start.
+// from the start. `awaitsServer`, asked at a look that finds no work,
+// tells a group that waits on a server, which works out of its sight, as
+// at work. A group of 0 is never looked at: the idle time counts from the
+// start.
 class IdleLimit {
  public:
-  IdleLimit(pid_t group, int idleMilliseconds, int workingMilliseconds);
+  IdleLimit(pid_t group, int idleMilliseconds, int workingMilliseconds,
+            std::function<bool()> awaitsServer = {});
   // Looks at the group now and then; true once the limit has passed.
   bool passed();
 
@@ -36,6 +44,7 @@ class IdleLimit {
   long long idleSince_;
   long long nextLook_;
   std::optional<unsigned long long> work_;
+  std::function<bool()> awaitsServer_;
 };
 
 }  // namespace senrok

@@ -454,6 +454,17 @@ void PrintJob::reapAll() {
   }
 }
 
+bool PrintJob::onlySpoolerRunning() const {
+  for (size_t i = 1; i < children_.size(); ++i) {
+    siginfo_t info{};
+    if (!children_[i].reaped && ::waitid(P_PID, children_[i].pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == 0) {
+      return false;
+    }
+  }
+  return !children_.empty();
+}
+
 // The first program, in the order the text flows, that has not ended.
 std::string PrintJob::stillRunning() const {
   for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
@@ -484,9 +495,13 @@ void PrintJob::close() {
   closeFd(input_);
   if (!failure_ && beforeWaiting_) beforeWaiting_();
   // Interrupted here, the job is left open: the destructor ends it.
-  // A filter may still be drawing the pages: only a job that has stopped
+  // A filter may still be drawing the pages, or the spooler, left alone,
+  // waiting for its server to take them: only a job that has stopped
   // working is given up.
-  if (!failure_ && !awaitEnd(IdleLimit(group(), limits_.endMilliseconds, limits_.workingMilliseconds), true)) {
+  auto spoolerAwaitsServer = [this] { return onlySpoolerRunning() && holdsSocket(children_.front().pid); };
+  if (!failure_ &&
+      !awaitEnd(IdleLimit(group(), limits_.endMilliseconds, limits_.workingMilliseconds, spoolerAwaitsServer),
+                true)) {
     fail(stillRunning() + ": did not end");
     endGroup();
   }
