@@ -73,9 +73,16 @@ Printcap $C/printcap
 FileDevice Yes
 $RUN_AS
 EOF
-cupsd -f -c "$C/cupsd.conf" -s "$C/cups-files.conf" >"$C/log/cupsd.out" 2>&1 &
-CUPSD=$!
-trap 'kill $CUPSD 2>/dev/null; wait $CUPSD 2>/dev/null; cleanup' EXIT
+# Not a child of this shell, which would wait on it once it is stopped.
+(cupsd -f -c "$C/cupsd.conf" -s "$C/cups-files.conf" >"$C/log/cupsd.out" 2>&1 & echo $! >"$C/cupsd.pid")
+CUPSD=$(cat "$C/cupsd.pid")
+stop_cupsd() {
+  kill -CONT $CUPSD 2>/dev/null
+  kill $CUPSD 2>/dev/null
+  i=0
+  while kill -0 $CUPSD 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+}
+trap 'stop_cupsd; cleanup' EXIT
 # lp and lpadmin talk to our scheduler only; the client settings of this
 # machine (a default destination in lpoptions) stay out of it.
 export CUPS_SERVER="$C/cups.sock" CUPS_SERVERROOT="$C/client"
@@ -167,6 +174,19 @@ wait_for "Hit any key"
 keys x
 wait_for_menu_after_printing "the listing"
 wait_for_job "the listing" && check_pages listing "$WORK/listing.txt"
+
+# --- a scheduler slow to answer, held for ten seconds, longer than a job
+# that hangs is given (the listing itself takes two or three): the job
+# waits for it, "Hit any key " comes once the job has ended, and it prints
+kill -STOP $CUPSD
+keys 3
+sleep 10
+screen | grep -q "Hit any key" && fail "the job ended while its scheduler was held"
+kill -CONT $CUPSD
+wait_for "Hit any key"
+keys x
+wait_for_menu_after_printing "the listing to a slow scheduler"
+wait_for_job "the listing to a slow scheduler" && check_pages slow-scheduler "$WORK/listing.txt"
 
 # --- interrupted in the middle of the sweep (held by slow tones at its
 # first two-change pair): what was written still prints, the pipeline left

@@ -365,7 +365,7 @@ void PrintJob::send(const std::string& utf8, bool mayWait) {
 // when the programs took no byte and did nothing else for the stall limit.
 bool PrintJob::awaitRoom() {
   if (beforeWaiting_) beforeWaiting_();
-  IdleLimit limit(group(), limits_.stallMilliseconds, limits_.workingMilliseconds);
+  IdleLimit limit = workingLimit(limits_.stallMilliseconds);
   while (true) {
     throwIfStopped();
     pollfd fds[2] = {{input_, POLLOUT, 0}, {errors_, POLLIN, 0}};
@@ -454,15 +454,13 @@ void PrintJob::reapAll() {
   }
 }
 
-bool PrintJob::onlySpoolerRunning() const {
-  for (size_t i = 1; i < children_.size(); ++i) {
-    siginfo_t info{};
-    if (!children_[i].reaped && ::waitid(P_PID, children_[i].pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-        info.si_pid == 0) {
-      return false;
-    }
-  }
-  return !children_.empty();
+// A spooler connected to its server may be waiting for it to answer (a
+// scheduler writing its state to disk answers late), with the programs
+// before it held up behind it: that is not a job that hangs.
+IdleLimit PrintJob::workingLimit(int idleMilliseconds) const {
+  pid_t spooler = group();
+  return IdleLimit(spooler, idleMilliseconds, limits_.workingMilliseconds,
+                   [spooler] { return holdsSocket(spooler); });
 }
 
 // The first program, in the order the text flows, that has not ended.
@@ -495,13 +493,10 @@ void PrintJob::close() {
   closeFd(input_);
   if (!failure_ && beforeWaiting_) beforeWaiting_();
   // Interrupted here, the job is left open: the destructor ends it.
-  // A filter may still be drawing the pages, or the spooler, left alone,
-  // waiting for its server to take them: only a job that has stopped
-  // working is given up.
-  auto spoolerAwaitsServer = [this] { return onlySpoolerRunning() && holdsSocket(children_.front().pid); };
-  if (!failure_ &&
-      !awaitEnd(IdleLimit(group(), limits_.endMilliseconds, limits_.workingMilliseconds, spoolerAwaitsServer),
-                true)) {
+  // A filter may still be drawing the pages, or the spooler waiting for
+  // its server to take them: only a job that has stopped working is given
+  // up.
+  if (!failure_ && !awaitEnd(workingLimit(limits_.endMilliseconds), true)) {
     fail(stillRunning() + ": did not end");
     endGroup();
   }

@@ -111,7 +111,7 @@ class PrintJob : public OpenDestination {
   void reapAll();
   void fail(std::string reason);
   std::string stillRunning() const;
-  bool onlySpoolerRunning() const;
+  IdleLimit workingLimit(int idleMilliseconds) const;
   std::string failureText() const;
 
   PrintCommand command_;

@@ -143,25 +143,19 @@ TEST_F(PrintJobTest, ACommandAtWorkIsWaitedForBeyondTheLimits) {
   }
 }
 
-TEST_F(PrintJobTest, ASpoolerLeftWaitingForItsServerIsWaitedFor) {
-  // The spooler has all the text, holds its connection and hears nothing
-  // for a second, three times the limit: its server is still at the job.
+TEST_F(PrintJobTest, ASpoolerWaitingForItsServerIsWaitedFor) {
+  // The spooler holds its connection and takes nothing for a second, three
+  // times the limits, with the pipe full behind it; it then hears nothing
+  // for another second once it has all the text: its server is still at
+  // the job. Without a connection, the same is a command that hangs.
   const char* spooler =
-      "use Socket; socketpair(my $s, my $t, AF_UNIX, SOCK_STREAM, 0) or die; local $/; my $text = <STDIN>;"
-      "select(undef, undef, undef, 1); open(my $f, '>', $ARGV[0]) or die; print $f $text";
+      "use Socket; socketpair(my $s, my $t, AF_UNIX, SOCK_STREAM, 0) or die; select(undef, undef, undef, 1);"
+      "local $/; my $text = <STDIN>; select(undef, undef, undef, 1); open(my $f, '>', $ARGV[0]) or die;"
+      "print $f $text";
   PrintJob job({{{"/bin/cat"}, {"/usr/bin/perl", "-e", spooler, printed_}}}, kShortLimits);
-  writeLines(job);
+  for (int i = 0; i < kFillingLines; ++i) writeLines(job);
   EXPECT_NO_THROW(job.close());
-  EXPECT_EQ(printed(), "東京－大阪間\n〓\n");
-
-  // A filter that hangs in front of it is given up all the same, well
-  // before work would be.
-  PrintJob hanging({{{"/bin/sh", "-c", "cat >/dev/null; exec sleep 600"}, {"/usr/bin/perl", "-e", spooler, printed_}}},
-                   kShortLimits);
-  writeLines(hanging);
-  auto begin = std::chrono::steady_clock::now();
-  EXPECT_EQ(failureOf(hanging), "print command: did not end");
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(2500));
+  EXPECT_EQ(printed().size(), static_cast<size_t>(kFillingLines) * 23);
 }
 
 TEST_F(PrintJobTest, ASimpleCommandIsRunInPlaceOfTheShell) {
