@@ -32,6 +32,8 @@ class IdleLimit {
  public:
   IdleLimit(pid_t group, int idleMilliseconds, int workingMilliseconds,
             std::function<bool()> awaitsServer = {});
+  // A limit that looks at nothing: it passes `milliseconds` from now.
+  static IdleLimit fixed(int milliseconds) { return IdleLimit(0, milliseconds, milliseconds); }
   // Looks at the group now and then; true once the limit has passed.
   bool passed();
 

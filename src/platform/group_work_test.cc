@@ -71,7 +71,7 @@ TEST(IdleLimitTest, PassesOnlyOnceTheGroupHasDoneNothingForTheLimit) {
   long long idle = timeToPass(IdleLimit(sleeping.id(), 200, 60000), 10000);
   EXPECT_GE(idle, 200);
   EXPECT_LT(idle, 10000);
-  long long unwatched = timeToPass(IdleLimit(0, 200, 60000), 10000);
+  long long unwatched = timeToPass(IdleLimit::fixed(200), 10000);
   EXPECT_GE(unwatched, 200);
   EXPECT_LT(unwatched, 10000);
   EXPECT_GE(timeToPass(IdleLimit(working.id(), 500, 60000), 2000), 2000);

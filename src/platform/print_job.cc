@@ -190,7 +190,7 @@ PrintJob::~PrintJob() {
   if (!started_) return;
   closeFd(input_);
   try {
-    awaitEnd(IdleLimit(0, limits_.leftOpenMilliseconds, limits_.leftOpenMilliseconds), false);
+    awaitEnd(IdleLimit::fixed(limits_.leftOpenMilliseconds), false);
   } catch (const std::bad_alloc&) {
   }
   for (Child& child : children_) {
@@ -442,7 +442,7 @@ void PrintJob::endGroup() {
   pid_t group = children_[0].pid;
   ::kill(-group, SIGTERM);
   ::kill(-group, SIGCONT);
-  if (!awaitEnd(IdleLimit(0, 1000, 1000), false)) ::kill(-group, SIGKILL);
+  if (!awaitEnd(IdleLimit::fixed(1000), false)) ::kill(-group, SIGKILL);
 }
 
 void PrintJob::reapAll() {
