@@ -438,11 +438,10 @@ bool PrintJob::awaitEnd(IdleLimit limit, bool stopSignalsEnd) {
 // Ends every program of the job: a job reported as failed must not print
 // later behind the user's back, and a stopped one would never end.
 void PrintJob::endGroup() {
-  if (children_.empty() || children_[0].reaped) return;
-  pid_t group = children_[0].pid;
-  ::kill(-group, SIGTERM);
-  ::kill(-group, SIGCONT);
-  if (!awaitEnd(IdleLimit::fixed(1000), false)) ::kill(-group, SIGKILL);
+  if (children_.empty() || children_.front().reaped) return;
+  ::kill(-group(), SIGTERM);
+  ::kill(-group(), SIGCONT);
+  if (!awaitEnd(IdleLimit::fixed(1000), false)) ::kill(-group(), SIGKILL);
 }
 
 void PrintJob::reapAll() {
