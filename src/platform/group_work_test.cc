@@ -57,25 +57,27 @@ TEST(GroupWorkTest, AGroupAtWorkReadsMoreEachTimeAndASleepingOneTheSame) {
 TEST(IdleLimitTest, PassesOnlyOnceTheGroupHasDoneNothingForTheLimit) {
   using Clock = std::chrono::steady_clock;
   auto msSince = [](Clock::time_point t) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
   };
-  // Polled as a wait polls it, until it passes or `milliseconds` are over;
-  // the time it took.
-  auto timeToPass = [&](IdleLimit&& limit, long long milliseconds) {
+  // The limit made and then polled as a wait polls it, until it passes or
+  // `milliseconds` are over; the time it took. The limit counts in whole
+  // milliseconds, so it may pass up to one early.
+  auto timeToPass = [&](auto makeLimit, double milliseconds) {
     auto begin = Clock::now();
+    IdleLimit limit = makeLimit();
     while (!limit.passed() && msSince(begin) < milliseconds) ::usleep(5000);
-    return msSince(begin);
+    return msSince(begin) + 1;
   };
   Group working("while :; do :; done");
   Group sleeping("exec sleep 600");
-  long long idle = timeToPass(IdleLimit(sleeping.id(), 200, 60000), 10000);
+  double idle = timeToPass([&] { return IdleLimit(sleeping.id(), 200, 60000); }, 10000);
   EXPECT_GE(idle, 200);
   EXPECT_LT(idle, 10000);
-  long long unwatched = timeToPass(IdleLimit::fixed(200), 10000);
+  double unwatched = timeToPass([] { return IdleLimit::fixed(200); }, 10000);
   EXPECT_GE(unwatched, 200);
   EXPECT_LT(unwatched, 10000);
-  EXPECT_GE(timeToPass(IdleLimit(working.id(), 500, 60000), 2000), 2000);
-  long long worked = timeToPass(IdleLimit(working.id(), 500, 1000), 10000);
+  EXPECT_GE(timeToPass([&] { return IdleLimit(working.id(), 500, 60000); }, 2000), 2000);
+  double worked = timeToPass([&] { return IdleLimit(working.id(), 500, 1000); }, 10000);
   EXPECT_GE(worked, 1000);
   EXPECT_LT(worked, 10000);
 }
