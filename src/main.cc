@@ -17,6 +17,7 @@
 #include "platform/handover.h"
 #include "platform/history_files.h"
 #include "platform/line_history.h"
+#include "platform/mecab_dictionary.h"
 #include "platform/print_job.h"
 #include "platform/sibling_program.h"
 #include "platform/stop_signals.h"
@@ -106,7 +107,8 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
   ::signal(SIGXFSZ, SIG_IGN);
   FdStream out(STDOUT_FILENO);
   DiskFiles files;
-  return exitCode(runBatch(commandLine, settings, {files, out, err}));
+  MecabDictionary dictionary;
+  return exitCode(runBatch(commandLine, settings, {files, out, err, &dictionary}));
 }
 
 }  // namespace
