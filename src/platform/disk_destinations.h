@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "common/destinations.h"
+#include "services/destinations.h"
 #include "platform/print_job.h"
 
 namespace senrok {
