@@ -103,6 +103,7 @@ DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, Fil
   if (!dir) throw LoadError(kBadFileName, ErrorRegion::none);
   paths.dataDir = *dir;
   const std::string directory = directoryNameOf(options.dat);
+  paths.fareFileName = directory + kFareFileName;
 
   std::string reading;  // the file a failure is told with
   try {

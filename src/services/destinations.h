@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "services/output_destination.h"
 #include "text/text.h"
@@ -38,6 +39,11 @@ class Destinations {
   virtual ~Destinations() = default;
   // Throws SenrokError when the name cannot be opened.
   virtual std::unique_ptr<OpenDestination> open(const OutputName& output) = 0;
+  // The data files, read or readable (names as the file system gets them),
+  // that no result file may be, so that results never overwrite the data.
+  virtual void keepDataFiles(std::vector<std::string> dataFiles) = 0;
+  // Whether a result file of this name would be one of those files.
+  virtual bool isDataFile(const OutputName& output) const = 0;
 };
 
 }  // namespace senrok

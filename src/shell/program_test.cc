@@ -104,6 +104,31 @@ TEST(ProgramTest, AResultFileHoldsOnlyTheLastCycleThatWroteToIt) {
   EXPECT_EQ(session.printed(), "");
 }
 
+TEST(ProgramTest, TheDataFilesAreNeverAResultFile) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> dat;
+    std::vector<std::string> dataFiles;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, {"SENROK.DAT", "UNCHIN.DAT"}},
+      {{"/Dsenrok.dat"}, "", {"senrok.dat", "UNCHIN.DAT"}},
+      {{}, ".", {"./SENROK.DAT", "./UNCHIN.DAT"}},
+  };
+  for (const Case& c : cases) {
+    ConsoleSession session;
+    session.files.add("./SENROK.DAT", sjisFile(kTwoLineNetwork));
+    session.keyboard.press("q");
+    session.run(c.args, c.dat);
+    EXPECT_EQ(session.destinations.dataFiles(), c.dataFiles);
+  }
+  ConsoleSession session;
+  session.keyboard.press("f").typeLine("SENROK").typeLine("kekka");
+  session.keyboard.press("1").typeLine("東京").typeLine("京都").typeLine("").later().press("q");
+  session.run();
+  EXPECT_EQ(session.destinations.opened(), (std::vector<Text>{"kekka   .DAT"}));
+}
+
 TEST(ProgramTest, AFileThatCannotBeOpenedIsReportedAndThePrinterTakesOver) {
   ConsoleSession session;
   session.destinations.refuse("bad     .DAT");
