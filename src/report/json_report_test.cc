@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "support/network.h"
 
 namespace senrok {

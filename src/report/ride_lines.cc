@@ -2,10 +2,10 @@
 
 #include <bit>
 
-#include "common/mask.h"
-#include "common/numbers.h"
-#include "common/short_copy.h"
-#include "common/sjis.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/short_copy.h"
+#include "text/sjis.h"
 #include "data/fare.h"
 #include "data/stretch.h"
 

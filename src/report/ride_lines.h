@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/phrase.h"
-#include "common/sink.h"
+#include "text/phrase.h"
+#include "output/sink.h"
 #include "data/journey.h"
 #include "data/railway_tables.h"
 #include "data/stretch_index.h"
