@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
-#include <chrono>
 #include <random>
 
 namespace senrok {
@@ -243,14 +242,14 @@ TEST(SjisToUtf8, ALongTextEndsWithItsLastCharacter) {
   }
 }
 
-TEST(SjisToUtf8, IsLinearInTheLengthOfBadText) {
-  // Each bad byte once sent a search for the ornament through all the rest.
+TEST(SjisToUtf8, ALongBadTextIsOneReplacementPerByte) {
+  // Each bad byte once sent a search for the ornament through all the rest:
+  // linear takes about a millisecond here, quadratic minutes, past the unit
+  // tests' time limit. BM_DecodeBadBytes measures it.
   std::string text(200000, '\x80');
-  auto start = std::chrono::steady_clock::now();
   std::string utf8 = sjisToUtf8(text);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_EQ(utf8.size(), 3u * text.size());
-  EXPECT_LT(seconds, 2.0);  // linear takes about a millisecond; quadratic, minutes
+  ASSERT_EQ(utf8.size(), 3u * text.size());
+  EXPECT_EQ(utf8.substr(utf8.size() - 3), sjisToUtf8("\x80"));
   EXPECT_FALSE(sjisToUtf8Strict(text).has_value());
 }
 
