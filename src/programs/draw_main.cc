@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   StopSignals stopSignals;  // a drawing stopped leaves no part of itself
   std::vector<std::string> args(argv + 1, argv + argc);
   try {
-    return draw::runDraw(parseCommandLine(args));
+    return diagrams::runDraw(parseCommandLine(args));
   } catch (const Interrupted& interrupted) {
     return interrupted.exitStatus();
   } catch (const SenrokError& e) {

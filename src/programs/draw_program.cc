@@ -23,7 +23,7 @@
 #include "search/journey_search.h"
 #include "shell/load_error_message.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
 constexpr int kDrawn = 0;
@@ -66,18 +66,18 @@ std::unique_ptr<RailwayTables> load(const CommandLine& cl) {
 
 // What to draw on a canvas of pages of `page`; returns the height the last
 // page uses.
-using Drawing = std::function<double(render::Canvas&, PageFormat)>;
+using Drawing = std::function<double(pages::Canvas&, PageFormat)>;
 
 int writeDrawing(const CommandLine& cl, Format format, const Drawing& drawing) {
   // Once the canvas is gone, what the font libraries keep goes too.
   struct ReleaseFonts {
     bool pdf;
     ~ReleaseFonts() {
-      if (pdf) render::releaseFontCaches();
+      if (pdf) pages::releaseFontCaches();
     }
   } release{format == Format::pdf};
   if (format == Format::pdf) {
-    if (std::string missing = render::missingFontMessage(); !missing.empty()) {
+    if (std::string missing = pages::missingFontMessage(); !missing.empty()) {
       say("senrok: " + missing);
       return kFailed;
     }
@@ -90,11 +90,11 @@ int writeDrawing(const CommandLine& cl, Format format, const Drawing& drawing) {
   if (!file.open()) return cannotWrite(file.error());
   bool written;
   if (format == Format::svg) {
-    render::SvgCanvas canvas(file.stream(), kTallSheet.width, 0);
+    pages::SvgCanvas canvas(file.stream(), kTallSheet.width, 0);
     canvas.setPageHeight(drawing(canvas, kTallSheet));
     written = canvas.finish();
   } else {
-    render::PdfCanvas canvas(file.stream(), {kA4Landscape.width, kA4Landscape.height});
+    pages::PdfCanvas canvas(file.stream(), {kA4Landscape.width, kA4Landscape.height});
     drawing(canvas, kA4Landscape);
     written = canvas.finish();
   }
@@ -139,7 +139,7 @@ int runDraw(const CommandLine& cl) {
   if (!tables) return kFailed;
   const RailwayTables& network = *tables;
   if (cl.action == BatchAction::drawLines) {
-    return writeDrawing(cl, format, [&](render::Canvas& canvas, PageFormat page) {
+    return writeDrawing(cl, format, [&](pages::Canvas& canvas, PageFormat page) {
       return drawLineDiagrams(network, canvas, page);
     });
   }
@@ -156,9 +156,9 @@ int runDraw(const CommandLine& cl) {
     say(standardErrorMessage(e.number()));
     return kFailed;
   }
-  return writeDrawing(cl, format, [&](render::Canvas& canvas, PageFormat page) {
+  return writeDrawing(cl, format, [&](pages::Canvas& canvas, PageFormat page) {
     return drawJourneyDiagram(network, *answer, canvas, page);
   });
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

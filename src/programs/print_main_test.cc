@@ -11,7 +11,7 @@
 #include "support/file_bytes.h"
 #include "support/pdf_reading.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 namespace {
 
 struct Exit {
@@ -107,4 +107,4 @@ TEST_F(PrintProgramTest, AFileNotWrittenWholeLeavesTheEarlierOne) {
 }
 
 }  // namespace
-}  // namespace senrok::render
+}  // namespace senrok::pages
