@@ -14,14 +14,14 @@
 #include <sstream>
 #include <vector>
 
-#include "common/sjis.h"
-#include "common/stream_destination.h"
+#include "text/sjis.h"
+#include "output/stream_destination.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
-#include "common/null_console.h"
+#include "services/null_console.h"
 #include "report/line_listing.h"
 #include "search/indexed_finder.h"
-#include "platform/screen_grid.h"
+#include "terminal/screen_grid.h"
 #include "search/journey_search.h"
 #include "shell/sweep.h"
 #include "support/literal_finder.h"

@@ -7,8 +7,8 @@
 // when a word is off its cells, 2 on misuse, 77 when poppler is missing.
 #include <iostream>
 
-#include "render/page_size.h"
-#include "render/print_pages.h"
+#include "pages/page_size.h"
+#include "pages/print_pages.h"
 #include "support/pdf_reading.h"
 
 int main(int argc, char** argv) {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "common/character_cells.h"
-#include "platform/utf8.h"
-#include "render/page_size.h"
-#include "render/print_pages.h"
-#include "render/text_cells.h"
+#include "text/character_cells.h"
+#include "text/utf8.h"
+#include "pages/page_size.h"
+#include "pages/print_pages.h"
+#include "pages/text_cells.h"
 #include "support/pdf_reading.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "shell/check_command.h"
 
 namespace senrok {

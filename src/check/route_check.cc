@@ -9,7 +9,7 @@
 #include "check/encoding.h"
 #include "check/findings.h"
 #include "check/line_warnings.h"
-#include "common/item_reader.h"
+#include "text/item_reader.h"
 #include "data/route_grammar.h"
 
 namespace senrok {

@@ -13,12 +13,12 @@
 #include <cstring>
 #include <new>
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "platform/group_work.h"
 #include "platform/program_path.h"
 #include "platform/stop_signals.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 extern char** environ;
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/destinations.h"
+#include "services/destinations.h"
 #include "platform/group_work.h"
 
 namespace senrok {

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "platform/program_path.h"
 #include "support/file_bytes.h"
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "common/error.h"
+#include "base/error.h"
 #include "platform/disk_files.h"
 
 namespace senrok {

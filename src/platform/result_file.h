@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/destinations.h"
+#include "services/destinations.h"
 
 namespace senrok {
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "common/mask.h"
-#include "common/sjis.h"
+#include "text/mask.h"
+#include "text/sjis.h"
 #include "data/fare.h"
 #include "data/stretch.h"
 #include "report/line_listing.h"

@@ -2,9 +2,9 @@
 
 #include <bit>
 
-#include "common/mask.h"
-#include "common/numbers.h"
-#include "common/sjis.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/sjis.h"
 #include "data/fare.h"
 #include "data/stretch.h"
 

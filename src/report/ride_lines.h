@@ -2,10 +2,10 @@
 // the totals line with distance, time and (when fares are on) the fare.
 #pragma once
 
-#include "common/sink.h"
 #include "data/journey.h"
 #include "data/railway_tables.h"
 #include "data/stretch_index.h"
+#include "output/sink.h"
 
 namespace senrok {
 

@@ -1,6 +1,6 @@
 #include "search/journey_search.h"
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "report/ride_lines.h"
 #include "search/indexed_finder.h"
 

@@ -5,10 +5,10 @@
 #include <new>
 #include <optional>
 
-#include "common/error.h"
-#include "common/null_console.h"
-#include "common/sjis.h"
-#include "common/stream_destination.h"
+#include "base/error.h"
+#include "services/null_console.h"
+#include "text/sjis.h"
+#include "output/stream_destination.h"
 #include "data/loader.h"
 #include "report/json_report.h"
 #include "report/line_listing.h"

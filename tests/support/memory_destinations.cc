@@ -1,5 +1,6 @@
 #include "support/memory_destinations.h"
 
+#include <algorithm>
 #include <new>
 
 namespace senrok {
@@ -59,6 +60,11 @@ std::unique_ptr<OpenDestination> MemoryDestinations::open(const OutputName& outp
 std::string MemoryDestinations::contents(const Text& name) const {
   auto it = contents_.find(name);
   return it == contents_.end() ? std::string() : it->second;
+}
+
+bool MemoryDestinations::isDataFile(const OutputName& output) const {
+  return !output.fileName.empty() &&
+         std::find(dataFiles_.begin(), dataFiles_.end(), output.fileName) != dataFiles_.end();
 }
 
 }  // namespace senrok

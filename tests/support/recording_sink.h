@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "common/output_destination.h"
-#include "common/screen.h"
-#include "common/sjis.h"
-#include "common/timer.h"
+#include "services/output_destination.h"
+#include "services/screen.h"
+#include "text/sjis.h"
+#include "services/timer.h"
 
 namespace senrok {
 
