@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     std::cerr << "pdf_grid_lines: " << missing << "\n";
     return 77;
   }
-  senrok::render::PrintGrid grid = senrok::render::printGridFor(senrok::render::kA4Portrait);
+  senrok::pages::PrintGrid grid = senrok::pages::printGridFor(senrok::pages::kA4Portrait);
   senrok::GridText text = senrok::gridText(
       senrok::pdfWords(argv[1]), {grid.left, grid.top, grid.cellWidth, grid.rowHeight, grid.rowsPerPage});
   for (const std::string& row : text.rows) std::cout << row << "\n";

@@ -15,13 +15,13 @@
 #include "diagrams/paper_colours.h"
 #include "report/ride_lines.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
-using render::Anchor;
-using render::Canvas;
-using render::Rgb;
-using render::TextStyle;
+using pages::Anchor;
+using pages::Canvas;
+using pages::Rgb;
+using pages::TextStyle;
 
 constexpr double kTextSize = 8;
 constexpr double kBarHeight = 11;
@@ -281,4 +281,4 @@ double drawJourneyDiagram(const RailwayTables& tables, const QueryAnswer& answer
   return y + kPageMargin;
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

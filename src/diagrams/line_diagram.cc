@@ -16,13 +16,13 @@
 #include "diagrams/paper_colours.h"
 #include "diagrams/station_labels.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
-using render::Anchor;
-using render::Canvas;
-using render::Rgb;
-using render::TextStyle;
+using pages::Anchor;
+using pages::Canvas;
+using pages::Rgb;
+using pages::TextStyle;
 
 // The text column left of every axis holds the train names and the units.
 constexpr double kGutter = 100;
@@ -362,4 +362,4 @@ double drawLineDiagrams(const RailwayTables& tables, Canvas& canvas, PageFormat 
   return y + kPageMargin;
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -14,7 +14,7 @@
 #include "support/network.h"
 #include "support/svg_document.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
 // Line 1: sections 10-30, 30-80 and 80-100 km (a station at 55) at 120, 90 and 60 km/h; a
@@ -53,7 +53,7 @@ const char kThreeLines[] =
 
 SvgElement draw(const RailwayTables& tables) {
   std::ostringstream out;
-  render::SvgCanvas canvas(out, kTallSheet.width, 0);
+  pages::SvgCanvas canvas(out, kTallSheet.width, 0);
   canvas.setPageHeight(drawLineDiagrams(tables, canvas, kTallSheet));
   EXPECT_TRUE(canvas.finish());
   return parseSvg(out.str());
@@ -201,7 +201,7 @@ TEST(LineDiagramTest, LinesWithoutLengthOrWithFallingKilometresStillDraw) {
       "同点線\n普通\n5\n1\n甲,,3\n乙,,3\nE\n60\n"
       "逆線\n快速\n4\n3\n甲,,30\n乙,*,10\n丙,,0\nE\n20,5\n"
       "EOF\n");
-  render::SvgCanvas canvas(out, kTallSheet.width, 0);
+  pages::SvgCanvas canvas(out, kTallSheet.width, 0);
   canvas.setPageHeight(drawLineDiagrams(*tables, canvas, kTallSheet));
   ASSERT_TRUE(canvas.finish());
   for (const char* bad : {"nan", "inf"}) EXPECT_EQ(out.str().find(bad), std::string::npos) << bad;
@@ -315,4 +315,4 @@ TEST(LineDiagramTest, TheBundledNetworkDrawsWithoutOverlaps) {
 }
 
 }  // namespace
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -12,7 +12,7 @@
 #include "text/utf8.h"
 #include "pages/text_cells.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 namespace {
 
 cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
@@ -167,4 +167,4 @@ bool PdfCanvas::finish() {
   return c.ok;
 }
 
-}  // namespace senrok::render
+}  // namespace senrok::pages

@@ -8,7 +8,7 @@
 #include "text/utf8.h"
 #include "pages/text_cells.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 namespace {
 
 constexpr int kTabStop = 8;
@@ -119,4 +119,4 @@ bool PagePrinter::finish() {
   return canvas_.finish();
 }
 
-}  // namespace senrok::render
+}  // namespace senrok::pages

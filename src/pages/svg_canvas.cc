@@ -6,7 +6,7 @@
 #include "pages/pdf_canvas.h"
 #include "pages/text_cells.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 namespace {
 
 // Coordinates to at most three decimals, without trailing zeros, so that a
@@ -122,4 +122,4 @@ bool SvgCanvas::finish() {
   return static_cast<bool>(out_);
 }
 
-}  // namespace senrok::render
+}  // namespace senrok::pages

@@ -2,7 +2,7 @@
 
 #include "text/character_cells.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 namespace {
 
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
@@ -55,4 +55,4 @@ int textCells(std::string_view utf8) {
   return cells;
 }
 
-}  // namespace senrok::render
+}  // namespace senrok::pages

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace senrok::render {
+namespace senrok::pages {
 
 // The characters of `utf8`; each byte that does not begin a well-formed
 // character becomes U+FFFD, so nothing is dropped unseen.
@@ -15,4 +15,4 @@ std::u32string charactersOf(std::string_view utf8);
 // The half-width cells of the text.
 int textCells(std::string_view utf8);
 
-}  // namespace senrok::render
+}  // namespace senrok::pages

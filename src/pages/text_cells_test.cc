@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace senrok::render {
+namespace senrok::pages {
 namespace {
 
 TEST(TextCells, FullWidthTakesTwoCellsHalfWidthOne) {
@@ -36,4 +36,4 @@ TEST(TextCells, EachMalformedByteIsOneReplacementCharacter) {
 }
 
 }  // namespace
-}  // namespace senrok::render
+}  // namespace senrok::pages

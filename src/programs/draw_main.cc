@@ -8,5 +8,5 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return senrok::draw::runDraw(senrok::parseCommandLine(args));
+  return senrok::diagrams::runDraw(senrok::parseCommandLine(args));
 }

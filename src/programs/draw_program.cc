@@ -22,7 +22,7 @@
 #include "search/journey_search.h"
 #include "shell/load_error_message.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
 constexpr int kDrawn = 0;
@@ -65,18 +65,18 @@ std::unique_ptr<RailwayTables> load(const CommandLine& cl) {
 
 // What to draw on a canvas of pages of `page`; returns the height the last
 // page uses.
-using Drawing = std::function<double(render::Canvas&, PageFormat)>;
+using Drawing = std::function<double(pages::Canvas&, PageFormat)>;
 
 int writeDrawing(const CommandLine& cl, Format format, const Drawing& drawing) {
   // Once the canvas is gone, what the font libraries keep goes too.
   struct ReleaseFonts {
     bool pdf;
     ~ReleaseFonts() {
-      if (pdf) render::releaseFontCaches();
+      if (pdf) pages::releaseFontCaches();
     }
   } release{format == Format::pdf};
   if (format == Format::pdf) {
-    if (std::string missing = render::missingFontMessage(); !missing.empty()) {
+    if (std::string missing = pages::missingFontMessage(); !missing.empty()) {
       say("senrok: " + missing);
       return kFailed;
     }
@@ -88,11 +88,11 @@ int writeDrawing(const CommandLine& cl, Format format, const Drawing& drawing) {
   }
   bool written;
   if (format == Format::svg) {
-    render::SvgCanvas canvas(out, kTallSheet.width, 0);
+    pages::SvgCanvas canvas(out, kTallSheet.width, 0);
     canvas.setPageHeight(drawing(canvas, kTallSheet));
     written = canvas.finish();
   } else {
-    render::PdfCanvas canvas(out, {kA4Landscape.width, kA4Landscape.height});
+    pages::PdfCanvas canvas(out, {kA4Landscape.width, kA4Landscape.height});
     drawing(canvas, kA4Landscape);
     written = canvas.finish();
   }
@@ -136,7 +136,7 @@ int runDraw(const CommandLine& cl) {
   if (!tables) return kFailed;
   const RailwayTables& network = *tables;
   if (cl.action == BatchAction::drawLines) {
-    return writeDrawing(cl, format, [&](render::Canvas& canvas, PageFormat page) {
+    return writeDrawing(cl, format, [&](pages::Canvas& canvas, PageFormat page) {
       return drawLineDiagrams(network, canvas, page);
     });
   }
@@ -153,9 +153,9 @@ int runDraw(const CommandLine& cl) {
     say(standardErrorMessage(e.number()));
     return kFailed;
   }
-  return writeDrawing(cl, format, [&](render::Canvas& canvas, PageFormat page) {
+  return writeDrawing(cl, format, [&](pages::Canvas& canvas, PageFormat page) {
     return drawJourneyDiagram(network, *answer, canvas, page);
   });
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -44,8 +44,8 @@ const char kNetwork[] =
 // Why a PDF cannot be drawn and read back here; empty when it can.
 std::string pdfMissing() {
   std::string missing = popplerMissing();
-  if (missing.empty()) missing = render::missingFontMessage();
-  render::releaseFontCaches();
+  if (missing.empty()) missing = pages::missingFontMessage();
+  pages::releaseFontCaches();
   return missing;
 }
 

@@ -31,10 +31,10 @@ int usageError(const std::string& message) {
 
 int print(std::istream& in, std::ostream& out, const std::string& outName) {
   struct Release {
-    ~Release() { senrok::render::releaseFontCaches(); }
+    ~Release() { senrok::pages::releaseFontCaches(); }
   } release;  // after the canvas is gone
-  senrok::render::PdfCanvas canvas(out, senrok::render::kA4Portrait);
-  senrok::render::PagePrinter printer(canvas, senrok::render::kA4Portrait);
+  senrok::pages::PdfCanvas canvas(out, senrok::pages::kA4Portrait);
+  senrok::pages::PagePrinter printer(canvas, senrok::pages::kA4Portrait);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
       return usageError("unknown argument " + std::string(arg));
     }
   }
-  if (std::string missing = senrok::render::missingFontMessage(); !missing.empty()) {
+  if (std::string missing = senrok::pages::missingFontMessage(); !missing.empty()) {
     return fail(missing);
   }
   std::ios::sync_with_stdio(false);

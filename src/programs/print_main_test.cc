@@ -11,7 +11,7 @@
 #include "support/file_bytes.h"
 #include "support/pdf_reading.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 namespace {
 
 struct Exit {
@@ -92,4 +92,4 @@ TEST_F(PrintProgramTest, FailuresAndMisuseSayWhatIsWrong) {
 }
 
 }  // namespace
-}  // namespace senrok::render
+}  // namespace senrok::pages
