@@ -43,7 +43,7 @@ Format formatOf(const std::string& path) {
 
 class NullDestination : public OutputDestination {
  public:
-  void write(const Text&) override {}
+  void write(std::string_view) override {}
   void endLine() override {}
 };
 

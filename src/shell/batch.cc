@@ -43,7 +43,7 @@ std::unique_ptr<RailwayTables> load(const CommandLine& cl, const Settings& setti
 // Where the text answer goes while the JSON one is written.
 class NoDestination : public OutputDestination {
  public:
-  void write(const Text&) override {}
+  void write(std::string_view) override {}
   void endLine() override {}
 };
 

@@ -76,10 +76,6 @@ Mask::Mask(std::string_view mask) {
       ++i;
     }
   }
-  for (const Field& f : field_) ascii_ = ascii_ && !f.isText;
-  for (const Text& l : literal_) {
-    for (char c : l) ascii_ = ascii_ && static_cast<unsigned char>(c) < 0x80;
-  }
   bool plain = !field_.empty() && field_.size() <= kMaxPlainFields;
   for (const Field& f : field_) {
     plain = plain && !f.isText && !f.commas && !f.signAfter && f.decimals <= 6 &&
@@ -375,15 +371,6 @@ char* Mask::writeInPlace(char* at, size_t room, std::initializer_list<MaskValue>
   copyShort(at, blanks_.data(), blanks_.size());
   putPlainly(rounded, at, nullptr);
   return at + blanks_.size();
-}
-
-Mask::Lengths Mask::writeInPlace(char* sjis, char* utf8, size_t room, std::initializer_list<MaskValue> values) const {
-  int64_t rounded[kMaxPlainFields];
-  if (room < blanksUtf8_.size() || room < blanks_.size() || !roundPlainly(values, rounded)) return {};
-  copyShort(sjis, blanks_.data(), blanks_.size());
-  copyShort(utf8, blanksUtf8_.data(), blanksUtf8_.size());
-  putPlainly(rounded, sjis, utf8);
-  return {blanks_.size(), blanksUtf8_.size()};
 }
 
 void Mask::write(Text& out, std::initializer_list<MaskValue> values) const {

@@ -48,8 +48,6 @@ class Mask {
   // numeric field, or a number to a text field, throws
   // SenrokError(kTypeMismatch); `out` then holds what came before it.
   void write(Text& out, std::initializer_list<MaskValue> values) const;
-  // Whether all it writes is ASCII: no text field and no literal beyond it.
-  bool writesAscii() const { return ascii_; }
   // The quick way, for a mask whose fields are all plain numbers (no
   // grouping, no sign after them, few places) given one number for each
   // field, none negative and each within its field: the digits go into
@@ -57,14 +55,6 @@ class Mask {
   // end of what it wrote, which is what write() appends; null, having
   // written nothing, where that is not the way or the room is too small.
   char* writeInPlace(char* at, size_t room, std::initializer_list<MaskValue> values) const;
-  // The same at once in both forms, Shift-JIS at `sjis` and UTF-8 at
-  // `utf8`, `room` bytes each: the length of each, or zero for both,
-  // having written nothing. (Two lengths come back in registers, where a
-  // view of each would come back through memory.)
-  struct Lengths {
-    size_t sjis = 0, utf8 = 0;
-  };
-  Lengths writeInPlace(char* sjis, char* utf8, size_t room, std::initializer_list<MaskValue> values) const;
 
   struct Field {
     bool isText = false;
@@ -79,7 +69,6 @@ class Mask {
   // literal[0], field[0], literal[1], ...
   std::vector<Text> literal_{Text()};
   std::vector<Field> field_;
-  bool ascii_ = true;
   // For the quick way: the whole output with every field blank, and for
   // each field where it ends in it and the bound its rounded number stays
   // below; empty for a mask that does not go that way.
