@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "common/error.h"
-#include "common/item_reader.h"
+#include "base/error.h"
+#include "text/item_reader.h"
 #include "data/route_grammar.h"
 
 namespace senrok {

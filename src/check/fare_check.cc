@@ -7,7 +7,7 @@
 #include "check/check_text.h"
 #include "check/encoding.h"
 #include "check/findings.h"
-#include "common/item_reader.h"
+#include "text/item_reader.h"
 #include "data/railway_tables.h"
 
 namespace senrok {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "shell/check_command.h"
 #include "support/file_bytes.h"
 

@@ -9,8 +9,8 @@
 #include "check/encoding.h"
 #include "check/findings.h"
 #include "check/line_warnings.h"
-#include "common/item_reader.h"
-#include "common/sjis.h"
+#include "text/item_reader.h"
+#include "text/sjis.h"
 #include "data/route_grammar.h"
 
 namespace senrok {

@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "common/error.h"
-#include "common/item_reader.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/item_reader.h"
+#include "text/sjis.h"
 #include "data/builtin_lists.h"
 #include "data/route_grammar.h"
 

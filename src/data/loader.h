@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/file_source.h"
+#include "services/file_source.h"
 #include "data/railway_tables.h"
 
 namespace senrok {

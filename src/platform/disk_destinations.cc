@@ -1,6 +1,6 @@
 #include "platform/disk_destinations.h"
 
-#include "common/error.h"
+#include "base/error.h"
 #include "platform/result_file.h"
 #include "platform/same_file.h"
 

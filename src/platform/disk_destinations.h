@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/destinations.h"
+#include "services/destinations.h"
 #include "platform/print_job.h"
 
 namespace senrok {

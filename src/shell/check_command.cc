@@ -4,8 +4,8 @@
 
 #include "check/fare_check.h"
 #include "check/route_check.h"
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "shell/load_error_message.h"

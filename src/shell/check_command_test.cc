@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "support/memory_files.h"
 #include "support/memory_stream.h"
 #include "support/network.h"

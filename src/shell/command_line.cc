@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <new>
 
-#include "common/error.h"
+#include "base/error.h"
 #include "data/station_names.h"
 #include "report/line_listing.h"
 #include "shell/error_report.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/destinations.h"
-#include "common/sjis.h"
+#include "services/destinations.h"
+#include "text/sjis.h"
 #include "shell/prompt.h"
 
 namespace senrok {

@@ -1,9 +1,9 @@
 // The menu: the three modes, the output destination, and quitting.
 #pragma once
 
-#include "common/destinations.h"
-#include "common/keyboard.h"
-#include "common/screen.h"
+#include "services/destinations.h"
+#include "services/keyboard.h"
+#include "services/screen.h"
 
 namespace senrok {
 

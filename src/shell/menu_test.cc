@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/sjis.h"
-#include "common/destinations.h"
+#include "text/sjis.h"
+#include "services/destinations.h"
 #include "support/memory_screen.h"
 #include "support/scripted_keyboard.h"
 #include "support/console_session.h"

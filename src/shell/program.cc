@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "common/error.h"
+#include "base/error.h"
 #include "data/loader.h"
 #include "search/journey_search.h"
 #include "shell/end_program.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/error.h"
-#include "common/destinations.h"
+#include "base/error.h"
+#include "services/destinations.h"
 
 namespace senrok {
 
