@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "common/error.h"
-#include "common/exit_status.h"
-#include "common/settings.h"
+#include "base/error.h"
+#include "base/exit_status.h"
+#include "base/settings.h"
 #include "platform/disk_destinations.h"
 #include "platform/disk_files.h"
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
 #include "platform/history_files.h"
-#include "platform/line_history.h"
 #include "platform/mecab_dictionary.h"
+#include "terminal/line_history.h"
 #include "platform/print_job.h"
 #include "platform/sibling_program.h"
 #include "platform/stop_signals.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "data/station_names.h"
 
 namespace senrok {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/file_source.h"
-#include "common/reading_dictionary.h"
-#include "common/station_lookup.h"
-#include "common/text.h"
+#include "services/file_source.h"
+#include "services/reading_dictionary.h"
+#include "data/station_lookup.h"
+#include "text/text.h"
 #include "data/railway_tables.h"
 #include "data/readings_file.h"
 

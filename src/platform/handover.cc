@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/error.h"
+#include "base/error.h"
 
 namespace senrok {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace senrok {
 namespace {

@@ -13,12 +13,12 @@
 #include <cstring>
 #include <new>
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "platform/group_work.h"
 #include "platform/program_path.h"
 #include "platform/stop_signals.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 extern char** environ;
 
@@ -183,7 +183,6 @@ PrintJob::~PrintJob() {
   // Storage can run out here as well, as when running out of it ended the
   // cycle: the job then ends with the lines it was given.
   try {
-    appendSjisAsUtf8(waiting_, line_);
     sendWaiting(false);
   } catch (const std::bad_alloc&) {
   }
@@ -201,19 +200,10 @@ PrintJob::~PrintJob() {
   closeFd(errors_);
 }
 
-void PrintJob::write(const Text& text) { line_ += text; }
-
-void PrintJob::writeBoth(std::string_view, std::string_view utf8) {
-  // What came before it in Shift-JIS goes first.
-  appendSjisAsUtf8(waiting_, line_);
-  line_.clear();
-  waiting_ += utf8;
-}
+void PrintJob::write(std::string_view sjis) { appendSjisAsUtf8(waiting_, sjis); }
 
 void PrintJob::endLine() {
-  appendSjisAsUtf8(waiting_, line_);
   waiting_ += '\n';
-  line_.clear();
   // Whole buffers, not a write and a wake-up of the command for every line.
   if (waiting_.size() >= kSendBytes) sendWaiting(true);
 }
@@ -485,8 +475,6 @@ std::string PrintJob::failureText() const {
 }
 
 void PrintJob::close() {
-  appendSjisAsUtf8(waiting_, line_);
-  line_.clear();
   sendWaiting(true);
   if (!started_) return;
   closeFd(input_);

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "platform/program_path.h"
 #include "support/file_bytes.h"
 
@@ -53,13 +53,13 @@ class PrintJobTest : public ::testing::Test {
 TEST_F(PrintJobTest, OneJobOfUtf8LinesWithLineFeeds) {
   PrintJob job(shellPrintCommand("cat > '" + printed_ + "'; echo request id is 1"));
   writeLines(job);
-  // A text given in both forms goes as its UTF-8 form, after what came
-  // before it on the line.
-  job.write(sj("東京"));
-  job.writeBoth(sj("－"), "-");
+  // Each write is converted alone: a byte that would begin a two-byte
+  // character takes nothing from the write after it.
+  job.write(sj("東京") + '\x81');
+  job.write(sj("経由"));
   job.endLine();
   job.close();
-  EXPECT_EQ(printed(), "東京－大阪間\n〓\n東京-\n");
+  EXPECT_EQ(printed(), "東京－大阪間\n〓\n東京\uFFFD経由\n");
 }
 
 TEST_F(PrintJobTest, ACycleThatWritesNothingStartsNoJob) {

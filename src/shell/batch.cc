@@ -5,10 +5,10 @@
 #include <new>
 #include <optional>
 
-#include "common/error.h"
-#include "common/null_console.h"
-#include "common/sjis.h"
-#include "common/stream_destination.h"
+#include "base/error.h"
+#include "services/null_console.h"
+#include "text/sjis.h"
+#include "output/stream_destination.h"
 #include "data/loader.h"
 #include "data/station_readings.h"
 #include "report/json_report.h"
@@ -45,7 +45,7 @@ std::unique_ptr<RailwayTables> load(const CommandLine& cl, const Settings& setti
 // Where the text answer goes while the JSON one is written.
 class NoDestination : public OutputDestination {
  public:
-  void write(const Text&) override {}
+  void write(std::string_view) override {}
   void endLine() override {}
 };
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/null_console.h"
-#include "common/sjis.h"
+#include "services/null_console.h"
+#include "text/sjis.h"
 #include "search/journey_search.h"
 #include "support/memory_files.h"
 #include "support/memory_stream.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -102,7 +102,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool answers = cl.action == BatchAction::query || cl.action == BatchAction::sweep ||
                  cl.action == BatchAction::list || cl.action == BatchAction::stations;
   if (cl.jsonOutput && cl.error.empty()) {
-    if (!answers) cl.error = "--json goes with --query, --sweep, --list or --stations";
+    if (!answers && cl.action != BatchAction::check) {
+      cl.error = "--json goes with --query, --sweep, --list, --check or --stations";
+    }
     if (cl.sjisOutput) cl.error = "--json is UTF-8 and cannot be given with --sjis";
   }
   std::optional<Text> tail = utf8ToSjis(rest);
@@ -141,8 +143,8 @@ std::string usageText() {
       "batch options:\n"
       "  --sjis   write the bytes of a result file (Shift-JIS, CR LF) instead of\n"
       "           UTF-8 with LF line ends\n"
-      "  --json   write the answers as JSON: one object for a query or the listing,\n"
-      "           one line per pair for the sweep, an array for --stations\n"
+      "  --json   write the answers as JSON: one object for a query, the listing or\n"
+      "           the check, one line per pair for the sweep, an array for --stations\n"
       "  --limit N  at most N stations from --stations (default 10)\n"
       "\n"
       "switches (in either letter case, anywhere on the line):\n"

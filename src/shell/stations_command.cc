@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/sjis.h"
-#include "platform/utf8.h"
+#include "text/sjis.h"
+#include "text/utf8.h"
 #include "report/json_report.h"
 
 namespace senrok {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/reading_dictionary.h"
+#include "services/reading_dictionary.h"
 
 namespace senrok {
 
