@@ -29,12 +29,14 @@
 #include "shell/batch.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
+#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
 
+// A diagnostic may quote the data or a name given to the program.
 void say(ByteStream& err, const std::string& line) {
-  err.write(line + "\n");
+  err.write(visibleControls(line) + "\n");
   err.flush();
 }
 

@@ -198,6 +198,14 @@ TEST_F(DrawProgramTest, WithoutProcSenrokDrawIsFoundThroughTheProgramName) {
   }
 }
 
+TEST_F(DrawProgramTest, ControlCharactersOfTheDataAreEscapedInTheLoadMessage) {
+  std::ofstream(dir_ / "SENROK.DAT", std::ios::binary)
+      << sjisFile("\x1b]0;title\x07線\n\x1b[2J普通\n5\nx\nE\n60\n");
+  Outcome r = run("--draw-lines a.svg");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ファイルエラーです。( 1:\\x1B[2J普通)\n");
+}
+
 TEST_F(DrawProgramTest, ASenrokWithoutSenrokDrawBesideItSaysSo) {
   fs::create_directories(dir_ / "alone");
   fs::copy_file(SENROK_BINARY, dir_ / "alone" / "senrok");

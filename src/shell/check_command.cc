@@ -7,6 +7,7 @@
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "shell/load_error_message.h"
+#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
@@ -32,7 +33,7 @@ std::string formatDiagnostic(const Diagnostic& d) {
   if (d.refusal && d.refusal->region() != ErrorRegion::none) {
     line += "［" + sjisToUtf8(loadErrorMessage(*d.refusal)) + "］";
   }
-  return line;
+  return visibleControls(line);  // the data quoted must not act on a terminal
 }
 
 ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
