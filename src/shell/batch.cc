@@ -18,12 +18,14 @@
 #include "shell/load_error_message.h"
 #include "shell/stations_command.h"
 #include "shell/sweep.h"
+#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
 
+// A diagnostic may quote the data or a name given to the program.
 void say(ByteStream& err, const std::string& utf8) {
-  err.write(utf8);
+  err.write(visibleControls(utf8));
   err.write("\n");
   err.flush();
 }
