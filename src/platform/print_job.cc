@@ -162,11 +162,12 @@ PrintCommand shellPrintCommand(const std::string& commandLine) {
   return {{{"/bin/sh", "-c", asShellCommand(commandLine)}}};
 }
 
-PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path) {
+PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path,
+                             const std::optional<std::string>& programDirectory) {
   if (!shellCommand.empty()) return shellPrintCommand(shellCommand);
   std::vector<std::string> searched = searchDirectories(path);
   std::vector<std::string> beside;
-  if (auto directory = executableDirectory()) beside.push_back(*directory);
+  if (programDirectory) beside.push_back(*programDirectory);
   std::string filter = findExecutable("senrok-print", beside)
                            .value_or(findExecutable("senrok-print", searched).value_or("senrok-print"));
   std::string spooler = findExecutable("lp", searched).value_or("lp");
