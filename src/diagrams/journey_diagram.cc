@@ -35,7 +35,7 @@ const Rgb kWhite{1, 1, 1};
 // The destination side of a sink, kept as the lines the text answer has.
 class LineCollector : public OutputDestination {
  public:
-  void write(const Text& text) override { open_ += text; }
+  void write(std::string_view sjis) override { open_ += sjis; }
   void endLine() override {
     lines.push_back(sjisToUtf8(open_));
     open_.clear();

@@ -223,6 +223,20 @@ TEST(LineDiagramTest, LinesWithoutLengthOrWithFallingKilometresStillDraw) {
   EXPECT_NEAR(bar->number("x") + bar->number("width"), falling.x(30), 0.002);
 }
 
+// However short a line, its scale has a tick every 40 points or so: the
+// ticks are counted in steps, never added up to a fixed slack past the end.
+TEST(LineDiagramTest, AVeryShortLineHasAFewTicks) {
+  for (const char* end : {"0.00000000001", "0.000000000000000000000000000001", "30000.01"}) {
+    const char* start = std::string(end) == "30000.01" ? "30000" : "0";
+    auto tables = loadNetwork(std::string("短線\n普通\n5\n1\n甲,,") + start + "\n乙,," + end +
+                              "\nE\n60\nEOF\n");
+    SvgElement svg = draw(*tables);
+    size_t ticks = svg.groups("line").at(0)->groups("axis").at(0)->elements("line").size();
+    ASSERT_LE(ticks, 30u) << end;
+    EXPECT_GE(ticks, 3u) << end;
+  }
+}
+
 // The text boxes of one line's station names: flat names must not meet;
 // slanted ones are parallel strips that must lie a text height apart.
 void expectNamesApart(const SvgElement& line, const std::string& what) {

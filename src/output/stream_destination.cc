@@ -26,17 +26,13 @@ void StreamDestination::append(std::string_view bytes) {
   used_ += bytes.size();
 }
 
-void StreamDestination::write(const Text& text) {
+void StreamDestination::write(std::string_view sjis) {
   if (sjis_) {
-    append(text);
+    append(sjis);
     return;
   }
-  char* at = room(utf8Room(text));
-  used_ = static_cast<size_t>(putSjisAsUtf8(at, text) - buffer_.data());
-}
-
-void StreamDestination::writeBoth(std::string_view sjis, std::string_view utf8) {
-  append(sjis_ ? sjis : utf8);
+  char* at = room(utf8Room(sjis));
+  used_ = static_cast<size_t>(putSjisAsUtf8(at, sjis) - buffer_.data());
 }
 
 void StreamDestination::endLine() {

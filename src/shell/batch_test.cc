@@ -114,6 +114,15 @@ TEST_F(BatchTest, LoadFailuresSayWhyAndExitOne) {
   EXPECT_EQ(badDat.err, "senrok: Bad file name (ERR=64)\n");
 }
 
+// A name in the data that holds control characters reaches the terminal
+// as escapes: it can neither retitle the window nor clear the screen.
+TEST_F(BatchTest, ControlCharactersOfTheDataAreEscapedInTheLoadErrorLine) {
+  files_.add("/data/BROKEN.DAT", sjisFile("\x1b]0;title\x07線\n\x1b[2J普通\n5\nx\nE\n60\n"));
+  Outcome broken = run({"--list", "/dbroken.dat"});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.err, "ファイルエラーです。( 1:\\x1B[2J普通)\n");
+}
+
 TEST_F(BatchTest, FaresListingAndSweep) {
   std::string fares;
   for (int r = 1; r <= 106; ++r) fares += std::to_string(r * 10) + "," + std::to_string(1000 + r) + "\r\n";

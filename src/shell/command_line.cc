@@ -77,7 +77,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool answers = cl.action == BatchAction::query || cl.action == BatchAction::sweep ||
                  cl.action == BatchAction::list;
   if (cl.jsonOutput && cl.error.empty()) {
-    if (!answers) cl.error = "--json goes with --query, --sweep or --list";
+    if (!answers && cl.action != BatchAction::check) {
+      cl.error = "--json goes with --query, --sweep, --list or --check";
+    }
     if (cl.sjisOutput) cl.error = "--json is UTF-8 and cannot be given with --sjis";
   }
   std::optional<Text> tail = utf8ToSjis(rest);
@@ -113,8 +115,8 @@ std::string usageText() {
       "batch options:\n"
       "  --sjis   write the bytes of a result file (Shift-JIS, CR LF) instead of\n"
       "           UTF-8 with LF line ends\n"
-      "  --json   write the answers as JSON: one object for a query or the listing,\n"
-      "           one line per pair for the sweep\n"
+      "  --json   write the answers as JSON: one object for a query, the listing or\n"
+      "           the check, one line per pair for the sweep\n"
       "\n"
       "switches (in either letter case, anywhere on the line):\n"
       "  /U       fares: read UNCHIN.DAT and print a fare under every journey\n"
