@@ -104,12 +104,10 @@ std::string firstLine(const std::string& text) {
 // form, or a byte that is not UTF-8, shows as "?".
 Text printableReason(const std::string& utf8) {
   Text out;
-  for (size_t i = 0; i < utf8.size();) {
-    size_t n = utf8Length(static_cast<unsigned char>(utf8[i]));
-    std::optional<Text> sjis = utf8ToSjis(std::string_view(utf8).substr(i, n));
+  forEachUtf8Character(utf8, [&out](char32_t, std::string_view character) {
+    std::optional<Text> sjis = utf8ToSjis(character);
     out += sjis ? *sjis : "?";
-    i += sjis ? n : 1;
-  }
+  });
   return out;
 }
 
@@ -162,11 +160,12 @@ PrintCommand shellPrintCommand(const std::string& commandLine) {
   return {{{"/bin/sh", "-c", asShellCommand(commandLine)}}};
 }
 
-PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path) {
+PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path,
+                             const std::optional<std::string>& programDirectory) {
   if (!shellCommand.empty()) return shellPrintCommand(shellCommand);
   std::vector<std::string> searched = searchDirectories(path);
   std::vector<std::string> beside;
-  if (auto directory = executableDirectory()) beside.push_back(*directory);
+  if (programDirectory) beside.push_back(*programDirectory);
   std::string filter = findExecutable("senrok-print", beside)
                            .value_or(findExecutable("senrok-print", searched).value_or("senrok-print"));
   std::string spooler = findExecutable("lp", searched).value_or("lp");

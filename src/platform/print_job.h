@@ -38,9 +38,11 @@ struct PrintCommand {
 PrintCommand shellPrintCommand(const std::string& commandLine);
 
 // The printer's programs: `shellCommand` (SENROK_PRINTER) when not empty;
-// else senrok-print (beside the running executable, else in `path`, a PATH
-// value) into "lp -o document-format=application/pdf" from `path`.
-PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path);
+// else senrok-print (in `programDirectory`, the running executable's, else
+// in `path`, a PATH value) into "lp -o document-format=application/pdf"
+// from `path`.
+PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path,
+                             const std::optional<std::string>& programDirectory);
 
 // A job's programs are given up once they have done nothing (taken no
 // byte, used no processor time, read or written nothing) for so long.

@@ -22,6 +22,7 @@
 #include "pages/svg_canvas.h"
 #include "search/journey_search.h"
 #include "shell/load_error_message.h"
+#include "text/visible_controls.h"
 
 namespace senrok::diagrams {
 namespace {
@@ -47,7 +48,8 @@ class NullDestination : public OutputDestination {
   void endLine() override {}
 };
 
-void say(const std::string& utf8) { std::fprintf(stderr, "%s\n", utf8.c_str()); }
+// A diagnostic may quote the data or a name given to the program.
+void say(const std::string& utf8) { std::fprintf(stderr, "%s\n", visibleControls(utf8).c_str()); }
 
 std::unique_ptr<RailwayTables> load(const CommandLine& cl) {
   Settings settings =

@@ -180,6 +180,32 @@ TEST_F(DrawProgramTest, ADrawingNotMadeWholeLeavesTheEarlierFile) {
   EXPECT_EQ(files, 4u);  // the data, the two drawings and err.txt
 }
 
+// Where /proc is hidden (a mount namespace without it), senrok-draw is
+// found beside the program its name leads to, given as a path or in PATH.
+TEST_F(DrawProgramTest, WithoutProcSenrokDrawIsFoundThroughTheProgramName) {
+  if (std::system("unshare --mount --propagation private true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "no mount namespace can be made here";
+  }
+  std::string binary = SENROK_BINARY;
+  std::string folder = binary.substr(0, binary.rfind('/'));
+  const std::string hidden = "unshare --mount --propagation private sh -c "
+                             "'mount -t tmpfs none /proc && exec \"$0\" \"$@\"' ";
+  for (const std::string& senrok : {hidden + binary, "PATH=" + folder + ":/usr/bin:/bin " + hidden + "senrok"}) {
+    fs::remove(dir_ / "a.svg");
+    Outcome r = run("--draw-lines a.svg", senrok);
+    EXPECT_EQ(r.status, 0) << senrok << "\n" << r.err;
+    EXPECT_TRUE(fs::exists(dir_ / "a.svg")) << senrok;
+  }
+}
+
+TEST_F(DrawProgramTest, ControlCharactersOfTheDataAreEscapedInTheLoadMessage) {
+  std::ofstream(dir_ / "SENROK.DAT", std::ios::binary)
+      << sjisFile("\x1b]0;title\x07線\n\x1b[2J普通\n5\nx\nE\n60\n");
+  Outcome r = run("--draw-lines a.svg");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ファイルエラーです。( 1:\\x1B[2J普通)\n");
+}
+
 TEST_F(DrawProgramTest, ASenrokWithoutSenrokDrawBesideItSaysSo) {
   fs::create_directories(dir_ / "alone");
   fs::copy_file(SENROK_BINARY, dir_ / "alone" / "senrok");

@@ -9,6 +9,7 @@
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "shell/load_error_message.h"
+#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
@@ -63,7 +64,7 @@ std::string formatDiagnostic(const Diagnostic& d) {
   if (!d.hint.empty()) line += "。" + d.hint;
   std::string refusal = refusalText(d);
   if (!refusal.empty()) line += "［" + refusal + "］";
-  return line;
+  return visibleControls(line);  // the data quoted must not act on a terminal
 }
 
 ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
@@ -71,8 +72,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
   const LoadOptions options = loadOptionsOf(cl, dat);
   Diagnostics all;
   RouteCheck route;
-  std::optional<Text> dataDir = dataDirectoryOf(options.dat);
-  if (!dataDir) {
+  if (!isUsableDataDirectory(options.dat)) {
     Diagnostic d;
     d.file = "DAT";
     d.message = "データディレクトリの名前に Shift-JIS にない文字があります";

@@ -78,6 +78,20 @@ TEST(CheckCommandTest, FilesUnderDatAndTheNameAfterD) {
   EXPECT_EQ(badDat.lines[0], "DAT: error: データディレクトリの名前に Shift-JIS にない文字があります");
 }
 
+// The names a diagnostic quotes come from the data: their control
+// characters are written as escapes, so that none acts on the terminal.
+TEST(CheckCommandTest, ControlCharactersOfTheDataAreEscaped) {
+  MemoryFiles files;
+  files.add("SENROK.DAT", sjisFile("\x1b]0;title\x07線\n\x1b[2J普通\n5\nx\n甲,,0\nE\n60\nEOF\n"));
+  CheckRun run = check(files, {});
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_NE(run.lines[0].find("「\\x1B]0;title\\x07線」"), std::string::npos) << run.lines[0];
+  EXPECT_NE(run.lines[0].find("「\\x1B[2J普通」"), std::string::npos) << run.lines[0];
+  for (const std::string& line : run.lines) {
+    for (char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << line;
+  }
+}
+
 TEST(CheckCommandTest, JsonGivesEachFaultWithItsPlaceHintAndRefusal) {
   MemoryFiles files;
   files.add("SENROK.DAT", sjisFile("線\nT\n5\n1\n東京,0\n品川,,6.8\nE\n60\nEOF\n"));
@@ -94,8 +108,8 @@ TEST(CheckCommandTest, JsonGivesEachFaultWithItsPlaceHintAndRefusal) {
 
 TEST(CheckCommandTest, UsageErrors) {
   EXPECT_EQ(parseCommandLine({"--check", "--list"}).error,
-            "only one of --query, --sweep, --list, --check, --draw-lines, --draw-journey, --help, "
-            "--version may be given (--list)");
+            "only one of --query, --sweep, --list, --check, --stations, --draw-lines, "
+            "--draw-journey, --help, --version may be given (--list)");
   EXPECT_EQ(parseCommandLine({"--check", "--sjis"}).error, "--check writes UTF-8 only; --sjis does not apply");
   CommandLine cl = parseCommandLine({"--check", "/U", "/Dx.dat"});
   EXPECT_EQ(cl.action, BatchAction::check);
