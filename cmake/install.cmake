@@ -19,7 +19,7 @@ add_custom_target(senrok_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/senrok.1.gz)
 install(FILES ${CMAKE_BINARY_DIR}/senrok.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 install(FILES doc/senrok.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/senrok)
-install(FILES examples/SENROK.DAT examples/UNCHIN.DAT
+install(FILES examples/SENROK.DAT examples/UNCHIN.DAT examples/YOMI.TXT
         DESTINATION ${CMAKE_INSTALL_DATADIR}/senrok/examples)
 
 set(CPACK_PACKAGE_NAME senrok)

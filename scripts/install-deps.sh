@@ -19,10 +19,9 @@ run_packages=(
   libcairo2-dev
   libpango1.0-dev
   fonts-noto-cjk
-  # station names by their readings: MeCab and two dictionaries
+  # station names by their readings: MeCab and its IPAdic dictionary
   libmecab-dev
   mecab-ipadic-utf8
-  unidic-mecab
 )
 test_packages=(
   libgtest-dev

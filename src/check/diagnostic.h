@@ -11,7 +11,8 @@
 namespace senrok {
 
 struct Diagnostic {
-  enum class Severity { error, warning };
+  // A note tells how the data will be read; it is no fault.
+  enum class Severity { error, warning, note };
   Severity severity = Severity::error;
   std::string file;  // as shown to the user, UTF-8
   int line = 0;      // 1-based; 0 for a fault of the file as a whole
@@ -26,10 +27,12 @@ struct Diagnostic {
 
 using Diagnostics = std::vector<Diagnostic>;
 
-inline int errorCount(const Diagnostics& list) {
+inline int countOf(const Diagnostics& list, Diagnostic::Severity severity) {
   int n = 0;
-  for (const Diagnostic& d : list) n += d.severity == Diagnostic::Severity::error;
+  for (const Diagnostic& d : list) n += d.severity == severity;
   return n;
 }
+
+inline int errorCount(const Diagnostics& list) { return countOf(list, Diagnostic::Severity::error); }
 
 }  // namespace senrok

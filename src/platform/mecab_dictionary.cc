@@ -57,7 +57,7 @@ struct MecabDictionary::Opened {
 };
 
 std::vector<MecabDictionaryFile> debianMecabDictionaries() {
-  return {{"/var/lib/mecab/dic/ipadic-utf8", 7}, {"/var/lib/mecab/dic/unidic", 20}};
+  return {{"/var/lib/mecab/dic/ipadic-utf8", 7}};
 }
 
 MecabDictionary::MecabDictionary(std::vector<MecabDictionaryFile> files, int readingsEach)

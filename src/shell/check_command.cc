@@ -7,12 +7,24 @@
 #include "base/error.h"
 #include "text/sjis.h"
 #include "data/builtin_lists.h"
+#include "check/readings_check.h"
 #include "data/loader.h"
+#include "data/readings_file.h"
+#include "data/station_names.h"
 #include "shell/load_error_message.h"
 #include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
+
+const char* severityName(Diagnostic::Severity severity) {
+  switch (severity) {
+    case Diagnostic::Severity::error: return "error";
+    case Diagnostic::Severity::warning: return "warning";
+    case Diagnostic::Severity::note: return "note";
+  }
+  return "";
+}
 
 // A diagnostic of a file that could not be read at all.
 Diagnostic unreadable(const std::string& file, ErrorNumber number, ErrorRegion region) {
@@ -39,15 +51,14 @@ std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
     list.push_back({{"file", d.file},
                     {"line", d.line},
                     {"column", d.column},
-                    {"severity", d.severity == Diagnostic::Severity::error ? "error" : "warning"},
+                    {"severity", severityName(d.severity)},
                     {"message", d.message},
                     {"hint", d.hint},
                     {"refusal", refusalText(d)}});
   }
-  int errors = errorCount(all);
   json summary = {{"diagnostics", list},
-                  {"errors", errors},
-                  {"warnings", static_cast<int>(all.size()) - errors},
+                  {"errors", errorCount(all)},
+                  {"warnings", countOf(all, Diagnostic::Severity::warning)},
                   {"lines", route.lines},
                   {"stations", route.stations},
                   {"trains", route.trains}};
@@ -59,7 +70,7 @@ std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
 std::string formatDiagnostic(const Diagnostic& d) {
   std::string line = d.file + ":";
   if (d.line > 0) line += std::to_string(d.line) + ":" + std::to_string(d.column) + ":";
-  line += d.severity == Diagnostic::Severity::error ? " error: " : " warning: ";
+  line += std::string(" ") + severityName(d.severity) + ": ";
   line += d.message;
   if (!d.hint.empty()) line += "。" + d.hint;
   std::string refusal = refusalText(d);
@@ -68,7 +79,7 @@ std::string formatDiagnostic(const Diagnostic& d) {
 }
 
 ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
-                    ByteStream& out) {
+                    ReadingDictionary& dictionary, ByteStream& out) {
   const LoadOptions options = loadOptionsOf(cl, dat);
   Diagnostics all;
   RouteCheck route;
@@ -83,10 +94,17 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     const std::string directory = directoryNameOf(options.dat);
     const std::string routeFile = routeFileNameOf(directory, options.commandTail);
     std::string routeName = files.shownName(routeFile);
+    // The station names, for the readings file, when the route data loads.
+    std::optional<std::vector<Text>> stationNames;
     try {
       std::string bytes = files.readFile(routeFile);
       route = checkRouteData(bytes, routeName, builtins);
       all = route.diagnostics;
+      if (errorCount(all) == 0) {
+        RailwayTables tables;
+        parseRouteData(tables, bytes);
+        stationNames = stationNamesOf(tables);
+      }
     } catch (const SenrokError& e) {
       all.push_back(unreadable(routeName, e.number(), ErrorRegion::routeData));
     }
@@ -103,6 +121,21 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
       // Without "/U" a missing fare table is never read, so never missed.
       if (options.fares || !missing) all.push_back(unreadable(fareName, e.number(), ErrorRegion::fareTable));
     }
+
+    const std::string readingsFile = directory + kReadingsFileName;
+    try {
+      ReadingsFile readings = parseReadingsFile(files.readFile(readingsFile));
+      Diagnostics found = checkReadingsFile(readings, files.shownName(readingsFile),
+                                            stationNames ? &*stationNames : nullptr, dictionary.available());
+      all.insert(all.end(), found.begin(), found.end());
+    } catch (const SenrokError& e) {
+      // The file is for those who need it: only one that is there and cannot be read is a fault.
+      if (e.number() != kFileNotFound && e.number() != kPathNotFound) {
+        Diagnostic d = unreadable(files.shownName(readingsFile), e.number(), ErrorRegion::none);
+        d.refusal.reset();
+        all.push_back(d);
+      }
+    }
   }
 
   int errors = errorCount(all);
@@ -111,7 +144,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     return errors == 0 ? ExitStatus::success : ExitStatus::failure;
   }
   for (const Diagnostic& d : all) out.write(formatDiagnostic(d) + "\n");
-  out.write("エラー " + std::to_string(errors) + " 件、警告 " + std::to_string(all.size() - static_cast<size_t>(errors)) +
+  out.write("エラー " + std::to_string(errors) + " 件、警告 " + std::to_string(countOf(all, Diagnostic::Severity::warning)) +
             " 件（" + std::to_string(route.lines) + " 線、" + std::to_string(route.stations) + " 駅、" +
             std::to_string(route.trains) + " 列車）\n");
   return errors == 0 ? ExitStatus::success : ExitStatus::failure;
