@@ -17,6 +17,7 @@
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
 #include "platform/history_files.h"
+#include "platform/cached_dictionary.h"
 #include "platform/mecab_dictionary.h"
 #include "terminal/line_history.h"
 #include "platform/print_job.h"
@@ -57,7 +58,8 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
   DiskDestinations destinations(printCommandFor(printCommand, path ? path : "", programDirectory), "",
                                 [&screen] { screen.present(); });
   DiskFiles files;
-  MecabDictionary dictionary;
+  MecabDictionary mecab;
+  CachedDictionary dictionary(mecab, cacheDirectory(settings.cacheHome, settings.home));
   Console console{screen, keyboard, timer, buzzer, destinations, dictionary};
   keyboard.waitForRoom();
   return runProgram(commandLine, settings.dat, files, console);
@@ -116,7 +118,8 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
   ::signal(SIGXFSZ, SIG_IGN);
   FdStream out(STDOUT_FILENO);
   DiskFiles files;
-  MecabDictionary dictionary;
+  MecabDictionary mecab;
+  CachedDictionary dictionary(mecab, cacheDirectory(settings.cacheHome, settings.home));
   return exitCode(runBatch(commandLine, settings, {files, out, err, &dictionary}));
 }
 

@@ -31,6 +31,8 @@ class MecabDictionary : public ReadingDictionary {
   // The best reading of each dictionary, then the second of each, and so
   // on; those with a character that is not kana are left out.
   std::vector<std::string> readingsOf(std::string_view utf8) override;
+  // The dictionary files with their sizes and times, without opening them.
+  std::string identity() override;
 
  private:
   struct Opened;
