@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
 #include "platform/history_files.h"
+#include "platform/mecab_dictionary.h"
 #include "terminal/line_history.h"
 #include "platform/print_job.h"
+#include "platform/program_path.h"
 #include "platform/sibling_program.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_keyboard.h"
@@ -27,26 +30,31 @@
 #include "shell/batch.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
+#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
 
+// A diagnostic may quote the data or a name given to the program.
 void say(ByteStream& err, const std::string& line) {
-  err.write(line + "\n");
+  err.write(visibleControls(line) + "\n");
   err.flush();
 }
 
 // The program on the terminal; the terminal is restored when it returns.
-ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore) {
+ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore,
+                         const std::optional<std::string>& programDirectory) {
   TerminalSession session;
-  TerminalScreen screen;
+  TerminalScreen screen(settings.bell);
   LineHistory history(historyStore);
   TerminalKeyboard keyboard(screen, &history);
   TerminalTimer timer(keyboard);
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
   const char* path = std::getenv("PATH");
   // What the screen shows while a print job is waited for is all drawn.
-  DiskDestinations destinations(printCommandFor(settings.printCommand, path ? path : ""), "",
+  // A printer set to none takes every line and drops it, as one switched off.
+  std::string printCommand = settings.printerOff ? "cat >/dev/null" : settings.printCommand;
+  DiskDestinations destinations(printCommandFor(printCommand, path ? path : "", programDirectory), "",
                                 [&screen] { screen.present(); });
   DiskFiles files;
   Console console{screen, keyboard, timer, buzzer, destinations};
@@ -54,7 +62,8 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
   return runProgram(commandLine, settings.dat, files, console);
 }
 
-int runInteractive(const CommandLine& commandLine, const Settings& settings, ByteStream& err) {
+int runInteractive(const CommandLine& commandLine, const Settings& settings, ByteStream& err,
+                   const std::optional<std::string>& programDirectory) {
   if (!onTerminal()) {
     say(err, "senrok: not on a terminal; for scripts use the batch interface: "
              "senrok --query DEP ARR, --sweep or --list (see senrok --help)");
@@ -79,7 +88,7 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
   };
   ProgramEnd end;
   try {
-    end = runOnTerminal(commandLine, settings, historyFiles);
+    end = runOnTerminal(commandLine, settings, historyFiles, programDirectory);
   } catch (const Interrupted& interrupted) {
     sayProblems({});
     return interrupted.exitStatus();
@@ -106,7 +115,23 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
   ::signal(SIGXFSZ, SIG_IGN);
   FdStream out(STDOUT_FILENO);
   DiskFiles files;
-  return exitCode(runBatch(commandLine, settings, {files, out, err}));
+  MecabDictionary dictionary;
+  return exitCode(runBatch(commandLine, settings, {files, out, err, &dictionary}));
+}
+
+// The configuration file, nothing when there is none; one that cannot be
+// read is said on standard error and costs only its settings.
+std::optional<ConfigFile> readConfigFile(ByteStream& err) {
+  std::optional<std::string> path = configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  if (!path) return std::nullopt;
+  try {
+    return ConfigFile{*path, DiskFiles().readFile(*path)};
+  } catch (const SenrokError& error) {
+    if (error.number() != kFileNotFound && error.number() != kPathNotFound) {
+      say(err, "senrok: " + *path + ": " + describeError(error.number()) + "; its settings are not used");
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -116,15 +141,27 @@ int main(int argc, char** argv) {
   using namespace senrok;
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine commandLine = parseCommandLine(args);
-  Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); });
   FdStream err(STDERR_FILENO);
+  Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); },
+                                   readConfigFile(err));
+  for (const std::string& warning : settings.warnings) say(err, warning);
+  // The switches turn on what the settings leave off.
+  commandLine.fareEnabled |= settings.fares;
+  commandLine.blackBackground |= settings.blackBackground;
+  // Where senrok-print and senrok-draw are looked for first.
+  auto programDirectory = [&] {
+    const char* path = std::getenv("PATH");
+    return executableDirectory(argc > 0 ? argv[0] : "", path ? path : "");
+  };
   if (commandLine.action == BatchAction::none && commandLine.error.empty()) {
-    return runInteractive(commandLine, settings, err);
+    return runInteractive(commandLine, settings, err, programDirectory());
   }
   // Drawings are made by a program of their own, which alone links the
   // rendering libraries.
   bool drawing = commandLine.action == BatchAction::drawLines ||
                  commandLine.action == BatchAction::drawJourney;
-  if (drawing && commandLine.error.empty()) return runSiblingProgram("senrok-draw", args);
+  if (drawing && commandLine.error.empty()) {
+    return runSiblingProgram("senrok-draw", args, programDirectory());
+  }
   return runBatchOnStandardStreams(commandLine, settings, err);
 }

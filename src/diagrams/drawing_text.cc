@@ -2,7 +2,7 @@
 
 #include "text/sjis.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 std::string shownName(const Text& sjis) {
   // Shift-JIS counts cells as bytes: a two-byte character is two cells wide,
@@ -23,4 +23,4 @@ std::string stationLabel(const Station& station) {
   return label;
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

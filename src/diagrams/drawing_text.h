@@ -5,7 +5,7 @@
 
 #include "data/railway_tables.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 // A name cut to this many half-width cells (an ellipsis included), so that
 // one odd name cannot push a line off its page.
@@ -18,4 +18,4 @@ std::string shownName(const Text& sjis);
 // differ: "新大阪(大阪)".
 std::string stationLabel(const Station& station);
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -15,13 +15,13 @@
 #include "diagrams/paper_colours.h"
 #include "report/ride_lines.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
-using render::Anchor;
-using render::Canvas;
-using render::Rgb;
-using render::TextStyle;
+using pages::Anchor;
+using pages::Canvas;
+using pages::Rgb;
+using pages::TextStyle;
 
 constexpr double kTextSize = 8;
 constexpr double kBarHeight = 11;
@@ -35,7 +35,7 @@ const Rgb kWhite{1, 1, 1};
 // The destination side of a sink, kept as the lines the text answer has.
 class LineCollector : public OutputDestination {
  public:
-  void write(const Text& text) override { open_ += text; }
+  void write(std::string_view sjis) override { open_ += sjis; }
   void endLine() override {
     lines.push_back(sjisToUtf8(open_));
     open_.clear();
@@ -281,4 +281,4 @@ double drawJourneyDiagram(const RailwayTables& tables, const QueryAnswer& answer
   return y + kPageMargin;
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -11,11 +11,11 @@
 #include "diagrams/page_format.h"
 #include "pages/canvas.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 // Draws `answer`; rows go on as many pages as they need, with a page
 // number when pages are bounded. Returns the height the last page uses.
 double drawJourneyDiagram(const RailwayTables& tables, const QueryAnswer& answer,
-                          render::Canvas& canvas, PageFormat page);
+                          pages::Canvas& canvas, PageFormat page);
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

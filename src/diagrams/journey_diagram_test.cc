@@ -12,7 +12,7 @@
 #include "support/network.h"
 #include "support/svg_document.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
 struct Drawn {
@@ -28,7 +28,7 @@ Drawn drawQuery(const RailwayTables& tables, const char* from, const char* to) {
   Sink sink(screen, destination);
   const QueryAnswer& answer = search.searchJourney(sj(from), sj(to), sink, buzzer);
   std::ostringstream out;
-  render::SvgCanvas canvas(out, kTallSheet.width, 0);
+  pages::SvgCanvas canvas(out, kTallSheet.width, 0);
   canvas.setPageHeight(drawJourneyDiagram(tables, answer, canvas, kTallSheet));
   EXPECT_TRUE(canvas.finish());
   return {parseSvg(out.str()), destination.text()};
@@ -151,4 +151,4 @@ TEST(JourneyDiagramTest, AnAnswerWithoutJourneysSaysSo) {
 }
 
 }  // namespace
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 std::vector<double> spreadLabels(const std::vector<double>& wanted, double gap, double low,
                                  double high) {
@@ -46,4 +46,4 @@ std::vector<double> spreadLabels(const std::vector<double>& wanted, double gap, 
   return result;
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 // Positions for labels that want to stand at `wanted` (in any order), at
 // least `gap` apart and within [low, high] where the span allows; the
@@ -13,4 +13,4 @@ namespace senrok::draw {
 std::vector<double> spreadLabels(const std::vector<double>& wanted, double gap, double low,
                                  double high);
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

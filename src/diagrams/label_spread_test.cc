@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
 TEST(LabelSpreadTest, CrowdsMoveApartAroundWhereTheyWantedToBe) {
@@ -28,4 +28,4 @@ TEST(LabelSpreadTest, CrowdsMoveApartAroundWhereTheyWantedToBe) {
 }
 
 }  // namespace
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

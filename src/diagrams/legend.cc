@@ -4,12 +4,12 @@
 
 #include "text/sjis.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
-using render::Anchor;
-using render::Rgb;
-using render::TextStyle;
+using pages::Anchor;
+using pages::Rgb;
+using pages::TextStyle;
 
 constexpr int kRampSteps = 24;
 constexpr double kRampWidth = 144;
@@ -17,7 +17,7 @@ const Rgb kInk{0.2, 0.2, 0.2};
 
 }  // namespace
 
-double drawLegend(const RailwayTables& tables, const SpeedScale& scale, render::Canvas& canvas,
+double drawLegend(const RailwayTables& tables, const SpeedScale& scale, pages::Canvas& canvas,
                   double width, double top) {
   canvas.beginGroup("legend");
   double x = kPageMargin;
@@ -72,9 +72,9 @@ double drawLegend(const RailwayTables& tables, const SpeedScale& scale, render::
   return 48;
 }
 
-void drawPageNumber(render::Canvas& canvas, PageFormat page, int number) {
+void drawPageNumber(pages::Canvas& canvas, PageFormat page, int number) {
   canvas.text(page.width / 2, page.height - 14, "- " + std::to_string(number) + " -",
               {8, kInk, Anchor::middle, 0, false});
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

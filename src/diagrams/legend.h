@@ -7,13 +7,13 @@
 #include "diagrams/paper_colours.h"
 #include "pages/canvas.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 // Draws the legend from `top` across `width`; returns its height.
-double drawLegend(const RailwayTables& tables, const SpeedScale& scale, render::Canvas& canvas,
+double drawLegend(const RailwayTables& tables, const SpeedScale& scale, pages::Canvas& canvas,
                   double width, double top);
 
 // "- n -" centred at the foot of a bounded page.
-void drawPageNumber(render::Canvas& canvas, PageFormat page, int number);
+void drawPageNumber(pages::Canvas& canvas, PageFormat page, int number);
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -16,13 +16,13 @@
 #include "diagrams/paper_colours.h"
 #include "diagrams/station_labels.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
-using render::Anchor;
-using render::Canvas;
-using render::Rgb;
-using render::TextStyle;
+using pages::Anchor;
+using pages::Canvas;
+using pages::Rgb;
+using pages::TextStyle;
 
 // The text column left of every axis holds the train names and the units.
 constexpr double kGutter = 100;
@@ -278,7 +278,11 @@ void drawBlock(const RailwayTables& tables, const LineBlock& b, const SpeedScale
                   scaleText);
     }
   } else {
-    for (double km = std::ceil(b.kmLow / step - 1e-9) * step; km <= b.kmHigh + 1e-9; km += step) {
+    // Counted in steps, with a slack relative to the step: an added step may
+    // be lost in a large kilometre, and a fixed slack may hold many tiny steps.
+    double first = std::ceil(b.kmLow / step - 1e-6), last = std::floor(b.kmHigh / step + 1e-6);
+    for (double n = first; n <= last; ++n) {
+      double km = n * step;
       double x = b.x(km);
       canvas.line(x, bandBottom, x, bandBottom + 2, kScaleInk, 0.4);
       canvas.text(x, top + b.scaleBaseline, kmText(km, step), scaleText);
@@ -362,4 +366,4 @@ double drawLineDiagrams(const RailwayTables& tables, Canvas& canvas, PageFormat 
   return y + kPageMargin;
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

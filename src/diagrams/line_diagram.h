@@ -11,11 +11,11 @@
 #include "diagrams/page_format.h"
 #include "pages/canvas.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 // Draws every line of `tables` in file order; lines go on as many pages as
 // they need, with a page number when pages are bounded. Returns the height
 // the last page uses.
-double drawLineDiagrams(const RailwayTables& tables, render::Canvas& canvas, PageFormat page);
+double drawLineDiagrams(const RailwayTables& tables, pages::Canvas& canvas, PageFormat page);
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -14,7 +14,7 @@
 #include "support/network.h"
 #include "support/svg_document.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
 // Line 1: sections 10-30, 30-80 and 80-100 km (a station at 55) at 120, 90 and 60 km/h; a
@@ -53,7 +53,7 @@ const char kThreeLines[] =
 
 SvgElement draw(const RailwayTables& tables) {
   std::ostringstream out;
-  render::SvgCanvas canvas(out, kTallSheet.width, 0);
+  pages::SvgCanvas canvas(out, kTallSheet.width, 0);
   canvas.setPageHeight(drawLineDiagrams(tables, canvas, kTallSheet));
   EXPECT_TRUE(canvas.finish());
   return parseSvg(out.str());
@@ -201,7 +201,7 @@ TEST(LineDiagramTest, LinesWithoutLengthOrWithFallingKilometresStillDraw) {
       "同点線\n普通\n5\n1\n甲,,3\n乙,,3\nE\n60\n"
       "逆線\n快速\n4\n3\n甲,,30\n乙,*,10\n丙,,0\nE\n20,5\n"
       "EOF\n");
-  render::SvgCanvas canvas(out, kTallSheet.width, 0);
+  pages::SvgCanvas canvas(out, kTallSheet.width, 0);
   canvas.setPageHeight(drawLineDiagrams(*tables, canvas, kTallSheet));
   ASSERT_TRUE(canvas.finish());
   for (const char* bad : {"nan", "inf"}) EXPECT_EQ(out.str().find(bad), std::string::npos) << bad;
@@ -221,6 +221,20 @@ TEST(LineDiagramTest, LinesWithoutLengthOrWithFallingKilometresStillDraw) {
   const SvgElement* bar = lines[3]->groups("train").at(0)->elements("rect").at(0);
   EXPECT_NEAR(bar->number("x"), falling.x(0), 0.001);
   EXPECT_NEAR(bar->number("x") + bar->number("width"), falling.x(30), 0.002);
+}
+
+// However short a line, its scale has a tick every 40 points or so: the
+// ticks are counted in steps, never added up to a fixed slack past the end.
+TEST(LineDiagramTest, AVeryShortLineHasAFewTicks) {
+  for (const char* end : {"0.00000000001", "0.000000000000000000000000000001", "30000.01"}) {
+    const char* start = std::string(end) == "30000.01" ? "30000" : "0";
+    auto tables = loadNetwork(std::string("短線\n普通\n5\n1\n甲,,") + start + "\n乙,," + end +
+                              "\nE\n60\nEOF\n");
+    SvgElement svg = draw(*tables);
+    size_t ticks = svg.groups("line").at(0)->groups("axis").at(0)->elements("line").size();
+    ASSERT_LE(ticks, 30u) << end;
+    EXPECT_GE(ticks, 3u) << end;
+  }
 }
 
 // The text boxes of one line's station names: flat names must not meet;
@@ -315,4 +329,4 @@ TEST(LineDiagramTest, TheBundledNetworkDrawsWithoutOverlaps) {
 }
 
 }  // namespace
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

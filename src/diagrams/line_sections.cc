@@ -1,6 +1,6 @@
 #include "diagrams/line_sections.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 std::vector<Section> sectionsOf(const Line& line) {
   std::vector<Section> sections;
@@ -31,4 +31,4 @@ std::vector<SectionRun> runsOf(int mask, const std::vector<Section>& sections) {
   return runs;
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

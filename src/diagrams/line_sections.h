@@ -6,7 +6,7 @@
 
 #include "data/railway_tables.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 struct Section {
   int number = 0;          // 1.., the index of its speed
@@ -26,4 +26,4 @@ struct SectionRun {
 // holds; a bit of a section the line does not have is left out.
 std::vector<SectionRun> runsOf(int mask, const std::vector<Section>& sections);
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -4,7 +4,7 @@
 
 #include "support/network.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
 std::vector<std::tuple<int, int, int>> sectionList(const Line& line) {
@@ -51,4 +51,4 @@ TEST(LineSectionsTest, RunsOfAMaskOverTheLinesSections) {
 }
 
 }  // namespace
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -3,17 +3,17 @@
 
 #include "pages/page_size.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 struct PageFormat {
   double width = 0;
   double height = 0;  // 0: one page as tall as the drawing
 };
 
-inline constexpr PageFormat kA4Landscape{render::kA4Landscape.width, render::kA4Landscape.height};
+inline constexpr PageFormat kA4Landscape{pages::kA4Landscape.width, pages::kA4Landscape.height};
 // The width of the one tall page of an SVG drawing.
-inline constexpr PageFormat kTallSheet{render::kA4Landscape.width, 0};
+inline constexpr PageFormat kTallSheet{pages::kA4Landscape.width, 0};
 
 inline constexpr double kPageMargin = 28;
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

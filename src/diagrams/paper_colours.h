@@ -5,21 +5,21 @@
 
 #include "pages/canvas.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 // Text colour 0..7 of the screen (1 blue, 2 red, 3 magenta, 4 green,
 // 5 cyan, 6 yellow, 7 white) as a darker ink; 7 becomes grey, anything
 // else black.
-render::Rgb inkOf(int screenColour);
+pages::Rgb inkOf(int screenColour);
 
 // Black or white, whichever reads better on `background`.
-render::Rgb textOn(render::Rgb background);
+pages::Rgb textOn(pages::Rgb background);
 
 // From pale (the slowest speed of the drawing) to dark (the fastest).
 class SpeedScale {
  public:
   SpeedScale(int slowest, int fastest);
-  render::Rgb colourOf(int speed) const;
+  pages::Rgb colourOf(int speed) const;
   int slowest() const { return slowest_; }
   int fastest() const { return fastest_; }
 
@@ -27,4 +27,4 @@ class SpeedScale {
   int slowest_, fastest_;
 };
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -7,12 +7,12 @@
 #include "diagrams/label_spread.h"
 #include "diagrams/paper_colours.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
-using render::Anchor;
-using render::Rgb;
-using render::TextStyle;
+using pages::Anchor;
+using pages::Rgb;
+using pages::TextStyle;
 
 constexpr double kNameSize = 8;
 constexpr double kNameRow = 11;     // pitch of flat name rows
@@ -38,7 +38,7 @@ std::vector<size_t> leftToRight(const std::vector<T>& placed) {
 }  // namespace
 
 StationLabels::StationLabels(std::vector<StationLabel> labels, double axisLeft, double low,
-                             double high, render::Canvas& canvas) {
+                             double high, pages::Canvas& canvas) {
   spaceWidth_ = canvas.textWidth(" ", kNameSize);
   for (StationLabel& l : labels) {
     Placed p;
@@ -96,7 +96,7 @@ bool StationLabels::fitsFlat(size_t stride, double low, double high) const {
   return true;
 }
 
-void StationLabels::draw(render::Canvas& canvas, double baseline, double tickTop,
+void StationLabels::draw(pages::Canvas& canvas, double baseline, double tickTop,
                          double tickBottom) const {
   for (const Placed& p : placed_) {
     const StationLabel& l = p.label;
@@ -132,4 +132,4 @@ void StationLabels::draw(render::Canvas& canvas, double baseline, double tickTop
   }
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

@@ -10,7 +10,7 @@
 
 #include "pages/canvas.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 struct StationLabel {
   double tickX = 0;
@@ -25,7 +25,7 @@ class StationLabels {
   // Names that may reach from `low` to `high` across the page, for ticks
   // that lie right of `axisLeft`.
   StationLabels(std::vector<StationLabel> labels, double axisLeft, double low, double high,
-                render::Canvas& canvas);
+                pages::Canvas& canvas);
 
   NameLayout layout() const { return layout_; }
   // The room the names need above their lowest baseline.
@@ -34,7 +34,7 @@ class StationLabels {
   // Each station as a group "station": its tick from tickTop to
   // tickBottom ("tick"), its name and numbers with the lowest baseline at
   // `baseline` ("name"), its mark at the tick's top ("shared").
-  void draw(render::Canvas& canvas, double baseline, double tickTop, double tickBottom) const;
+  void draw(pages::Canvas& canvas, double baseline, double tickTop, double tickBottom) const;
 
  private:
   struct Placed {
@@ -51,4 +51,4 @@ class StationLabels {
   double spaceWidth_ = 0;
 };
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

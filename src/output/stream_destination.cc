@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/short_copy.h"
 #include "text/sjis.h"
 
 namespace senrok {
@@ -22,21 +21,17 @@ char* StreamDestination::makeRoom(size_t bytes) {
 }
 
 void StreamDestination::append(std::string_view bytes) {
-  copyShort(room(bytes.size()), bytes.data(), bytes.size());
+  std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
   used_ += bytes.size();
 }
 
-void StreamDestination::write(const Text& text) {
+void StreamDestination::write(std::string_view sjis) {
   if (sjis_) {
-    append(text);
+    append(sjis);
     return;
   }
-  char* at = room(utf8Room(text));
-  used_ = static_cast<size_t>(putSjisAsUtf8(at, text) - buffer_.data());
-}
-
-void StreamDestination::writeBoth(std::string_view sjis, std::string_view utf8) {
-  append(sjis_ ? sjis : utf8);
+  char* at = room(utf8Room(sjis));
+  used_ = static_cast<size_t>(putSjisAsUtf8(at, sjis) - buffer_.data());
 }
 
 void StreamDestination::endLine() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "services/byte_stream.h"
 #include "services/output_destination.h"
@@ -16,12 +17,9 @@ class StreamDestination : public OutputDestination {
   StreamDestination(const StreamDestination&) = delete;
   StreamDestination& operator=(const StreamDestination&) = delete;
 
-  // Converted as it comes, so a character must not be split between two
-  // writes.
-  void write(const Text& text) override;
-  void writeBoth(std::string_view sjis, std::string_view utf8) override;
+  // Converted as it comes.
+  void write(std::string_view sjis) override;
   void endLine() override;
-  bool takesUtf8() const override { return !sjis_; }
   // Hands the whole lines written so far to the stream; a line still open
   // stays.
   void flush();

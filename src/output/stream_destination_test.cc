@@ -12,7 +12,7 @@ namespace {
 // One line of each kind of part: converted text, a fixed text of the
 // program, ASCII from a mask.
 void writeLine(Sink& sink) {
-  static const Phrase distance("距離は");
+  static const Text distance = sj("距離は");
   static const Mask km(kDistanceMask);
   sink.part(sj("東京－大阪"));
   sink.part(distance);

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace senrok::render {
+namespace senrok::pages {
 
 struct Rgb {
   double r = 0, g = 0, b = 0;  // 0..1
@@ -49,4 +49,4 @@ class Canvas {
   virtual bool finish() = 0;
 };
 
-}  // namespace senrok::render
+}  // namespace senrok::pages

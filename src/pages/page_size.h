@@ -1,7 +1,7 @@
 // Paper sizes in points (1/72 inch).
 #pragma once
 
-namespace senrok::render {
+namespace senrok::pages {
 
 struct PageSize {
   double width = 0, height = 0;
@@ -10,4 +10,4 @@ struct PageSize {
 inline constexpr PageSize kA4Portrait{595.2756, 841.8898};
 inline constexpr PageSize kA4Landscape{841.8898, 595.2756};
 
-}  // namespace senrok::render
+}  // namespace senrok::pages

@@ -10,7 +10,7 @@
 #include "pages/canvas.h"
 #include "pages/page_size.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 
 // The font every page and drawing uses; its half-width and full-width
 // advances are exactly 1:2.
@@ -49,4 +49,4 @@ class PdfCanvas : public Canvas {
   std::unique_ptr<Cairo> cairo_;
 };
 
-}  // namespace senrok::render
+}  // namespace senrok::pages

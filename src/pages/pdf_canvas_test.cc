@@ -11,7 +11,7 @@
 
 #include "support/pdf_reading.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 namespace {
 
 // Every test of the renderer ends with the font caches freed, so that the
@@ -160,4 +160,4 @@ TEST_F(PdfCanvasTest, FinishFailsWhenTheStreamRefusesTheDocument) {
 }
 
 }  // namespace
-}  // namespace senrok::render
+}  // namespace senrok::pages

@@ -9,7 +9,7 @@
 #include "pages/canvas.h"
 #include "pages/page_size.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 
 // Where the cells of a page are, in points.
 struct PrintGrid {
@@ -67,4 +67,4 @@ class PagePrinter {
   std::map<char32_t, bool> natural_;
 };
 
-}  // namespace senrok::render
+}  // namespace senrok::pages

@@ -11,7 +11,7 @@
 #include "pages/pdf_canvas.h"
 #include "support/pdf_reading.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 namespace {
 
 class PrintPagesTest : public ::testing::Test {
@@ -139,4 +139,4 @@ TEST_F(PrintPagesTest, NoLinesMakeOneNumberedEmptyPage) {
 }
 
 }  // namespace
-}  // namespace senrok::render
+}  // namespace senrok::pages

@@ -9,7 +9,7 @@
 
 #include "pages/canvas.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 
 class SvgCanvas : public Canvas {
  public:
@@ -40,4 +40,4 @@ class SvgCanvas : public Canvas {
   int openGroups_ = 0;
 };
 
-}  // namespace senrok::render
+}  // namespace senrok::pages

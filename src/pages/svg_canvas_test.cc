@@ -6,7 +6,7 @@
 
 #include "support/svg_document.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 namespace {
 
 TEST(SvgCanvasTest, ElementsPagesAndGroups) {
@@ -60,4 +60,4 @@ TEST(SvgCanvasTest, WidthsByCellsAndSqueezedText) {
 }
 
 }  // namespace
-}  // namespace senrok::render
+}  // namespace senrok::pages

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,12 +16,15 @@
 #include "diagrams/journey_diagram.h"
 #include "diagrams/line_diagram.h"
 #include "platform/disk_files.h"
+#include "platform/replacing_file.h"
+#include "platform/stop_signals.h"
 #include "pages/pdf_canvas.h"
 #include "pages/svg_canvas.h"
 #include "search/journey_search.h"
 #include "shell/load_error_message.h"
+#include "text/visible_controls.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 namespace {
 
 constexpr int kDrawn = 0;
@@ -42,11 +44,12 @@ Format formatOf(const std::string& path) {
 
 class NullDestination : public OutputDestination {
  public:
-  void write(const Text&) override {}
+  void write(std::string_view) override {}
   void endLine() override {}
 };
 
-void say(const std::string& utf8) { std::fprintf(stderr, "%s\n", utf8.c_str()); }
+// A diagnostic may quote the data or a name given to the program.
+void say(const std::string& utf8) { std::fprintf(stderr, "%s\n", visibleControls(utf8).c_str()); }
 
 std::unique_ptr<RailwayTables> load(const CommandLine& cl) {
   Settings settings =
@@ -65,41 +68,43 @@ std::unique_ptr<RailwayTables> load(const CommandLine& cl) {
 
 // What to draw on a canvas of pages of `page`; returns the height the last
 // page uses.
-using Drawing = std::function<double(render::Canvas&, PageFormat)>;
+using Drawing = std::function<double(pages::Canvas&, PageFormat)>;
 
 int writeDrawing(const CommandLine& cl, Format format, const Drawing& drawing) {
   // Once the canvas is gone, what the font libraries keep goes too.
   struct ReleaseFonts {
     bool pdf;
     ~ReleaseFonts() {
-      if (pdf) render::releaseFontCaches();
+      if (pdf) pages::releaseFontCaches();
     }
   } release{format == Format::pdf};
   if (format == Format::pdf) {
-    if (std::string missing = render::missingFontMessage(); !missing.empty()) {
+    if (std::string missing = pages::missingFontMessage(); !missing.empty()) {
       say("senrok: " + missing);
       return kFailed;
     }
   }
-  std::ofstream out(cl.drawingPath, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    say("senrok: cannot write " + cl.drawingPath + ": " + std::strerror(errno));
+  ReplacingFile file(cl.drawingPath);
+  auto cannotWrite = [&](int error) {
+    say("senrok: cannot write " + cl.drawingPath + ": " + std::strerror(error));
     return kFailed;
-  }
+  };
+  if (!file.open()) return cannotWrite(file.error());
   bool written;
   if (format == Format::svg) {
-    render::SvgCanvas canvas(out, kTallSheet.width, 0);
+    pages::SvgCanvas canvas(file.stream(), kTallSheet.width, 0);
     canvas.setPageHeight(drawing(canvas, kTallSheet));
     written = canvas.finish();
   } else {
-    render::PdfCanvas canvas(out, {kA4Landscape.width, kA4Landscape.height});
+    pages::PdfCanvas canvas(file.stream(), {kA4Landscape.width, kA4Landscape.height});
     drawing(canvas, kA4Landscape);
     written = canvas.finish();
   }
-  if (!written) {
-    say("senrok: cannot write " + cl.drawingPath + ": " + std::strerror(errno));
-    return kFailed;
-  }
+  int error = errno;
+  // A stop signal that came while drawing leaves the earlier file in place.
+  throwIfStopped();
+  if (!written) return cannotWrite(error);
+  if (!file.commit()) return cannotWrite(file.error());
   return kDrawn;
 }
 
@@ -136,7 +141,7 @@ int runDraw(const CommandLine& cl) {
   if (!tables) return kFailed;
   const RailwayTables& network = *tables;
   if (cl.action == BatchAction::drawLines) {
-    return writeDrawing(cl, format, [&](render::Canvas& canvas, PageFormat page) {
+    return writeDrawing(cl, format, [&](pages::Canvas& canvas, PageFormat page) {
       return drawLineDiagrams(network, canvas, page);
     });
   }
@@ -153,9 +158,9 @@ int runDraw(const CommandLine& cl) {
     say(standardErrorMessage(e.number()));
     return kFailed;
   }
-  return writeDrawing(cl, format, [&](render::Canvas& canvas, PageFormat page) {
+  return writeDrawing(cl, format, [&](pages::Canvas& canvas, PageFormat page) {
     return drawJourneyDiagram(network, *answer, canvas, page);
   });
 }
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

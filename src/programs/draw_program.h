@@ -4,7 +4,7 @@
 
 #include "shell/command_line.h"
 
-namespace senrok::draw {
+namespace senrok::diagrams {
 
 // Loads the network as the batch interface does (/D, DAT, /U) and makes
 // the drawing the command line asks for. Returns the exit status: 0 drawn,
@@ -12,4 +12,4 @@ namespace senrok::draw {
 // error.
 int runDraw(const CommandLine& commandLine);
 
-}  // namespace senrok::draw
+}  // namespace senrok::diagrams

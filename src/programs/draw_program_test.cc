@@ -44,8 +44,8 @@ const char kNetwork[] =
 // Why a PDF cannot be drawn and read back here; empty when it can.
 std::string pdfMissing() {
   std::string missing = popplerMissing();
-  if (missing.empty()) missing = render::missingFontMessage();
-  render::releaseFontCaches();
+  if (missing.empty()) missing = pages::missingFontMessage();
+  pages::releaseFontCaches();
   return missing;
 }
 
@@ -152,6 +152,58 @@ TEST_F(DrawProgramTest, RefusalsAndFailuresAreTold) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
   }
   EXPECT_FALSE(fs::exists(dir_ / "a.svg"));
+}
+
+// A drawing goes under its name only once complete: one that cannot be
+// made, or whose writing fails on the way (past the file size limit, as on
+// a full disk), leaves the earlier file as it was and nothing beside it.
+TEST_F(DrawProgramTest, ADrawingNotMadeWholeLeavesTheEarlierFile) {
+  // Each leg is 40000 hours, more than the time's form holds; the text
+  // answer has only the totals, which it writes in its overflow form.
+  std::ofstream(dir_ / "SENROK.DAT", std::ios::binary) << sjisFile(
+      "一線\n普通\n5\n1\n東京,,0\n名古屋,,-40000\nE\n1\n"
+      "二線\n普通\n5\n1\n名古屋,,0\n大阪,,40500\nE\n1\nEOF\n");
+  std::ofstream(dir_ / "j.svg") << "earlier";
+  Outcome overflow = run("--draw-journey 東京 大阪 j.svg");
+  EXPECT_EQ(overflow.status, 1);
+  EXPECT_EQ(overflow.err, "senrok: Overflow (ERR=6)\n");
+  EXPECT_EQ(slurp(dir_ / "j.svg"), "earlier");
+
+  std::ofstream(dir_ / "lines.svg") << "earlier";
+  Outcome limited = run("--draw-lines lines.svg",
+                          "sh -c 'ulimit -f 1; exec \"$0\" \"$@\"' " SENROK_BINARY);
+  EXPECT_EQ(limited.status, 1);
+  EXPECT_NE(limited.err.find("cannot write lines.svg"), std::string::npos) << limited.err;
+  EXPECT_EQ(slurp(dir_ / "lines.svg"), "earlier");
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(dir_)) files += entry.exists();
+  EXPECT_EQ(files, 4u);  // the data, the two drawings and err.txt
+}
+
+// Where /proc is hidden (a mount namespace without it), senrok-draw is
+// found beside the program its name leads to, given as a path or in PATH.
+TEST_F(DrawProgramTest, WithoutProcSenrokDrawIsFoundThroughTheProgramName) {
+  if (std::system("unshare --mount --propagation private true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "no mount namespace can be made here";
+  }
+  std::string binary = SENROK_BINARY;
+  std::string folder = binary.substr(0, binary.rfind('/'));
+  const std::string hidden = "unshare --mount --propagation private sh -c "
+                             "'mount -t tmpfs none /proc && exec \"$0\" \"$@\"' ";
+  for (const std::string& senrok : {hidden + binary, "PATH=" + folder + ":/usr/bin:/bin " + hidden + "senrok"}) {
+    fs::remove(dir_ / "a.svg");
+    Outcome r = run("--draw-lines a.svg", senrok);
+    EXPECT_EQ(r.status, 0) << senrok << "\n" << r.err;
+    EXPECT_TRUE(fs::exists(dir_ / "a.svg")) << senrok;
+  }
+}
+
+TEST_F(DrawProgramTest, ControlCharactersOfTheDataAreEscapedInTheLoadMessage) {
+  std::ofstream(dir_ / "SENROK.DAT", std::ios::binary)
+      << sjisFile("\x1b]0;title\x07線\n\x1b[2J普通\n5\nx\nE\n60\n");
+  Outcome r = run("--draw-lines a.svg");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ファイルエラーです。( 1:\\x1B[2J普通)\n");
 }
 
 TEST_F(DrawProgramTest, ASenrokWithoutSenrokDrawBesideItSaysSo) {

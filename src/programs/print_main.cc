@@ -2,11 +2,12 @@
 // standard output (or in a file), the lines on an exact 80-column grid.
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "platform/replacing_file.h"
+#include "platform/stop_signals.h"
 #include "pages/pdf_canvas.h"
 #include "pages/print_pages.h"
 
@@ -31,15 +32,16 @@ int usageError(const std::string& message) {
 
 int print(std::istream& in, std::ostream& out, const std::string& outName) {
   struct Release {
-    ~Release() { senrok::render::releaseFontCaches(); }
+    ~Release() { senrok::pages::releaseFontCaches(); }
   } release;  // after the canvas is gone
-  senrok::render::PdfCanvas canvas(out, senrok::render::kA4Portrait);
-  senrok::render::PagePrinter printer(canvas, senrok::render::kA4Portrait);
+  senrok::pages::PdfCanvas canvas(out, senrok::pages::kA4Portrait);
+  senrok::pages::PagePrinter printer(canvas, senrok::pages::kA4Portrait);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     printer.addLine(line);
   }
+  senrok::throwIfStopped();  // the read that a stop signal broke off is no failure
   if (in.bad()) return fail("cannot read standard input");
   if (!printer.finish()) return fail("cannot write " + outName);
   return 0;
@@ -62,12 +64,22 @@ int main(int argc, char** argv) {
       return usageError("unknown argument " + std::string(arg));
     }
   }
-  if (std::string missing = senrok::render::missingFontMessage(); !missing.empty()) {
+  if (std::string missing = senrok::pages::missingFontMessage(); !missing.empty()) {
     return fail(missing);
   }
   std::ios::sync_with_stdio(false);
-  if (outPath.empty()) return print(std::cin, std::cout, "standard output");
-  std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
-  if (!file) return fail("cannot write " + outPath + ": " + std::strerror(errno));
-  return print(std::cin, file, outPath);
+  // A run stopped by a signal leaves an earlier file of that name as it was.
+  senrok::StopSignals stopSignals;
+  try {
+    if (outPath.empty()) return print(std::cin, std::cout, "standard output");
+    senrok::ReplacingFile file(outPath);
+    if (!file.open()) return fail("cannot write " + outPath + ": " + std::strerror(file.error()));
+    int status = print(std::cin, file.stream(), outPath);
+    senrok::throwIfStopped();
+    if (status != 0) return status;
+    if (!file.commit()) return fail("cannot write " + outPath + ": " + std::strerror(file.error()));
+    return 0;
+  } catch (const senrok::Interrupted& interrupted) {
+    return interrupted.exitStatus();
+  }
 }

@@ -11,7 +11,7 @@
 #include "support/file_bytes.h"
 #include "support/pdf_reading.h"
 
-namespace senrok::render {
+namespace senrok::pages {
 namespace {
 
 struct Exit {
@@ -91,5 +91,20 @@ TEST_F(PrintProgramTest, FailuresAndMisuseSayWhatIsWrong) {
   EXPECT_EQ(slurp("help.txt").substr(0, 28), "usage: senrok-print [-o FILE");
 }
 
+// The PDF goes under its name only once complete: a write that fails on the
+// way (here past the file size limit, as on a full disk) leaves the earlier
+// file as it was, and nothing beside it.
+TEST_F(PrintProgramTest, AFileNotWrittenWholeLeavesTheEarlierOne) {
+  if (std::string missing = missingFontMessage(); !missing.empty()) GTEST_SKIP() << missing;
+  std::ofstream(dir_ + "/out.pdf") << "earlier";
+  std::string input;
+  for (int i = 0; i < 200; ++i) input += "東京－大阪間 " + std::to_string(i) + "\n";
+  Exit r = run("-o out.pdf", input, "ulimit -f 4 &&");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("senrok-print: cannot write out.pdf", 0), 0u) << r.err;
+  EXPECT_EQ(slurp("out.pdf"), "earlier");
+  EXPECT_EQ(std::system(("test $(ls -A '" + dir_ + "' | wc -l) -eq 3").c_str()), 0);
+}
+
 }  // namespace
-}  // namespace senrok::render
+}  // namespace senrok::pages

@@ -28,8 +28,9 @@ json sectionNumbers(int16_t mask) {
 }
 
 json trainsJson(const Line& line) {
+  // As the listing's heading: the first slot whatever its name, then each named one.
   json trains = json::array();
-  for (int k = 1; k <= kMaxTrains && !line.trainName[k].empty(); ++k) {
+  for (int k = 1; k <= kMaxTrains && (k == 1 || !line.trainName[k].empty()); ++k) {
     trains.push_back({{"name", utf8(line.trainName[k])}, {"sections", sectionNumbers(line.trainSections[k])}});
   }
   return trains;

@@ -48,23 +48,6 @@ class Mask {
   // numeric field, or a number to a text field, throws
   // SenrokError(kTypeMismatch); `out` then holds what came before it.
   void write(Text& out, std::initializer_list<MaskValue> values) const;
-  // Whether all it writes is ASCII: no text field and no literal beyond it.
-  bool writesAscii() const { return ascii_; }
-  // The quick way, for a mask whose fields are all plain numbers (no
-  // grouping, no sign after them, few places) given one number for each
-  // field, none negative and each within its field: the digits go into
-  // the blanks of the mask's whole output. Into `room` bytes at `at`, the
-  // end of what it wrote, which is what write() appends; null, having
-  // written nothing, where that is not the way or the room is too small.
-  char* writeInPlace(char* at, size_t room, std::initializer_list<MaskValue> values) const;
-  // The same at once in both forms, Shift-JIS at `sjis` and UTF-8 at
-  // `utf8`, `room` bytes each: the length of each, or zero for both,
-  // having written nothing. (Two lengths come back in registers, where a
-  // view of each would come back through memory.)
-  struct Lengths {
-    size_t sjis = 0, utf8 = 0;
-  };
-  Lengths writeInPlace(char* sjis, char* utf8, size_t room, std::initializer_list<MaskValue> values) const;
 
   struct Field {
     bool isText = false;
@@ -79,29 +62,6 @@ class Mask {
   // literal[0], field[0], literal[1], ...
   std::vector<Text> literal_{Text()};
   std::vector<Field> field_;
-  bool ascii_ = true;
-  // For the quick way: the whole output with every field blank, and for
-  // each field where it ends in it and the bound its rounded number stays
-  // below; empty for a mask that does not go that way.
-  struct PlainField {
-    double scale = 1;    // 10 to the power of its decimal places
-    int64_t bound = 0;   // 10 to the power of all its places
-    uint8_t sjisEnd = 0;  // where it ends in the whole output, in either form
-    uint8_t utf8End = 0;
-    uint8_t decimals = 0;  // and a point before them where there are any
-    bool zero = false;   // a position left for the 0 of an integer part 0
-  };
-  static constexpr size_t kMaxPlainFields = 4;
-  // Each value rounded at its field's last place; false where the mask or
-  // a value does not go the quick way.
-  bool roundPlainly(std::initializer_list<MaskValue> values, int64_t* rounded) const;
-  // The rounded values into the blanks of the whole output at `sjis` and,
-  // unless null, at `utf8`.
-  void putPlainly(const int64_t* rounded, char* sjis, char* utf8) const;
-
-  Text blanks_;
-  std::string blanksUtf8_;
-  std::vector<PlainField> plain_;
 };
 
 // The values written through `mask`, cut anew for this call.

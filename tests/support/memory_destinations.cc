@@ -20,7 +20,7 @@ class MemoryDestinations::Memory : public OpenDestination {
          std::optional<Text> printFailure)
       : bytes_(bytes), closes_(closes), writeFailure_(writeFailure), closeFailure_(closeFailure),
         printFailure_(std::move(printFailure)) {}
-  void write(const Text& text) override { keep(text); }
+  void write(std::string_view sjis) override { keep(sjis); }
   void endLine() override { keep("\r\n"); }
   void close() override {
     ++closes_;
@@ -29,7 +29,7 @@ class MemoryDestinations::Memory : public OpenDestination {
   }
 
  private:
-  void keep(const Text& text) {
+  void keep(std::string_view text) {
     if (writeFailure_ == kOutOfStringSpace) throw std::bad_alloc();
     if (writeFailure_ != 0) throw SenrokError(writeFailure_);
     bytes_ += text;

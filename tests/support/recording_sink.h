@@ -47,7 +47,7 @@ class RecordingScreen : public Screen {
 
 class RecordingDestination : public OutputDestination {
  public:
-  void write(const Text& text) override { bytes_ += text; }
+  void write(std::string_view sjis) override { bytes_ += sjis; }
   void endLine() override { bytes_ += "\r\n"; }
 
   const std::string& bytes() const { return bytes_; }
