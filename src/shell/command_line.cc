@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/sjis.h"
+#include "data/journey.h"
 
 namespace senrok {
 namespace {
@@ -62,6 +63,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.sjisOutput = true;
     } else if (a == "--json") {
       cl.jsonOutput = true;
+    } else if (a == "--changes") {
+      const std::string* n = i + 1 < args.size() ? &args[++i] : nullptr;
+      if (n && n->size() == 1 && (*n)[0] >= '3' && (*n)[0] <= '0' + kMaxChanges) {
+        cl.changes = (*n)[0] - '0';
+      } else if (cl.error.empty()) {
+        cl.error = "--changes needs a number of changes from 3 to " + std::to_string(kMaxChanges);
+      }
     } else if (a.rfind("--", 0) == 0) {
       if (cl.error.empty()) cl.error = "unknown option " + a;
     } else {
@@ -79,6 +87,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (cl.jsonOutput && cl.error.empty()) {
     if (!answers) cl.error = "--json goes with --query, --sweep or --list";
     if (cl.sjisOutput) cl.error = "--json is UTF-8 and cannot be given with --sjis";
+  }
+  bool searches = cl.action == BatchAction::query || cl.action == BatchAction::sweep;
+  if (cl.changes != 0 && !searches && cl.error.empty()) {
+    cl.error = "--changes goes with --query or --sweep";
   }
   std::optional<Text> tail = utf8ToSjis(rest);
   if (!tail) {
@@ -115,6 +127,10 @@ std::string usageText() {
       "           UTF-8 with LF line ends\n"
       "  --json   write the answers as JSON: one object for a query or the listing,\n"
       "           one line per pair for the sweep\n"
+      "  --changes N\n"
+      "           where nothing is found within two changes, answer with the\n"
+      "           journeys with the fewest changes up to N (3 to 6): the fastest\n"
+      "           and the shortest, as the two-change answers are written\n"
       "\n"
       "switches (in either letter case, anywhere on the line):\n"
       "  /U       fares: read UNCHIN.DAT and print a fare under every journey\n"

@@ -28,6 +28,9 @@ struct CommandLine {
   std::string drawingPath;                 // with --draw-lines and --draw-journey
   bool sjisOutput = false;                 // --sjis
   bool jsonOutput = false;                 // --json
+  // --changes N: beyond two changes, the journeys with the fewest changes
+  // up to N, where the answer would be that nothing was found; 0 without.
+  int changes = 0;
   std::string error;  // a usage error, in English; empty when none
 };
 
