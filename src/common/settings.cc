@@ -32,6 +32,16 @@ Settings readSettings(FunctionRef<const char*(const char*)> lookup) {
                        std::to_string(kMaxTickMicroseconds) + ", not \"" + tick + "\"";
     }
   }
+  if (const char* changes = lookup("SENROK_CHANGES"); changes && *changes) {
+    std::optional<long> value = wholeNumberUpTo(changes, kMaxChangesSetting);
+    if (value && *value >= kMinChangesSetting) {
+      settings.changes = static_cast<int>(*value);
+    } else if (settings.error.empty()) {
+      settings.error = "SENROK_CHANGES must be a number of changes from " +
+                       std::to_string(kMinChangesSetting) + " to " + std::to_string(kMaxChangesSetting) +
+                       ", not \"" + changes + "\"";
+    }
+  }
   const char* handOver = lookup("SENROK_HANDOVER");
   settings.handOver = handOver && *handOver && std::strcmp(handOver, "0") != 0;
   if (const char* state = lookup("XDG_STATE_HOME")) settings.stateHome = std::string(state);

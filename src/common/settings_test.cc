@@ -56,5 +56,20 @@ TEST(SettingsTest, ATickOutsideZeroToOneSecondIsRefused) {
   EXPECT_EQ(settingsOf({}).error, "");
 }
 
+TEST(SettingsTest, ChangesForTheHintBeyondTwo) {
+  EXPECT_EQ(settingsOf({}).changes, 4);
+  EXPECT_EQ(settingsOf({{"SENROK_CHANGES", ""}}).changes, 4);
+  for (const char* n : {"2", "3", "6"}) {
+    Settings s = settingsOf({{"SENROK_CHANGES", n}});
+    EXPECT_EQ(s.changes, n[0] - '0');
+    EXPECT_EQ(s.error, "");
+  }
+  for (const char* n : {"1", "7", "x", " 4", "-3"}) {
+    Settings s = settingsOf({{"SENROK_CHANGES", n}});
+    EXPECT_EQ(s.changes, 4) << n;
+    EXPECT_NE(s.error, "") << n;
+  }
+}
+
 }  // namespace
 }  // namespace senrok

@@ -23,7 +23,7 @@ void startUpScreen(const CommandLine& commandLine, Console& console) {
 }  // namespace
 
 ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::string>& dat,
-                      FileSource& files, Console& console) {
+                      FileSource& files, Console& console, BeyondTwoChanges beyond) {
   auto tables = std::make_unique<RailwayTables>();
   try {
     startUpScreen(commandLine, console);
@@ -35,7 +35,7 @@ ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::s
       endProgram(console.screen, console.buzzer);
       return {kNoError, true, loadFailureLine(error)};
     }
-    JourneySearch search(*tables);
+    JourneySearch search(*tables, beyond);
     mainLoop(*tables, search, console);
     endProgram(console.screen, console.buzzer);
   } catch (const SenrokError& error) {
