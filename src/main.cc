@@ -5,19 +5,21 @@
 
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "common/error.h"
-#include "common/exit_status.h"
-#include "common/settings.h"
+#include "base/error.h"
+#include "base/exit_status.h"
+#include "base/settings.h"
 #include "platform/disk_destinations.h"
 #include "platform/disk_files.h"
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
 #include "platform/history_files.h"
-#include "platform/line_history.h"
+#include "terminal/line_history.h"
 #include "platform/print_job.h"
+#include "platform/program_path.h"
 #include "platform/sibling_program.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_keyboard.h"
@@ -27,17 +29,20 @@
 #include "shell/batch.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
+#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
 
+// A diagnostic may quote the data or a name given to the program.
 void say(ByteStream& err, const std::string& line) {
-  err.write(line + "\n");
+  err.write(visibleControls(line) + "\n");
   err.flush();
 }
 
 // The program on the terminal; the terminal is restored when it returns.
-ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore) {
+ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore,
+                         const std::optional<std::string>& programDirectory) {
   TerminalSession session;
   TerminalScreen screen;
   LineHistory history(historyStore);
@@ -46,7 +51,7 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
   const char* path = std::getenv("PATH");
   // What the screen shows while a print job is waited for is all drawn.
-  DiskDestinations destinations(printCommandFor(settings.printCommand, path ? path : ""), "",
+  DiskDestinations destinations(printCommandFor(settings.printCommand, path ? path : "", programDirectory), "",
                                 [&screen] { screen.present(); });
   DiskFiles files;
   Console console{screen, keyboard, timer, buzzer, destinations};
@@ -55,7 +60,8 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
                     {BeyondTwoChanges::Use::hint, settings.changes});
 }
 
-int runInteractive(const CommandLine& commandLine, const Settings& settings, ByteStream& err) {
+int runInteractive(const CommandLine& commandLine, const Settings& settings, ByteStream& err,
+                   const std::optional<std::string>& programDirectory) {
   if (!onTerminal()) {
     say(err, "senrok: not on a terminal; for scripts use the batch interface: "
              "senrok --query DEP ARR, --sweep or --list (see senrok --help)");
@@ -80,7 +86,7 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
   };
   ProgramEnd end;
   try {
-    end = runOnTerminal(commandLine, settings, historyFiles);
+    end = runOnTerminal(commandLine, settings, historyFiles, programDirectory);
   } catch (const Interrupted& interrupted) {
     sayProblems({});
     return interrupted.exitStatus();
@@ -119,13 +125,20 @@ int main(int argc, char** argv) {
   CommandLine commandLine = parseCommandLine(args);
   Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); });
   FdStream err(STDERR_FILENO);
+  // Where senrok-print and senrok-draw are looked for first.
+  auto programDirectory = [&] {
+    const char* path = std::getenv("PATH");
+    return executableDirectory(argc > 0 ? argv[0] : "", path ? path : "");
+  };
   if (commandLine.action == BatchAction::none && commandLine.error.empty()) {
-    return runInteractive(commandLine, settings, err);
+    return runInteractive(commandLine, settings, err, programDirectory());
   }
   // Drawings are made by a program of their own, which alone links the
   // rendering libraries.
   bool drawing = commandLine.action == BatchAction::drawLines ||
                  commandLine.action == BatchAction::drawJourney;
-  if (drawing && commandLine.error.empty()) return runSiblingProgram("senrok-draw", args);
+  if (drawing && commandLine.error.empty()) {
+    return runSiblingProgram("senrok-draw", args, programDirectory());
+  }
   return runBatchOnStandardStreams(commandLine, settings, err);
 }

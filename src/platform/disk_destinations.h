@@ -4,8 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "common/destinations.h"
+#include "services/destinations.h"
 #include "platform/print_job.h"
 
 namespace senrok {
@@ -21,11 +22,17 @@ class DiskDestinations : public Destinations {
         beforeWaiting_(std::move(beforeWaiting)) {}
 
   std::unique_ptr<OpenDestination> open(const OutputName& output) override;
+  void keepDataFiles(std::vector<std::string> dataFiles) override { dataFiles_ = std::move(dataFiles); }
+  // Compared as files, not as names (see sameFile).
+  bool isDataFile(const OutputName& output) const override;
 
  private:
+  std::string pathOf(const std::string& fileName) const;
+
   PrintCommand printCommand_;
   std::string directory_;
   std::function<void()> beforeWaiting_;
+  std::vector<std::string> dataFiles_;
 };
 
 }  // namespace senrok

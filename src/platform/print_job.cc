@@ -13,12 +13,12 @@
 #include <cstring>
 #include <new>
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "platform/group_work.h"
 #include "platform/program_path.h"
 #include "platform/stop_signals.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 extern char** environ;
 
@@ -162,11 +162,12 @@ PrintCommand shellPrintCommand(const std::string& commandLine) {
   return {{{"/bin/sh", "-c", asShellCommand(commandLine)}}};
 }
 
-PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path) {
+PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path,
+                             const std::optional<std::string>& programDirectory) {
   if (!shellCommand.empty()) return shellPrintCommand(shellCommand);
   std::vector<std::string> searched = searchDirectories(path);
   std::vector<std::string> beside;
-  if (auto directory = executableDirectory()) beside.push_back(*directory);
+  if (programDirectory) beside.push_back(*programDirectory);
   std::string filter = findExecutable("senrok-print", beside)
                            .value_or(findExecutable("senrok-print", searched).value_or("senrok-print"));
   std::string spooler = findExecutable("lp", searched).value_or("lp");
@@ -183,7 +184,6 @@ PrintJob::~PrintJob() {
   // Storage can run out here as well, as when running out of it ended the
   // cycle: the job then ends with the lines it was given.
   try {
-    appendSjisAsUtf8(waiting_, line_);
     sendWaiting(false);
   } catch (const std::bad_alloc&) {
   }
@@ -201,19 +201,10 @@ PrintJob::~PrintJob() {
   closeFd(errors_);
 }
 
-void PrintJob::write(const Text& text) { line_ += text; }
-
-void PrintJob::writeBoth(std::string_view, std::string_view utf8) {
-  // What came before it in Shift-JIS goes first.
-  appendSjisAsUtf8(waiting_, line_);
-  line_.clear();
-  waiting_ += utf8;
-}
+void PrintJob::write(std::string_view sjis) { appendSjisAsUtf8(waiting_, sjis); }
 
 void PrintJob::endLine() {
-  appendSjisAsUtf8(waiting_, line_);
   waiting_ += '\n';
-  line_.clear();
   // Whole buffers, not a write and a wake-up of the command for every line.
   if (waiting_.size() >= kSendBytes) sendWaiting(true);
 }
@@ -485,8 +476,6 @@ std::string PrintJob::failureText() const {
 }
 
 void PrintJob::close() {
-  appendSjisAsUtf8(waiting_, line_);
-  line_.clear();
   sendWaiting(true);
   if (!started_) return;
   closeFd(input_);

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/destinations.h"
+#include "services/destinations.h"
 #include "platform/group_work.h"
 
 namespace senrok {
@@ -38,9 +38,11 @@ struct PrintCommand {
 PrintCommand shellPrintCommand(const std::string& commandLine);
 
 // The printer's programs: `shellCommand` (SENROK_PRINTER) when not empty;
-// else senrok-print (beside the running executable, else in `path`, a PATH
-// value) into "lp -o document-format=application/pdf" from `path`.
-PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path);
+// else senrok-print (in `programDirectory`, the running executable's, else
+// in `path`, a PATH value) into "lp -o document-format=application/pdf"
+// from `path`.
+PrintCommand printCommandFor(const std::string& shellCommand, std::string_view path,
+                             const std::optional<std::string>& programDirectory);
 
 // A job's programs are given up once they have done nothing (taken no
 // byte, used no processor time, read or written nothing) for so long.
@@ -71,11 +73,8 @@ class PrintJob : public OpenDestination {
 
   // Never fail: a job that went wrong drops the rest of its lines and says
   // so at the close. Throw Interrupted when a stop signal ends a wait.
-  void write(const Text& text) override;
-  // The UTF-8 form, which is what the job is sent.
-  void writeBoth(std::string_view sjis, std::string_view utf8) override;
+  void write(std::string_view sjis) override;
   void endLine() override;
-  bool takesUtf8() const override { return true; }
   // Ends the job and waits for its programs. When the last one (the
   // spooler) cannot be found or run, or the shell ends with 126 or 127,
   // the lines were dropped, as with a printer switched off. Any other
@@ -117,8 +116,7 @@ class PrintJob : public OpenDestination {
   PrintCommand command_;
   PrintLimits limits_;
   std::function<void()> beforeWaiting_;
-  Text line_;
-  std::string waiting_;  // whole lines in UTF-8 not yet sent
+  std::string waiting_;  // the lines in UTF-8 not yet sent, the open one last
   bool started_ = false;
   bool switchedOff_ = false;     // the spooler cannot be run: lines dropped
   bool stoppedReading_ = false;  // a write found the input closed

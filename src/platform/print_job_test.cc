@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "platform/program_path.h"
 #include "support/file_bytes.h"
 
@@ -53,13 +53,13 @@ class PrintJobTest : public ::testing::Test {
 TEST_F(PrintJobTest, OneJobOfUtf8LinesWithLineFeeds) {
   PrintJob job(shellPrintCommand("cat > '" + printed_ + "'; echo request id is 1"));
   writeLines(job);
-  // A text given in both forms goes as its UTF-8 form, after what came
-  // before it on the line.
-  job.write(sj("東京"));
-  job.writeBoth(sj("－"), "-");
+  // Each write is converted alone: a byte that would begin a two-byte
+  // character takes nothing from the write after it.
+  job.write(sj("東京") + '\x81');
+  job.write(sj("経由"));
   job.endLine();
   job.close();
-  EXPECT_EQ(printed(), "東京－大阪間\n〓\n東京-\n");
+  EXPECT_EQ(printed(), "東京－大阪間\n〓\n東京\uFFFD経由\n");
 }
 
 TEST_F(PrintJobTest, ACycleThatWritesNothingStartsNoJob) {
@@ -356,12 +356,13 @@ TEST_F(PrintJobTest, ALineNotYetEndedIsPrintedWhenTheJobIsLeftOpen) {
 }
 
 TEST(PrintCommandTest, SenrokPrinterIsAShellCommandElseThePdfFilterIntoLp) {
-  EXPECT_EQ(printCommandFor("lpr -P office", "/usr/bin").programs,
+  const std::optional<std::string> here = executableDirectory("", "");
+  EXPECT_EQ(printCommandFor("lpr -P office", "/usr/bin", here).programs,
             shellPrintCommand("lpr -P office").programs);
-  std::vector<std::vector<std::string>> programs = printCommandFor("", "/usr/bin:/bin").programs;
+  std::vector<std::vector<std::string>> programs = printCommandFor("", "/usr/bin:/bin", here).programs;
   ASSERT_EQ(programs.size(), 2u);
   // The filter is senrok-print, beside this program when built there.
-  std::string beside = executableDirectory().value_or("") + "/senrok-print";
+  std::string beside = here.value_or("") + "/senrok-print";
   if (::access(beside.c_str(), X_OK) == 0) {
     EXPECT_EQ(programs[0][0], beside);
   } else {
@@ -370,7 +371,7 @@ TEST(PrintCommandTest, SenrokPrinterIsAShellCommandElseThePdfFilterIntoLp) {
   EXPECT_EQ(programs[1][0], ::access("/usr/bin/lp", X_OK) == 0 ? "/usr/bin/lp" : "lp");
   EXPECT_NE(std::find(programs[1].begin(), programs[1].end(), "document-format=application/pdf"),
             programs[1].end());
-  EXPECT_EQ(printCommandFor("", "").programs[1][0], "lp") << "found without a PATH";
+  EXPECT_EQ(printCommandFor("", "", here).programs[1][0], "lp") << "found without a PATH";
 }
 
 }  // namespace

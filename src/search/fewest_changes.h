@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/text.h"
+#include "text/text.h"
 #include "data/journey.h"
 #include "data/railway_tables.h"
 #include "data/stretch_index.h"

@@ -2,10 +2,10 @@
 // listing, written to standard output as the output destination receives it.
 #pragma once
 
-#include "common/byte_stream.h"
-#include "common/exit_status.h"
-#include "common/file_source.h"
-#include "common/settings.h"
+#include "services/byte_stream.h"
+#include "base/exit_status.h"
+#include "services/file_source.h"
+#include "base/settings.h"
 #include "shell/command_line.h"
 
 namespace senrok {

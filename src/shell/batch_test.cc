@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/null_console.h"
-#include "common/sjis.h"
+#include "services/null_console.h"
+#include "text/sjis.h"
 #include "search/journey_search.h"
 #include "support/memory_files.h"
 #include "support/memory_stream.h"
@@ -112,6 +112,15 @@ TEST_F(BatchTest, LoadFailuresSayWhyAndExitOne) {
   Outcome badDat = run({"--list"}, "\xff");
   EXPECT_EQ(badDat.status, 1);
   EXPECT_EQ(badDat.err, "senrok: Bad file name (ERR=64)\n");
+}
+
+// A name in the data that holds control characters reaches the terminal
+// as escapes: it can neither retitle the window nor clear the screen.
+TEST_F(BatchTest, ControlCharactersOfTheDataAreEscapedInTheLoadErrorLine) {
+  files_.add("/data/BROKEN.DAT", sjisFile("\x1b]0;title\x07線\n\x1b[2J普通\n5\nx\nE\n60\n"));
+  Outcome broken = run({"--list", "/dbroken.dat"});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.err, "ファイルエラーです。( 1:\\x1B[2J普通)\n");
 }
 
 TEST_F(BatchTest, FaresListingAndSweep) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "data/journey.h"
 
 namespace senrok {
@@ -85,7 +85,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool answers = cl.action == BatchAction::query || cl.action == BatchAction::sweep ||
                  cl.action == BatchAction::list;
   if (cl.jsonOutput && cl.error.empty()) {
-    if (!answers) cl.error = "--json goes with --query, --sweep or --list";
+    if (!answers && cl.action != BatchAction::check) {
+      cl.error = "--json goes with --query, --sweep, --list or --check";
+    }
     if (cl.sjisOutput) cl.error = "--json is UTF-8 and cannot be given with --sjis";
   }
   bool searches = cl.action == BatchAction::query || cl.action == BatchAction::sweep;
@@ -125,8 +127,8 @@ std::string usageText() {
       "batch options:\n"
       "  --sjis   write the bytes of a result file (Shift-JIS, CR LF) instead of\n"
       "           UTF-8 with LF line ends\n"
-      "  --json   write the answers as JSON: one object for a query or the listing,\n"
-      "           one line per pair for the sweep\n"
+      "  --json   write the answers as JSON: one object for a query, the listing or\n"
+      "           the check, one line per pair for the sweep\n"
       "  --changes N\n"
       "           where nothing is found within two changes, answer with the\n"
       "           journeys with the fewest changes up to N (3 to 6): the fastest\n"

@@ -2,8 +2,8 @@
 // report, never as a cycle that went well.
 #include <gtest/gtest.h>
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "support/console_session.h"
 
 namespace senrok {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <new>
 
-#include "common/error.h"
+#include "base/error.h"
 #include "data/station_names.h"
 #include "report/line_listing.h"
 #include "shell/error_report.h"
@@ -53,7 +53,10 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
 
 void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console) {
   OutputName output;
-  int choice = showMenu(console.screen, console.keyboard, tables.asOfText, output);
+  auto menu = [&] {
+    return showMenu(console.screen, console.keyboard, tables.asOfText, output, console.destinations);
+  };
+  int choice = menu();
   while (choice != kQuit) {
     try {
       runMenuCycle(choice, tables, search, console, output);
@@ -64,7 +67,7 @@ void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& conso
     } catch (const std::bad_alloc&) {  // text storage exhausted, like any error of the cycle
       reportMenuCycleError(console.screen, console.timer, output);
     }
-    choice = showMenu(console.screen, console.keyboard, tables.asOfText, output);
+    choice = menu();
   }
 }
 

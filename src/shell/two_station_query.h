@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "common/keyboard.h"
-#include "common/sink.h"
-#include "common/timer.h"
-#include "common/console_screen.h"
+#include "services/keyboard.h"
+#include "output/sink.h"
+#include "services/timer.h"
+#include "services/console_screen.h"
 #include "search/journey_search.h"
 
 namespace senrok {

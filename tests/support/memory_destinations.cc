@@ -1,5 +1,6 @@
 #include "support/memory_destinations.h"
 
+#include <algorithm>
 #include <new>
 
 namespace senrok {
@@ -19,7 +20,7 @@ class MemoryDestinations::Memory : public OpenDestination {
          std::optional<Text> printFailure)
       : bytes_(bytes), closes_(closes), writeFailure_(writeFailure), closeFailure_(closeFailure),
         printFailure_(std::move(printFailure)) {}
-  void write(const Text& text) override { keep(text); }
+  void write(std::string_view sjis) override { keep(sjis); }
   void endLine() override { keep("\r\n"); }
   void close() override {
     ++closes_;
@@ -28,7 +29,7 @@ class MemoryDestinations::Memory : public OpenDestination {
   }
 
  private:
-  void keep(const Text& text) {
+  void keep(std::string_view text) {
     if (writeFailure_ == kOutOfStringSpace) throw std::bad_alloc();
     if (writeFailure_ != 0) throw SenrokError(writeFailure_);
     bytes_ += text;
@@ -59,6 +60,11 @@ std::unique_ptr<OpenDestination> MemoryDestinations::open(const OutputName& outp
 std::string MemoryDestinations::contents(const Text& name) const {
   auto it = contents_.find(name);
   return it == contents_.end() ? std::string() : it->second;
+}
+
+bool MemoryDestinations::isDataFile(const OutputName& output) const {
+  return !output.fileName.empty() &&
+         std::find(dataFiles_.begin(), dataFiles_.end(), output.fileName) != dataFiles_.end();
 }
 
 }  // namespace senrok

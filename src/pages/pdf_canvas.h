@@ -1,0 +1,52 @@
+// A canvas that writes a PDF through cairo, with text laid out by pango in
+// the monospaced Japanese font: real text, the font embedded, so it can be
+// searched and copied.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "pages/canvas.h"
+#include "pages/page_size.h"
+
+namespace senrok::pages {
+
+// The font every page and drawing uses; its half-width and full-width
+// advances are exactly 1:2.
+inline constexpr const char* kFontFamily = "Noto Sans Mono CJK JP";
+inline constexpr const char* kFontPackage = "fonts-noto-cjk";
+
+// Empty when fontconfig knows the font; otherwise a message that names the
+// font and the Debian package to install. Without the font, text would come
+// out in whatever fontconfig offers instead and the columns would not hold.
+std::string missingFontMessage();
+
+// Frees what cairo, pango and fontconfig keep for the whole process (fonts
+// and their caches), so that a leak checker at exit sees only real leaks.
+// Call it at the end, once no canvas is left.
+void releaseFontCaches();
+
+class PdfCanvas : public Canvas {
+ public:
+  // A document of pages of `size`, written to `out` while it is drawn and
+  // complete after finish(). `out` must outlive the canvas.
+  PdfCanvas(std::ostream& out, PageSize size);
+  ~PdfCanvas() override;
+  PdfCanvas(const PdfCanvas&) = delete;
+  PdfCanvas& operator=(const PdfCanvas&) = delete;
+
+  void newPage() override;
+  void rect(double x, double y, double w, double h, Rgb fill) override;
+  void line(double x1, double y1, double x2, double y2, Rgb stroke, double width) override;
+  void text(double x, double y, const std::string& utf8, const TextStyle& style) override;
+  double textWidth(const std::string& utf8, double size) override;
+  // False when cairo failed or `out` refused a write.
+  bool finish() override;
+
+ private:
+  struct Cairo;
+  std::unique_ptr<Cairo> cairo_;
+};
+
+}  // namespace senrok::pages
