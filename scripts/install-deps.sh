@@ -19,6 +19,10 @@ run_packages=(
   libcairo2-dev
   libpango1.0-dev
   fonts-noto-cjk
+  # station names by their readings: MeCab and two dictionaries
+  libmecab-dev
+  mecab-ipadic-utf8
+  unidic-mecab
 )
 test_packages=(
   libgtest-dev

@@ -17,6 +17,7 @@
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
 #include "platform/history_files.h"
+#include "platform/mecab_dictionary.h"
 #include "terminal/line_history.h"
 #include "platform/print_job.h"
 #include "platform/program_path.h"
@@ -113,7 +114,8 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
   ::signal(SIGXFSZ, SIG_IGN);
   FdStream out(STDOUT_FILENO);
   DiskFiles files;
-  return exitCode(runBatch(commandLine, settings, {files, out, err}));
+  MecabDictionary dictionary;
+  return exitCode(runBatch(commandLine, settings, {files, out, err, &dictionary}));
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include "text/sjis.h"
 #include "output/stream_destination.h"
 #include "data/loader.h"
+#include "data/station_readings.h"
 #include "report/json_report.h"
 #include "report/line_listing.h"
 #include "search/journey_search.h"
 #include "shell/check_command.h"
 #include "shell/load_error_message.h"
+#include "shell/stations_command.h"
 #include "shell/sweep.h"
 #include "text/visible_controls.h"
 
@@ -92,6 +94,13 @@ ExitStatus runAction(const CommandLine& cl, const Settings& settings, BatchServi
 
   std::unique_ptr<RailwayTables> tables = load(cl, settings, services);
   if (!tables) return ExitStatus::failure;
+  if (cl.action == BatchAction::stations) {
+    NoReadingDictionary noDictionary;
+    StationLookup lookup = stationLookupOf(*tables, directoryNameOf(settings.dat), services.files,
+                                           services.dictionary ? *services.dictionary : noDictionary);
+    writeStations(lookup, cl, services.out);
+    return finish(services);
+  }
 
   NullKeyboard keyboard;
   NullBuzzer buzzer;

@@ -108,8 +108,8 @@ TEST(CheckCommandTest, JsonGivesEachFaultWithItsPlaceHintAndRefusal) {
 
 TEST(CheckCommandTest, UsageErrors) {
   EXPECT_EQ(parseCommandLine({"--check", "--list"}).error,
-            "only one of --query, --sweep, --list, --check, --draw-lines, --draw-journey, --help, "
-            "--version may be given (--list)");
+            "only one of --query, --sweep, --list, --check, --stations, --draw-lines, "
+            "--draw-journey, --help, --version may be given (--list)");
   EXPECT_EQ(parseCommandLine({"--check", "--sjis"}).error, "--check writes UTF-8 only; --sjis does not apply");
   CommandLine cl = parseCommandLine({"--check", "/U", "/Dx.dat"});
   EXPECT_EQ(cl.action, BatchAction::check);

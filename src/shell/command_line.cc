@@ -1,17 +1,19 @@
 #include "shell/command_line.h"
 
+#include <charconv>
 #include <optional>
+#include <string_view>
 
-#include "text/sjis.h"
 #include "data/journey.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
 
 void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
   if (cl.action != BatchAction::none && cl.error.empty()) {
-    cl.error = "only one of --query, --sweep, --list, --check, --draw-lines, --draw-journey, "
-               "--help, --version may be given (" + name + ")";
+    cl.error = "only one of --query, --sweep, --list, --check, --stations, --draw-lines, "
+               "--draw-journey, --help, --version may be given (" + name + ")";
   }
   cl.action = action;
 }
@@ -21,6 +23,7 @@ void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   std::string rest;
+  bool limitGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--query") {
@@ -49,6 +52,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.arrivalUtf8 = args[i + 2];
       cl.drawingPath = args[i + 3];
       i += 3;
+    } else if (a == "--stations") {
+      setAction(cl, BatchAction::stations, a);
+      if (i + 1 >= args.size()) {
+        cl.error = "--stations needs the text of a station name or reading";
+        break;
+      }
+      cl.stationsUtf8 = args[++i];
+    } else if (a == "--limit") {
+      limitGiven = true;
+      std::string_view n = i + 1 < args.size() ? std::string_view(args[i + 1]) : std::string_view();
+      auto [end, fault] = std::from_chars(n.data(), n.data() + n.size(), cl.limit);
+      if (n.empty() || fault != std::errc() || end != n.data() + n.size() || cl.limit == 0) {
+        if (cl.error.empty()) cl.error = "--limit needs a whole number of at least 1";
+        break;
+      }
+      ++i;
     } else if (a == "--sweep") {
       setAction(cl, BatchAction::sweep, a);
     } else if (a == "--list") {
@@ -82,11 +101,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (cl.action == BatchAction::check && cl.sjisOutput && cl.error.empty()) {
     cl.error = "--check writes UTF-8 only; --sjis does not apply";
   }
+  if (limitGiven && cl.action != BatchAction::stations && cl.error.empty()) {
+    cl.error = "--limit goes with --stations";
+  }
+  if (cl.action == BatchAction::stations && cl.sjisOutput && cl.error.empty()) {
+    cl.error = "--stations writes UTF-8 only; --sjis does not apply";
+  }
   bool answers = cl.action == BatchAction::query || cl.action == BatchAction::sweep ||
-                 cl.action == BatchAction::list;
+                 cl.action == BatchAction::list || cl.action == BatchAction::stations;
   if (cl.jsonOutput && cl.error.empty()) {
     if (!answers && cl.action != BatchAction::check) {
-      cl.error = "--json goes with --query, --sweep, --list or --check";
+      cl.error = "--json goes with --query, --sweep, --list, --check or --stations";
     }
     if (cl.sjisOutput) cl.error = "--json is UTF-8 and cannot be given with --sjis";
   }
@@ -118,6 +143,9 @@ std::string usageText() {
       "       senrok [switches] --list           list every line of the network\n"
       "       senrok [switches] --check          check the data files: every fault with\n"
       "                                          its file, line and column\n"
+      "       senrok [switches] --stations TEXT [--limit N]\n"
+      "                                          the stations TEXT may mean, by name or\n"
+      "                                          reading (kana or romaji), best first\n"
       "       senrok [switches] --draw-lines FILE.svg|FILE.pdf\n"
       "                                          draw every line of the network\n"
       "       senrok [switches] --draw-journey DEP ARR FILE.svg|FILE.pdf\n"
@@ -128,7 +156,8 @@ std::string usageText() {
       "  --sjis   write the bytes of a result file (Shift-JIS, CR LF) instead of\n"
       "           UTF-8 with LF line ends\n"
       "  --json   write the answers as JSON: one object for a query, the listing or\n"
-      "           the check, one line per pair for the sweep\n"
+      "           the check, one line per pair for the sweep, an array for --stations\n"
+      "  --limit N  at most N stations from --stations (default 10)\n"
       "  --changes N\n"
       "           where nothing is found within two changes, answer with the\n"
       "           journeys with the fewest changes up to N (3 to 6): the fastest\n"

@@ -259,11 +259,6 @@ int ScreenGrid::columns(char32_t code) {
   return asked;
 }
 
-void ScreenGrid::writeCharacter(const ScreenCharacter& character) {
-  settle();
-  layCharacter(character);
-}
-
 void ScreenGrid::layCharacter(const ScreenCharacter& character) {
   if (character.cursorUp) {
     row_ = std::max(1, row_ - 1);

@@ -42,7 +42,6 @@ class ScreenGrid {
   // column the cursor goes to the start of the next row at once, scrolling
   // at the bottom.
   void write(std::string_view text);
-  void writeCharacter(const ScreenCharacter& character);
   void newline();
   void moveTo(int row, int column);  // clamped to the screen
   void clear();

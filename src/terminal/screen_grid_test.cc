@@ -160,7 +160,13 @@ TEST(ScreenGridTest, AWholeTextLeavesWhatItsCharactersOneByOneLeave) {
     std::string text;
     for (int n = static_cast<int>(rng() % 6); n > 0; --n) text += pieces[rng() % std::size(pieces)];
     whole.write(text);
-    forEachScreenCharacter(text, [&](const ScreenCharacter& c) { single.writeCharacter(c); });
+    const unsigned char* begin = reinterpret_cast<const unsigned char*>(text.data());
+    for (const unsigned char* p = begin; p < begin + text.size();) {
+      char32_t code;
+      size_t length = decodeSjisCharacter(p, begin + text.size(), code);
+      single.write(text.substr(static_cast<size_t>(p - begin), length));
+      p += length;
+    }
     expectSameScreen(whole, single, step);
     if (HasFatalFailure()) return;
   }
