@@ -45,14 +45,16 @@ void say(ByteStream& err, const std::string& line) {
 ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore,
                          const std::optional<std::string>& programDirectory) {
   TerminalSession session;
-  TerminalScreen screen;
+  TerminalScreen screen(settings.bell);
   LineHistory history(historyStore);
   TerminalKeyboard keyboard(screen, &history);
   TerminalTimer timer(keyboard);
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
   const char* path = std::getenv("PATH");
   // What the screen shows while a print job is waited for is all drawn.
-  DiskDestinations destinations(printCommandFor(settings.printCommand, path ? path : "", programDirectory), "",
+  // A printer set to none takes every line and drops it, as one switched off.
+  std::string printCommand = settings.printerOff ? "cat >/dev/null" : settings.printCommand;
+  DiskDestinations destinations(printCommandFor(printCommand, path ? path : "", programDirectory), "",
                                 [&screen] { screen.present(); });
   DiskFiles files;
   Console console{screen, keyboard, timer, buzzer, destinations};
@@ -118,6 +120,21 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
   return exitCode(runBatch(commandLine, settings, {files, out, err, &dictionary}));
 }
 
+// The configuration file, nothing when there is none; one that cannot be
+// read is said on standard error and costs only its settings.
+std::optional<ConfigFile> readConfigFile(ByteStream& err) {
+  std::optional<std::string> path = configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  if (!path) return std::nullopt;
+  try {
+    return ConfigFile{*path, DiskFiles().readFile(*path)};
+  } catch (const SenrokError& error) {
+    if (error.number() != kFileNotFound && error.number() != kPathNotFound) {
+      say(err, "senrok: " + *path + ": " + describeError(error.number()) + "; its settings are not used");
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 }  // namespace senrok
 
@@ -125,8 +142,13 @@ int main(int argc, char** argv) {
   using namespace senrok;
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine commandLine = parseCommandLine(args);
-  Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); });
   FdStream err(STDERR_FILENO);
+  Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); },
+                                   readConfigFile(err));
+  for (const std::string& warning : settings.warnings) say(err, warning);
+  // The switches turn on what the settings leave off.
+  commandLine.fareEnabled |= settings.fares;
+  commandLine.blackBackground |= settings.blackBackground;
   // Where senrok-print and senrok-draw are looked for first.
   auto programDirectory = [&] {
     const char* path = std::getenv("PATH");
