@@ -123,7 +123,7 @@ std::optional<FewestChanges> FewestChangesSearch::find(const Text& departure, co
             const Label& at = labels_[static_cast<size_t>(b)];
             int L = board.line, p = board.position, q = alight.position;
             offer(m, Label{at.hours + stretches_.hours(L, p, q), at.km + stretches_.km(L, p, q), b,
-                           makeLeg(L, p, q)});
+                           Leg{{L}, {p}, {q}}});
           }
         }
       }
