@@ -57,7 +57,8 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
   DiskDestinations destinations(printCommandFor(printCommand, path ? path : "", programDirectory), "",
                                 [&screen] { screen.present(); });
   DiskFiles files;
-  Console console{screen, keyboard, timer, buzzer, destinations};
+  MecabDictionary dictionary;
+  Console console{screen, keyboard, timer, buzzer, destinations, dictionary};
   keyboard.waitForRoom();
   return runProgram(commandLine, settings.dat, files, console);
 }

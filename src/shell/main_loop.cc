@@ -5,7 +5,6 @@
 #include <new>
 
 #include "base/error.h"
-#include "data/station_names.h"
 #include "report/line_listing.h"
 #include "shell/error_report.h"
 #include "shell/menu.h"
@@ -15,13 +14,13 @@
 namespace senrok {
 namespace {
 
-void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search, Console& console,
-                  const OutputName& output) {
+void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search,
+                  StationLookup& stations, Console& console, const OutputName& output) {
   std::unique_ptr<OpenDestination> destination = console.destinations.open(output);
   Sink sink(console.screen, *destination);
   switch (choice) {
     case kDirectInput:
-      queryTwoStations(console.screen, console.keyboard, search, sink, console.buzzer, stationNamesOf(tables));
+      queryTwoStations(console.screen, console.keyboard, search, sink, console.buzzer, stations);
       break;
     case kMajorCitySweep:
       sweepMajorCities(tables, search, sink, console.keyboard, console.buzzer);
@@ -51,7 +50,8 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
 
 }  // namespace
 
-void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console) {
+void mainLoop(const RailwayTables& tables, JourneySearch& search, StationLookup& stations,
+              Console& console) {
   OutputName output;
   auto menu = [&] {
     return showMenu(console.screen, console.keyboard, tables.asOfText, output, console.destinations);
@@ -59,7 +59,7 @@ void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& conso
   int choice = menu();
   while (choice != kQuit) {
     try {
-      runMenuCycle(choice, tables, search, console, output);
+      runMenuCycle(choice, tables, search, stations, console, output);
     } catch (const PrintFailed& failure) {
       reportPrintFailure(console.screen, console.timer, failure.reason());
     } catch (const SenrokError&) {

@@ -12,10 +12,10 @@ constexpr int kArrivalColumn = 42;
 }  // namespace
 
 void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& search, Sink& sink,
-                      Buzzer& buzzer, const std::vector<Text>& stationNames) {
+                      Buzzer& buzzer, StationLookup& stations) {
   static const Text kDeparturePrompt = sj("駅１：");
   static const Text kArrivalPrompt = sj("駅２：");
-  const LineAids station{LineKind::station, &stationNames};
+  const LineAids station{LineKind::station, &stations};
   Text departure = promptForItem(screen, keyboard, kDeparturePrompt, station);
   while (!departure.empty()) {
     // Back up to the row the departure was typed on, beside it.
@@ -23,7 +23,7 @@ void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& 
     screen.moveTo(screen.cursorRow(), kArrivalColumn);
     Text arrival = promptForItem(screen, keyboard, kArrivalPrompt, station);
     const QueryAnswer& answer = search.searchJourney(departure, arrival, sink, buzzer);
-    helpWithUnknownNames(screen, answer, stationNames);
+    helpWithUnknownNames(screen, answer, stations);
     departure = promptForItem(screen, keyboard, kDeparturePrompt, station);
   }
 }
