@@ -260,17 +260,17 @@ keys C-c
 expect_ending 130
 iconv -f CP932 -t UTF-8 "$WORK/cut.DAT" 2>/dev/null | grep -q '^東京－大阪間' || fail "cut.DAT lost the lines written before SIGINT"
 
-# --- a terminal one row short: the notice, then the menu once it is enlarged; SIGTERM
-start 24
-wait_for "80x25"
+# --- a terminal two rows short: the notice, then the menu once it is enlarged; SIGTERM
+start 23
+wait_for "80x24"
 $T resize-window -t e2e -x 80 -y 25
 wait_for "どれにしますか？"
 kill -TERM "$(senrok_pid)"
 expect_ending 143
 
 # --- the notice's Q quits
-start 24
-wait_for "80x25"
+start 23
+wait_for "80x24"
 keys q
 expect_ending 0
 
