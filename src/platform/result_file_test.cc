@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,7 +24,7 @@ class ResultFileTest : public ::testing::Test {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir_ = pattern;
   }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string read(const std::string& name) const { return fileBytes(dir_ + "/" + name); }
   bool exists(const std::string& name) const {
@@ -102,6 +103,29 @@ int writeErrorNumber(const std::string& path, size_t bytes) {
     return e.number();
   }
   return 0;
+}
+
+// Two programs writing one result file: the second is refused while the
+// first holds it, so the file holds the first one's cycle whole.
+TEST_F(ResultFileTest, AFileAnotherCycleHoldsIsRefusedAndKeptWhole) {
+  DiskDestinations destinations({}, dir_);
+  auto first = destinations.open({"kekka   .DAT", "kekka.DAT"});
+  first->write(sj("東京－大阪間"));
+  first->endLine();
+  try {
+    destinations.open({"kekka   .DAT", "kekka.DAT"});
+    ADD_FAILURE() << "a file another cycle holds was opened";
+  } catch (const SenrokError& e) {
+    EXPECT_EQ(e.number(), kFileAlreadyOpen);
+  }
+  first->write(sj("見つからない"));
+  first->endLine();
+  first->close();
+  EXPECT_EQ(read("kekka.DAT"), sj("東京－大阪間\r\n見つからない\r\n"));
+  // Once closed, the file is free for the next cycle.
+  auto next = destinations.open({"kekka   .DAT", "kekka.DAT"});
+  next->close();
+  EXPECT_EQ(read("kekka.DAT"), "");
 }
 
 TEST_F(ResultFileTest, AFullDiskFailsAtTheWriteOrAtTheClose) {
