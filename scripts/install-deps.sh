@@ -12,8 +12,6 @@ run_packages=(
   g++
   make
   libncurses-dev
-  # the linker that lays out senrok's code in the order it is used
-  lld
   nlohmann-json3-dev
   pkg-config
   libcairo2-dev
@@ -33,6 +31,8 @@ test_packages=(
   # the ISO-8859-1 locale the refusal of non-UTF-8 locales is tested in
   locales
   clang
+  # the formatter the code follows (.clang-format)
+  clang-format
   mandoc
   dpkg-dev
   file
