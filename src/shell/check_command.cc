@@ -58,7 +58,7 @@ std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
   }
   json summary = {{"diagnostics", list},
                   {"errors", errorCount(all)},
-                  {"warnings", countOf(all, Diagnostic::Severity::warning)},
+                  {"warnings", warningCount(all)},
                   {"lines", route.lines},
                   {"stations", route.stations},
                   {"trains", route.trains}};
@@ -144,7 +144,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     return errors == 0 ? ExitStatus::success : ExitStatus::failure;
   }
   for (const Diagnostic& d : all) out.write(formatDiagnostic(d) + "\n");
-  out.write("エラー " + std::to_string(errors) + " 件、警告 " + std::to_string(countOf(all, Diagnostic::Severity::warning)) +
+  out.write("エラー " + std::to_string(errors) + " 件、警告 " + std::to_string(warningCount(all)) +
             " 件（" + std::to_string(route.lines) + " 線、" + std::to_string(route.stations) + " 駅、" +
             std::to_string(route.trains) + " 列車）\n");
   return errors == 0 ? ExitStatus::success : ExitStatus::failure;
