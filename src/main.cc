@@ -17,7 +17,8 @@
 #include "platform/handover.h"
 #include "platform/history_files.h"
 #include "platform/line_history.h"
-#include "platform/print_job.h"
+#include "platform/printer.h"
+#include "platform/processes.h"
 #include "platform/sibling_program.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_keyboard.h"
@@ -37,17 +38,15 @@ void say(ByteStream& err, const std::string& line) {
 }
 
 // The program on the terminal; the terminal is restored when it returns.
-ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore) {
+ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore,
+                         Printer& printer) {
   TerminalSession session;
   TerminalScreen screen;
   LineHistory history(historyStore);
   TerminalKeyboard keyboard(screen, &history);
   TerminalTimer timer(keyboard);
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
-  const char* path = std::getenv("PATH");
-  // What the screen shows while a print job is waited for is all drawn.
-  DiskDestinations destinations(printCommandFor(settings.printCommand, path ? path : ""), "",
-                                [&screen] { screen.present(); });
+  DiskDestinations destinations(printer);
   DiskFiles files;
   Console console{screen, keyboard, timer, buzzer, destinations};
   keyboard.waitForRoom();
@@ -72,14 +71,20 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
   }
   StopSignals stopSignals;
   HistoryFiles historyFiles(historyDirectory(settings.stateHome, settings.home));
+  const char* path = std::getenv("PATH");
+  SystemProcesses processes;
+  Printer printer(settings.printCommand.empty() ? defaultPrintProgram(path ? path : "")
+                                                : shellPrintProgram(settings.printCommand),
+                  processes);
   // Said once the terminal is restored, however the program ended.
   auto sayProblems = [&](const std::string& loadFailure) {
     if (!loadFailure.empty()) say(err, loadFailure);
     if (!historyFiles.problem().empty()) say(err, historyFiles.problem());
+    for (const std::string& line : printer.endReport()) say(err, line);
   };
   ProgramEnd end;
   try {
-    end = runOnTerminal(commandLine, settings, historyFiles);
+    end = runOnTerminal(commandLine, settings, historyFiles, printer);
   } catch (const Interrupted& interrupted) {
     sayProblems({});
     return interrupted.exitStatus();

@@ -2,30 +2,26 @@
 // command, result files on the disk.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "common/destinations.h"
-#include "platform/print_job.h"
+#include "platform/printer.h"
 
 namespace senrok {
 
 class DiskDestinations : public Destinations {
  public:
-  // Result files are made in `directory` ("" for the current one). A print
-  // job calls `beforeWaiting` before it waits for its programs.
-  DiskDestinations(PrintCommand printCommand, std::string directory = "",
-                   std::function<void()> beforeWaiting = {})
-      : printCommand_(std::move(printCommand)),
-        directory_(std::move(directory)),
-        beforeWaiting_(std::move(beforeWaiting)) {}
+  // Result files are made in `directory` ("" for the current one).
+  explicit DiskDestinations(Printer& printer, std::string directory = "")
+      : printer_(printer), directory_(std::move(directory)) {}
 
   std::unique_ptr<OpenDestination> open(const OutputName& output) override;
+  PrintNews printNews() override { return printer_.news(); }
+  bool printing() const override { return printer_.printing(); }
 
  private:
-  PrintCommand printCommand_;
+  Printer& printer_;
   std::string directory_;
-  std::function<void()> beforeWaiting_;
 };
 
 }  // namespace senrok

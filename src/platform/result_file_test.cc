@@ -11,6 +11,8 @@
 #include "common/error.h"
 #include "common/sjis.h"
 #include "platform/disk_destinations.h"
+#include "platform/printer.h"
+#include "platform/processes.h"
 #include "support/file_bytes.h"
 
 namespace senrok {
@@ -35,7 +37,9 @@ class ResultFileTest : public ::testing::Test {
 };
 
 TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
-  DiskDestinations destinations({}, dir_);
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
   auto first = destinations.open({"kekka   .DAT", "kekka.DAT"});
   first->write(sj("東京－大阪間"));
   first->endLine();
@@ -57,7 +61,9 @@ TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
 }
 
 TEST_F(ResultFileTest, KeepsBytesThatAreNotShiftJis) {
-  DiskDestinations destinations({}, dir_);
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
   auto file = destinations.open({"raw     .DAT", "raw.DAT"});
   file->write("\x81\xFF\x86\xA2");
   file->close();
@@ -74,7 +80,9 @@ TEST_F(ResultFileTest, AFileLeftOpenStillHoldsEveryLine) {
 }
 
 TEST_F(ResultFileTest, OpeningErrorsCarryThePlatformNumbers) {
-  DiskDestinations destinations({}, dir_);
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
   auto numberFor = [&](const Text& name, const std::string& fileName) {
     try {
       destinations.open({name, fileName});

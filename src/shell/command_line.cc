@@ -125,7 +125,7 @@ std::string usageText() {
       "environment:\n"
       "  DAT              directory of SENROK.DAT and UNCHIN.DAT (default: here)\n"
       "  SENROK_PRINTER   shell command that takes the printer's text (default: a\n"
-      "                   PDF of it from senrok-print to lp)\n"
+      "                   PDF of it from senrok-print to the default printer)\n"
       "  SENROK_TICK_US   microseconds per buzzer unit, 0 to 1000000 (default 300,\n"
       "                   0 for none)\n"
       "  SENROK_HANDOVER  when set and not 0, run VELTAMOR from the absolute\n"

@@ -49,10 +49,11 @@ void drawMenu(Screen& screen, const Text& asOfText, const Text& outputName) {
   writeAt(screen, kWhite, 15, 29, sj("どれにしますか？ "));
 }
 
-int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, OutputName& output) {
+int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, OutputName& output,
+             PrintNotices* notices) {
   drawMenu(screen, asOfText, output.name);
   while (true) {
-    Text key = keyboard.waitKey();
+    Text key = notices ? notices->waitKey(keyboard) : keyboard.waitKey();
     if (key == "1" || key == "2" || key == "3") {
       screen.clear();
       return key[0] - '0';

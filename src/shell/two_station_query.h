@@ -8,14 +8,17 @@
 #include "common/sink.h"
 #include "common/timer.h"
 #include "common/console_screen.h"
+#include "common/destinations.h"
 #include "search/journey_search.h"
 
 namespace senrok {
 
 // "駅１：" from column 1; after the departure is typed, "駅２：" from column
 // 42 of the same row. `stationNames`, in the order of the data, are what Tab
-// completes at both prompts and what the help after a miss suggests.
+// completes at both prompts and what the help after a miss suggests. Each
+// pair asked is noted on `destination`, when given, for its pages' margin.
 void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& search, Sink& sink,
-                      Buzzer& buzzer, const std::vector<Text>& stationNames);
+                      Buzzer& buzzer, const std::vector<Text>& stationNames,
+                      OpenDestination* destination = nullptr);
 
 }  // namespace senrok
