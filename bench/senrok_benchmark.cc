@@ -14,14 +14,14 @@
 #include <sstream>
 #include <vector>
 
-#include "common/sjis.h"
-#include "common/stream_destination.h"
+#include "text/sjis.h"
+#include "output/stream_destination.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
-#include "common/null_console.h"
+#include "services/null_console.h"
 #include "report/line_listing.h"
 #include "search/indexed_finder.h"
-#include "platform/screen_grid.h"
+#include "terminal/screen_grid.h"
 #include "search/journey_search.h"
 #include "shell/sweep.h"
 #include "support/literal_finder.h"
@@ -66,7 +66,7 @@ const RailwayTables& sample() {
 // A destination that keeps only a count, as output to /dev/null would.
 class CountingDestination : public OutputDestination {
  public:
-  void write(const Text& t) override { bytes += t.size(); }
+  void write(std::string_view t) override { bytes += t.size(); }
   void endLine() override { bytes += 2; }
   size_t bytes = 0;
 };
@@ -178,7 +178,7 @@ BENCHMARK(BM_SweepSharedCitiesToStream)->Unit(benchmark::kMillisecond);
 void BM_ScreenGridSharedCities(benchmark::State& state) {
   class Lines : public OutputDestination {
    public:
-    void write(const Text& t) override { line += t; }
+    void write(std::string_view t) override { line += t; }
     void endLine() override {
       lines.push_back(line);
       line.clear();
@@ -205,20 +205,11 @@ BENCHMARK(BM_ScreenGridSharedCities)->Unit(benchmark::kMillisecond);
 void BM_SweepSharedCitiesOnScreen(benchmark::State& state) {
   class Printer : public OutputDestination {
    public:
-    void write(const Text& t) override { line += t; }
-    void writeBoth(std::string_view, std::string_view utf8) override {
-      appendSjisAsUtf8(waiting, line);
-      line.clear();
-      waiting += utf8;
-    }
-    bool takesUtf8() const override { return true; }
+    void write(std::string_view t) override { appendSjisAsUtf8(waiting, t); }
     void endLine() override {
-      appendSjisAsUtf8(waiting, line);
       waiting += '\n';
-      line.clear();
       if (waiting.size() >= 4096) waiting.clear();
     }
-    Text line;
     std::string waiting;
   } printer;
   JourneySearch search(sharedCities());

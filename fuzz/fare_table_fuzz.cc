@@ -6,7 +6,7 @@
 #include <string>
 
 #include "check/fare_check.h"
-#include "common/error.h"
+#include "base/error.h"
 #include "data/fare.h"
 #include "data/loader.h"
 #include "support/memory_files.h"

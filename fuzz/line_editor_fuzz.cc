@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/sjis.h"
-#include "platform/line_editor.h"
+#include "text/sjis.h"
+#include "terminal/line_editor.h"
 
 using namespace senrok;
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/error.h"
-#include "common/mask.h"
+#include "base/error.h"
+#include "text/mask.h"
 
 using namespace senrok;
 

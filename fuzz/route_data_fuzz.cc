@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "check/route_check.h"
-#include "common/error.h"
+#include "base/error.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
-#include "common/null_console.h"
+#include "services/null_console.h"
 #include "report/json_report.h"
 #include "report/line_listing.h"
 #include "search/indexed_finder.h"

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/error.h"
-#include "common/item_reader.h"
+#include "base/error.h"
+#include "text/item_reader.h"
 
 using namespace senrok;
 

@@ -23,6 +23,10 @@ run_packages=(
   fonts-ipafont-gothic
   libcups2-dev
   libpaper-dev
+  # station names by their readings: MeCab and two dictionaries
+  libmecab-dev
+  mecab-ipadic-utf8
+  unidic-mecab
 )
 test_packages=(
   libgtest-dev

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes src/common/sjis_table.cc: the character of every two-byte
+"""Writes src/text/sjis_table.cc: the character of every two-byte
 Shift-JIS code as the C library's CP932 converter (iconv) decodes it, and
 the code of every character of the basic plane beyond ASCII as it encodes
 it.
 
-  python3 scripts/make_sjis_table.py > src/common/sjis_table.cc
+  python3 scripts/make_sjis_table.py > src/text/sjis_table.cc
 
 The one-byte codes need no table (ASCII as it is, 0xA1-0xDF half-width
 katakana U+FF61-U+FF9F); the tests check both against iconv.
@@ -46,7 +46,7 @@ LEADS = list(range(0x81, 0xA0)) + list(range(0xE0, 0xFD))
 NONE = 0xFFFF
 print("""// Made by scripts/make_sjis_table.py from the C library's CP932 converter;
 // the tests check every entry against it.
-#include "common/sjis_table.h"
+#include "text/sjis_table.h"
 
 namespace senrok {
 

@@ -5,20 +5,23 @@
 
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "common/error.h"
-#include "common/exit_status.h"
-#include "common/settings.h"
+#include "base/error.h"
+#include "base/exit_status.h"
+#include "base/settings.h"
 #include "platform/disk_destinations.h"
 #include "platform/disk_files.h"
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
 #include "platform/history_files.h"
-#include "platform/line_history.h"
+#include "platform/mecab_dictionary.h"
+#include "terminal/line_history.h"
 #include "platform/printer.h"
 #include "platform/processes.h"
+#include "platform/program_path.h"
 #include "platform/sibling_program.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_keyboard.h"
@@ -28,12 +31,14 @@
 #include "shell/batch.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
+#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
 
+// A diagnostic may quote the data or a name given to the program.
 void say(ByteStream& err, const std::string& line) {
-  err.write(line + "\n");
+  err.write(visibleControls(line) + "\n");
   err.flush();
 }
 
@@ -53,7 +58,8 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
   return runProgram(commandLine, settings.dat, files, console);
 }
 
-int runInteractive(const CommandLine& commandLine, const Settings& settings, ByteStream& err) {
+int runInteractive(const CommandLine& commandLine, const Settings& settings, ByteStream& err,
+                   const std::optional<std::string>& programDirectory) {
   if (!onTerminal()) {
     say(err, "senrok: not on a terminal; for scripts use the batch interface: "
              "senrok --query DEP ARR, --sweep or --list (see senrok --help)");
@@ -73,7 +79,7 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
   HistoryFiles historyFiles(historyDirectory(settings.stateHome, settings.home));
   const char* path = std::getenv("PATH");
   SystemProcesses processes;
-  Printer printer(settings.printCommand.empty() ? defaultPrintProgram(path ? path : "")
+  Printer printer(settings.printCommand.empty() ? defaultPrintProgram(path ? path : "", programDirectory)
                                                 : shellPrintProgram(settings.printCommand),
                   processes);
   // Said once the terminal is restored, however the program ended.
@@ -111,7 +117,8 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
   ::signal(SIGXFSZ, SIG_IGN);
   FdStream out(STDOUT_FILENO);
   DiskFiles files;
-  return exitCode(runBatch(commandLine, settings, {files, out, err}));
+  MecabDictionary dictionary;
+  return exitCode(runBatch(commandLine, settings, {files, out, err, &dictionary}));
 }
 
 }  // namespace
@@ -123,13 +130,20 @@ int main(int argc, char** argv) {
   CommandLine commandLine = parseCommandLine(args);
   Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); });
   FdStream err(STDERR_FILENO);
+  // Where senrok-print and senrok-draw are looked for first.
+  auto programDirectory = [&] {
+    const char* path = std::getenv("PATH");
+    return executableDirectory(argc > 0 ? argv[0] : "", path ? path : "");
+  };
   if (commandLine.action == BatchAction::none && commandLine.error.empty()) {
-    return runInteractive(commandLine, settings, err);
+    return runInteractive(commandLine, settings, err, programDirectory());
   }
   // Drawings are made by a program of their own, which alone links the
   // rendering libraries.
   bool drawing = commandLine.action == BatchAction::drawLines ||
                  commandLine.action == BatchAction::drawJourney;
-  if (drawing && commandLine.error.empty()) return runSiblingProgram("senrok-draw", args);
+  if (drawing && commandLine.error.empty()) {
+    return runSiblingProgram("senrok-draw", args, programDirectory());
+  }
   return runBatchOnStandardStreams(commandLine, settings, err);
 }

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <random>
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "platform/disk_files.h"

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/sjis.h"
-#include "common/null_console.h"
+#include "text/sjis.h"
+#include "services/null_console.h"
 #include "platform/result_file.h"
 #include "search/journey_search.h"
 #include "support/network.h"

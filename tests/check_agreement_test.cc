@@ -10,7 +10,7 @@
 
 #include "check/fare_check.h"
 #include "check/route_check.h"
-#include "common/error.h"
+#include "base/error.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "support/memory_files.h"

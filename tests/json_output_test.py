@@ -158,6 +158,14 @@ for fares in (False, True):
         compare(answer, block, fares, f"sweep line {number}")
         answers += 1
 
+# The check: one object, the sample's one warning kept on purpose.
+raw = senrok("/U", "--check", "--json")
+check(raw.count("\n") == 1, "--check --json: not one line")
+checked = json.loads(raw)
+validate(checked, "check", "--check --json")
+check((checked["errors"], checked["warnings"], len(checked["diagnostics"])) == (0, 1, 1),
+      f"--check --json: {checked['errors']} errors, {checked['warnings']} warnings")
+
 for kind, pattern in (("through", "through"), ("oneChange", "fastest"), ("oneChange", "shortest"),
                       ("oneChange", "only"), ("twoChanges", "fastest")):
     check((kind, pattern, True) in seen, f"no {kind} {pattern} journey was checked")

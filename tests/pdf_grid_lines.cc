@@ -7,8 +7,8 @@
 // when a word is off its cells, 2 on misuse, 77 when poppler is missing.
 #include <iostream>
 
-#include "render/page_size.h"
-#include "render/print_pages.h"
+#include "pages/page_size.h"
+#include "pages/print_pages.h"
 #include "support/pdf_reading.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     std::cerr << "pdf_grid_lines: " << missing << "\n";
     return 77;
   }
-  senrok::render::PrintGrid grid = senrok::render::printGridFor(senrok::render::kA4Portrait);
+  senrok::pages::PrintGrid grid = senrok::pages::printGridFor(senrok::pages::kA4Portrait);
   senrok::GridText text = senrok::gridText(
       senrok::pdfWords(argv[1]), {grid.left, grid.top, grid.cellWidth, grid.rowHeight, grid.rowsPerPage});
   for (const std::string& row : text.rows) std::cout << row << "\n";

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "common/character_cells.h"
-#include "platform/utf8.h"
-#include "render/page_size.h"
-#include "render/print_pages.h"
-#include "render/text_cells.h"
+#include "text/character_cells.h"
+#include "text/utf8.h"
+#include "pages/page_size.h"
+#include "pages/print_pages.h"
+#include "pages/text_cells.h"
 #include "support/pdf_reading.h"
 
 namespace {
@@ -30,7 +30,7 @@ int fail(const std::string& message) {
 std::vector<std::string> rowsOf(const std::string& line, int columns) {
   std::vector<std::string> rows(1);
   int used = 0;
-  for (char32_t code : senrok::render::charactersOf(line)) {
+  for (char32_t code : senrok::pages::charactersOf(line)) {
     int cells = senrok::fixedCellsOf(code);
     if (used + cells > columns) {
       rows.emplace_back();
@@ -44,12 +44,12 @@ std::vector<std::string> rowsOf(const std::string& line, int columns) {
 
 // The size of the first page, from pdftotext's word boxes; A4 when it
 // cannot be read.
-senrok::render::PageSize pageSizeOf(const std::string& pdf) {
+senrok::pages::PageSize pageSizeOf(const std::string& pdf) {
   std::optional<std::string> boxes =
       senrok::commandOutput("pdftotext -l 1 -bbox '" + pdf + "' - 2>/dev/null");
   std::smatch size;
   if (!boxes || !std::regex_search(*boxes, size, std::regex("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""))) {
-    return senrok::render::kA4Portrait;
+    return senrok::pages::kA4Portrait;
   }
   return {std::stod(size[1]), std::stod(size[2])};
 }
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   }
   // The grid centred on the page as it came out: a spooler may round the
   // page to whole points, which moves the grid by a fraction of a point.
-  senrok::render::PrintGrid print = senrok::render::printGridFor(pageSizeOf(argv[1]));
+  senrok::pages::PrintGrid print = senrok::pages::printGridFor(pageSizeOf(argv[1]));
   senrok::CellGrid grid{print.left, print.top, print.cellWidth, print.rowHeight, print.rowsPerPage};
   senrok::GridText got = senrok::gridText(senrok::pdfWords(argv[1]), grid);
 

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <new>
 
-#include "common/byte_stream.h"
-#include "common/null_console.h"
-#include "common/sink.h"
-#include "common/sjis.h"
-#include "common/stream_destination.h"
+#include "services/byte_stream.h"
+#include "services/null_console.h"
+#include "output/sink.h"
+#include "text/sjis.h"
+#include "output/stream_destination.h"
 #include "report/line_listing.h"
 #include "search/indexed_finder.h"
 #include "search/journey_search.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "support/answer.h"

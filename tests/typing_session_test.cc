@@ -3,7 +3,7 @@
 // a name that no station has. None of it reaches the printer or a file.
 #include <gtest/gtest.h>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "support/console_session.h"
 
 namespace senrok {

@@ -37,16 +37,20 @@ std::string partName(const Line& line, const BlockTrace& trace) {
 std::string mismatchHint(const Line& line, const BlockTrace& trace) {
   switch (trace.part) {
     case BlockPart::mask:
-      return "。列車が" + str(trace.trainCount) + "本なので区間指定も" + str(trace.trainCount) + "個です";
+      return "列車が" + str(trace.trainCount) + "本なので区間指定も" + str(trace.trainCount) + "個です";
     case BlockPart::km: {
       const Station& station = line.station[trace.index];
+      // The speeds read as a station: the "E" before them is missing.
+      if (isNumberItem(station.placeName)) {
+        return "駅名" + quoted(station.placeName) + "が数です。駅の並びを終える E がないようです";
+      }
       if (station.stationName != station.placeName && isNumberItem(station.stationName)) {
-        return "。第二駅名が" + quoted(station.stationName) + "です。カンマが一つ足りないようです";
+        return "第二駅名が" + quoted(station.stationName) + "です。カンマが一つ足りないようです";
       }
       return "";
     }
     case BlockPart::speed:
-      return "。区切り * が" + str(trace.markCount) + "個なので速度は" + str(trace.markCount + 1) + "個です";
+      return "区切り * が" + str(trace.markCount) + "個なので速度は" + str(trace.markCount + 1) + "個です";
     default:
       return "";
   }
@@ -99,31 +103,31 @@ std::string overflowText(const BlockTrace& trace, const ItemReader& reader) {
 
 }  // namespace
 
-std::string blockFaultText(ErrorNumber number, const Line& line, const BlockTrace& trace,
-                           const ItemReader& reader) {
+BlockFault blockFault(ErrorNumber number, const Line& line, const BlockTrace& trace,
+                      const ItemReader& reader) {
   // Read as a line name, "EOF" starts a block that the end of the file cuts.
-  if (line.name == kEndOfData) return "EOF の直前に注釈があるため、EOF が線名として読まれました";
+  if (line.name == kEndOfData) return {"EOF の直前に注釈があるため、EOF が線名として読まれました", ""};
   std::string item = quoted(reader.itemBytes());
   std::string part = partName(line, trace);
   switch (number) {
     case kInputPastEnd:
       if (trace.part == BlockPart::stationName || trace.part == BlockPart::secondName ||
           trace.part == BlockPart::km) {
-        return "駅の並びを終える E がないままファイルが終わっています";
+        return {"駅の並びを終える E がないままファイルが終わっています", ""};
       }
-      return part + "がないままファイルが終わっています";
+      return {part + "がないままファイルが終わっています", ""};
     case kTypeMismatch:
-      if (reader.itemBytes().empty()) return part + "が空です" + mismatchHint(line, trace);
-      return part + "が数値ではありません（" + item + "）" + mismatchHint(line, trace);
+      if (reader.itemBytes().empty()) return {part + "が空です", mismatchHint(line, trace)};
+      return {part + "が数値ではありません（" + item + "）", mismatchHint(line, trace)};
     case kOverflow:
-      if (trace.part == BlockPart::km) return part + "が大きすぎます（" + item + "）";
-      return part + "が -32768～32767 の外です（" + item + "）";
+      if (trace.part == BlockPart::km) return {part + "が大きすぎます（" + item + "）", ""};
+      return {part + "が -32768～32767 の外です（" + item + "）", ""};
     case kDivisionByZero:
-      return part + "が0以下です（" + item + "）";
+      return {part + "が0以下です（" + item + "）", ""};
     case kSubscriptOutOfRange:
-      return overflowText(trace, reader);
+      return {overflowText(trace, reader), ""};
     default:
-      return part + "が読めません（" + item + "、ERR=" + str(number) + "）";
+      return {part + "が読めません（" + item + "、ERR=" + str(number) + "）", ""};
   }
 }
 

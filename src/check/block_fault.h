@@ -3,17 +3,21 @@
 
 #include <string>
 
-#include "common/error.h"
-#include "common/item_reader.h"
+#include "base/error.h"
+#include "text/item_reader.h"
 #include "data/route_grammar.h"
 
 namespace senrok {
 
-// The message for the fault `number` at which readBlock stopped: the item
-// at fault (the reader's last) and the part of the block it stands for,
-// with the likeliest cause where one is plain, and the counts of what
-// overflowed a table.
-std::string blockFaultText(ErrorNumber number, const Line& line, const BlockTrace& trace,
-                           const ItemReader& reader);
+struct BlockFault {
+  std::string message;
+  std::string hint;  // the likeliest cause where one is plain, else empty
+};
+
+// The fault `number` at which readBlock stopped: the item at fault (the
+// reader's last) and the part of the block it stands for, and the counts of
+// what overflowed a table.
+BlockFault blockFault(ErrorNumber number, const Line& line, const BlockTrace& trace,
+                      const ItemReader& reader);
 
 }  // namespace senrok

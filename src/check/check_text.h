@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "data/railway_tables.h"
 
 namespace senrok {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/error.h"
+#include "base/error.h"
 
 namespace senrok {
 
@@ -17,6 +17,8 @@ struct Diagnostic {
   int line = 0;      // 1-based; 0 for a fault of the file as a whole
   int column = 0;    // 1-based, in bytes of the line: its screen column
   std::string message;  // UTF-8, naming the block where there is one
+  // The likeliest cause and how to mend it, UTF-8; empty when none is plain.
+  std::string hint;
   // For an error: how loading refuses the file, so that the printer can
   // show what the screen would (the block number and first train name).
   std::optional<LoadError> refusal;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "check/diagnostic.h"
-#include "common/text.h"
+#include "text/text.h"
 
 namespace senrok {
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "shell/check_command.h"
+#include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
@@ -51,6 +53,32 @@ TEST(FareCheckTest, LimitsThatDoNotGrowAndATableShortOfTheLongestLine) {
   EXPECT_EQ(diagnosticsOf(fareRows(), 318.5f),
             (Lines{"F.DAT:106:1: warning: 運賃表が 318 km で終わり、最長の線「長線」の 318.5 km に届きません"
                    "（それより長い乗車には運賃が出ません）"}));
+}
+
+// The bundled table with row `row` rewritten.
+std::string bundledTableWith(int row, const std::string& text) {
+  std::string table = fileBytes(std::string(SENROK_SOURCE_DIR) + "/examples/UNCHIN.DAT"), rows;
+  std::istringstream in(table);
+  int r = 0;
+  for (std::string line; std::getline(in, line);) rows += (++r == row ? text + "\r" : line) + "\n";
+  return rows;
+}
+
+TEST(FareCheckTest, ATableShiftedByAThousandsSeparatorOrAPointIsToldAtItsLine) {
+  // 100,1690 written 100,1,690: every later bracket takes the next number.
+  EXPECT_EQ(diagnosticsOf(bundledTableWith(16, "100,1,690")),
+            (Lines{"F.DAT:16:5: warning: 16段目の運賃 1 円が前の段（1520 円）より安くなっています",
+                   "F.DAT:106:6: warning: 106段のあとに読まれない項目が 1 個あります。16行目「100,1,690」の数が3個です"
+                   "（どの行も「上限キロ,運賃」の2個）。ここから後の段がずれて読まれます。"
+                   "数の中に桁区切りのカンマは書けません"}));
+  // 180,3080 written 180.3080: read as 180, and the table runs short.
+  Lines point = diagnosticsOf(bundledTableWith(20, "180.3080"));
+  ASSERT_EQ(point.size(), 3u);
+  EXPECT_EQ(point[0], "F.DAT:20:1: warning: 20段目の上限キロが整数ではありません（「180.3080」は 180 と読まれます）。"
+                      "カンマ「,」のつもりのピリオド「.」なら、ここから後の段がずれて読まれます");
+  EXPECT_EQ(point[2], "F.DAT:106:11: error: 106段目の運賃がないままファイルが終わっています（数は212個、211個しか"
+                      "ありません）。20行目「180.3080」の数が1個です（どの行も「上限キロ,運賃」の2個）。"
+                      "ここから後の段がずれて読まれます" + kRefused);
 }
 
 }  // namespace

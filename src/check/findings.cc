@@ -5,22 +5,24 @@
 namespace senrok {
 
 void Findings::add(Diagnostic::Severity severity, size_t offset, std::string message,
-                   std::optional<LoadError> refusal) {
+                   std::optional<LoadError> refusal, std::string hint) {
   Diagnostic d;
   d.severity = severity;
   d.file = file_;
   d.message = std::move(message);
+  d.hint = std::move(hint);
   d.refusal = std::move(refusal);
   found_.push_back({offset, std::move(d)});
   if (severity == Diagnostic::Severity::error) ++errors_;
 }
 
-void Findings::error(size_t offset, std::string message, std::optional<LoadError> refusal) {
-  add(Diagnostic::Severity::error, offset, std::move(message), std::move(refusal));
+void Findings::error(size_t offset, std::string message, std::optional<LoadError> refusal,
+                     std::string hint) {
+  add(Diagnostic::Severity::error, offset, std::move(message), std::move(refusal), std::move(hint));
 }
 
-void Findings::warning(size_t offset, std::string message) {
-  add(Diagnostic::Severity::warning, offset, std::move(message), std::nullopt);
+void Findings::warning(size_t offset, std::string message, std::string hint) {
+  add(Diagnostic::Severity::warning, offset, std::move(message), std::nullopt, std::move(hint));
 }
 
 Diagnostics Findings::inFileOrder() {

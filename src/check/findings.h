@@ -23,10 +23,11 @@ class Findings {
   // offset at its end stands for a read past the last item.
   Findings(std::string_view data, std::string fileName) : data_(data), file_(std::move(fileName)), positions_(data) {}
 
-  void error(size_t offset, std::string message, std::optional<LoadError> refusal);
-  void warning(size_t offset, std::string message);
-  void errorAtEnd(std::string message, std::optional<LoadError> refusal) {
-    error(data_.size(), std::move(message), std::move(refusal));
+  void error(size_t offset, std::string message, std::optional<LoadError> refusal,
+             std::string hint = {});
+  void warning(size_t offset, std::string message, std::string hint = {});
+  void errorAtEnd(std::string message, std::optional<LoadError> refusal, std::string hint = {}) {
+    error(data_.size(), std::move(message), std::move(refusal), std::move(hint));
   }
 
   int errors() const { return errors_; }
@@ -43,7 +44,7 @@ class Findings {
     Diagnostic diagnostic;
   };
   void add(Diagnostic::Severity severity, size_t offset, std::string message,
-           std::optional<LoadError> refusal);
+           std::optional<LoadError> refusal, std::string hint);
 
   std::string_view data_;
   std::string file_;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "check/check_text.h"
 
@@ -106,11 +107,21 @@ void warnAcrossLines(const std::vector<CheckedLine>& lines, const RailwayTables&
       }
     }
   }
+  std::vector<Text> missing;
   for (int n = 1; n <= kMajorCityCount; ++n) {
     const Text& city = builtins.majorCity[n];
-    if (!city.empty() && !blocksOf.count(city)) {
-      findings.warning(Findings::kWholeFile, "主要都市" + quoted(city) + "がどの線にもありません");
-    }
+    if (!city.empty() && !blocksOf.count(city)) missing.push_back(city);
+  }
+  // A small network of one's own lacks most of them: one warning says so.
+  if (missing.size() == 1) {
+    findings.warning(Findings::kWholeFile, "主要都市" + quoted(missing[0]) + "がどの線にもありません");
+  } else if (missing.size() > 1) {
+    std::string names;
+    for (const Text& city : missing) names += (names.empty() ? "" : "、") + sjisToUtf8(city);
+    findings.warning(Findings::kWholeFile,
+                     "主要都市 " + std::to_string(kMajorCityCount) + " のうち " + std::to_string(missing.size()) +
+                         " がどの線にもありません（" + names + "）",
+                     "主要都市間逐次サーチでは、それらの組はどれも「見つからない」になります");
   }
 }
 

@@ -9,13 +9,25 @@
 #include "check/encoding.h"
 #include "check/findings.h"
 #include "check/line_warnings.h"
-#include "common/item_reader.h"
+#include "text/item_reader.h"
+#include "text/sjis.h"
 #include "data/route_grammar.h"
 
 namespace senrok {
 namespace {
 
 std::string str(long value) { return std::to_string(value); }
+
+constexpr char kFullWidthComma[] = "\x81\x43";  // ，
+
+// Whether the Shift-JIS `text` holds `character` as a whole character, not
+// as the second byte of one and the first of the next.
+bool containsCharacter(const Text& text, const char* character) {
+  for (size_t i = 0; i < text.size(); i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1) {
+    if (text.compare(i, 2, character) == 0) return true;
+  }
+  return false;
+}
 
 class RouteChecker {
  public:
@@ -75,22 +87,53 @@ class RouteChecker {
       return true;
     } catch (const SenrokError& e) {
       const Line& line = *checked.line;
-      std::string message = "ブロック " + str(block_) + quoted(line.name) + ": " +
-                            blockFaultText(e.number(), line, checked.trace, reader_);
-      if (followsACommentOnItsLine(checked.trace.offsetOf(BlockPart::lineName))) {
+      BlockFault fault = blockFault(e.number(), line, checked.trace, reader_);
+      std::string message = "ブロック " + str(block_) + quoted(line.name) + ": " + fault.message;
+      size_t blockStart = checked.trace.offsetOf(BlockPart::lineName);
+      if (followsACommentOnItsLine(blockStart)) {
         message += "（注釈の中のカンマのあとが線名として読まれています。カンマのある注釈は \"\" で囲んでください）";
+      }
+      // A full-width comma joins items, and the fault shows only later: it
+      // is told where the comma is.
+      size_t at = reader_.itemStart();
+      if (std::optional<size_t> comma = fullWidthCommaBetween(blockStart, at)) {
+        at = *comma;
+        fault.hint = "全角の「，」があります（" + quoted(itemAt(*comma)) + "）。項目は半角の「,」で区切ってください";
       }
       // The screen names a block only up to the last the tables hold.
       std::optional<LoadError> refusal;
       if (block_ <= kMaxLines) refusal = LoadError(e.number(), ErrorRegion::routeData, block_, line.trainName[1]);
       if (e.number() == kInputPastEnd) {
-        findings_.errorAtEnd(message, refusal);
+        findings_.errorAtEnd(message, refusal, fault.hint);
         return false;
       }
-      findings_.error(reader_.itemStart(), message, refusal);
+      findings_.error(at, message, refusal, fault.hint);
       skipRestOfBlock(e.number(), checked.trace);
       return true;
     }
+  }
+
+  // Where the first item from `from` up to `to` that holds a full-width
+  // comma begins.
+  std::optional<size_t> fullWidthCommaBetween(size_t from, size_t to) const {
+    ItemReader probe(reader_.data());
+    probe.restartAt(from);
+    try {
+      while (probe.offset() < to) {
+        Text item = probe.readText();
+        if (probe.itemStart() >= to) break;
+        if (containsCharacter(item, kFullWidthComma)) return probe.itemStart();
+      }
+    } catch (const SenrokError&) {
+      // the end of the file ends the search
+    }
+    return std::nullopt;
+  }
+
+  Text itemAt(size_t offset) const {
+    ItemReader probe(reader_.data());
+    probe.restartAt(offset);
+    return probe.readText();
   }
 
   // True when the item at `offset` stands on a line that begins with a

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "shell/check_command.h"
 #include "support/network.h"
 
@@ -94,6 +94,13 @@ INSTANTIATE_TEST_SUITE_P(Errors, RouteFaultTest, ::testing::Values(
     Case{"a comment in front of the end of data", kGood + "'last\nEOF\n",
          {"R.DAT:10:4: error: ブロック 2「EOF」: EOF の直前に注釈があるため、EOF が線名として読まれました" +
           kFileError + "( 2:)］"}},
+    Case{"a full-width comma, told where it is",
+         "線\n甲\n5\n1\nA,,0\n品川，，6.8\nB,,9\nE\n60\nEOF\n",
+         {"R.DAT:6:1: error: ブロック 1「線」: 駅「品川，，6.8」のキロ程が空です。全角の「，」があります"
+          "（「品川，，6.8」）。項目は半角の「,」で区切ってください" + kFileError + "( 1:甲)］"}},
+    Case{"no end of the stations before the next block", "線\n甲\n5\n1\nA,,0\nB,,1\n60\n" + kGood + "EOF\n",
+         {"R.DAT:9:1: error: ブロック 1「線」: 駅「60」のキロ程が数値ではありません（「T」）。"
+          "駅名「60」が数です。駅の並びを終える E がないようです" + kFileError + "( 1:甲)］"}},
     Case{"no end of the stations", "線\n甲\n5\n1\nA,,0\nB,,1\n60\nEOF\n",
          {"R.DAT:8:4: error: ブロック 1「線」: 駅の並びを終える E がないままファイルが終わっています" + kFileError + "( 1:甲)］"}},
     Case{"too many stations, counted", "線\n甲\n5\n1\n" + stationRows(32) + "E\n60\n" + kGood + "EOF\n",
@@ -134,6 +141,15 @@ TEST(RouteCheckTest, MajorCitiesOnNoLineAndTheSummary) {
   EXPECT_EQ(check.trains, 3);
   EXPECT_EQ(check.longestKm, 552.6f);
   EXPECT_EQ(sjisToUtf8(check.longestLine), "東海道新幹線");
+}
+
+TEST(RouteCheckTest, MajorCitiesOnNoLineAreToldInOneWarning) {
+  RouteCheck check =
+      checkRouteData(sjisFile(kTwoLineNetwork), "R.DAT", citiesOnly({"東京", "札幌", "大阪", "神戸"}));
+  ASSERT_EQ(check.diagnostics.size(), 1u);
+  EXPECT_EQ(formatDiagnostic(check.diagnostics[0]),
+            "R.DAT: warning: 主要都市 30 のうち 2 がどの線にもありません（札幌、神戸）。"
+            "主要都市間逐次サーチでは、それらの組はどれも「見つからない」になります");
 }
 
 TEST(RouteCheckTest, AFileInUtf8IsToldFirst) {

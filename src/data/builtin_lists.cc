@@ -1,7 +1,7 @@
 #include "data/builtin_lists.h"
 
-#include "common/item_reader.h"
-#include "common/sjis.h"
+#include "text/item_reader.h"
+#include "text/sjis.h"
 
 namespace senrok {
 

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/text.h"
+#include "text/text.h"
 #include "data/railway_tables.h"
 #include "data/stretch_index.h"
 

@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "common/error.h"
-#include "common/item_reader.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/item_reader.h"
+#include "text/sjis.h"
 #include "data/builtin_lists.h"
 #include "data/route_grammar.h"
 
@@ -103,6 +103,7 @@ DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, Fil
   if (!dir) throw LoadError(kBadFileName, ErrorRegion::none);
   paths.dataDir = *dir;
   const std::string directory = directoryNameOf(options.dat);
+  paths.fareFileName = directory + kFareFileName;
 
   std::string reading;  // the file a failure is told with
   try {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/file_source.h"
+#include "services/file_source.h"
 #include "data/railway_tables.h"
 
 namespace senrok {
@@ -31,6 +31,8 @@ struct DataPaths {
   Text dataDir;        // "" for the current directory, else ending in "/"
   Text routeFilePath;
   std::string routeFileName;
+  // The fare table file's name under the data directory, read or not.
+  std::string fareFileName;
 };
 
 // Fills the built-in tables, reads the fare table when fares are on and

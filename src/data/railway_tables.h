@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "common/text.h"
+#include "text/text.h"
 #include "data/one_based.h"
 
 namespace senrok {

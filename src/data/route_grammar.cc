@@ -1,7 +1,7 @@
 #include "data/route_grammar.h"
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "common/item_reader.h"
+#include "text/item_reader.h"
 #include "data/railway_tables.h"
 
 namespace senrok {

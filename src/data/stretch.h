@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/function_ref.h"
+#include "base/function_ref.h"
 #include "data/railway_tables.h"
 
 namespace senrok {

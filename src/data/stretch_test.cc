@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "support/network.h"
 
 namespace senrok {

@@ -1,8 +1,9 @@
 #include "platform/disk_destinations.h"
 
-#include "common/error.h"
+#include "base/error.h"
 #include "platform/print_job.h"
 #include "platform/result_file.h"
+#include "platform/same_file.h"
 
 namespace senrok {
 
@@ -11,9 +12,21 @@ std::unique_ptr<OpenDestination> DiskDestinations::open(const OutputName& output
   if (output.fileName.empty() || output.fileName.find('\0') != std::string::npos) {
     throw SenrokError(kBadFileName);
   }
-  std::string path = output.fileName;
-  if (!directory_.empty() && path[0] != '/') path = directory_ + "/" + path;
-  return std::make_unique<ResultFile>(path);
+  return std::make_unique<ResultFile>(pathOf(output.fileName));
+}
+
+bool DiskDestinations::isDataFile(const OutputName& output) const {
+  if (output.name == kPrinterName || output.fileName.empty()) return false;
+  std::string path = pathOf(output.fileName);
+  for (const std::string& dataFile : dataFiles_) {
+    if (sameFile(path, dataFile)) return true;
+  }
+  return false;
+}
+
+std::string DiskDestinations::pathOf(const std::string& fileName) const {
+  if (directory_.empty() || fileName[0] == '/') return fileName;
+  return directory_ + "/" + fileName;
 }
 
 }  // namespace senrok

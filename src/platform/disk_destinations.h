@@ -3,8 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "common/destinations.h"
+#include "services/destinations.h"
 #include "platform/printer.h"
 
 namespace senrok {
@@ -16,12 +17,18 @@ class DiskDestinations : public Destinations {
       : printer_(printer), directory_(std::move(directory)) {}
 
   std::unique_ptr<OpenDestination> open(const OutputName& output) override;
+  void keepDataFiles(std::vector<std::string> dataFiles) override { dataFiles_ = std::move(dataFiles); }
+  // Compared as files, not as names (see sameFile).
+  bool isDataFile(const OutputName& output) const override;
   PrintNews printNews() override { return printer_.news(); }
   bool printing() const override { return printer_.printing(); }
 
  private:
+  std::string pathOf(const std::string& fileName) const;
+
   Printer& printer_;
   std::string directory_;
+  std::vector<std::string> dataFiles_;
 };
 
 }  // namespace senrok

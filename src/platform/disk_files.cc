@@ -10,7 +10,7 @@
 #include <cstring>
 #include <new>
 
-#include "common/error.h"
+#include "base/error.h"
 
 namespace senrok {
 namespace {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "common/error.h"
-#include "common/file_source.h"
+#include "base/error.h"
+#include "services/file_source.h"
 
 namespace senrok {
 

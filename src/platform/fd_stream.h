@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/byte_stream.h"
+#include "services/byte_stream.h"
 
 namespace senrok {
 

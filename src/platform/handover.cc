@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/error.h"
+#include "base/error.h"
+#include "platform/program_path.h"
 
 namespace senrok {
 namespace {
@@ -26,18 +27,10 @@ std::string defaultPath() {
 }  // namespace
 
 std::vector<std::string> handOverCandidates(const char* path) {
-  std::string entries = path ? path : defaultPath();
   std::vector<std::string> candidates;
-  size_t start = 0;
-  while (start <= entries.size()) {
-    size_t colon = entries.find(':', start);
-    if (colon == std::string::npos) colon = entries.size();
-    std::string dir = entries.substr(start, colon - start);
-    if (!dir.empty() && dir[0] == '/') {
-      if (dir.back() != '/') dir += '/';
-      candidates.push_back(dir + kProgramName);
-    }
-    start = colon + 1;
+  for (std::string& dir : searchDirectories(path ? path : defaultPath())) {
+    if (dir.back() != '/') dir += '/';
+    candidates.push_back(dir + kProgramName);
   }
   return candidates;
 }

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/error.h"
+#include "base/error.h"
 
 namespace senrok {
 namespace {

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/sjis.h"
-#include "platform/line_editor.h"
+#include "text/sjis.h"
+#include "terminal/line_editor.h"
 
 namespace senrok {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/line_history.h"
+#include "terminal/line_history.h"
 
 namespace senrok {
 

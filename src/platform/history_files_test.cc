@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "support/file_bytes.h"
 
 namespace senrok {

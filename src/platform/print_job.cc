@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 
 namespace senrok {
 
@@ -15,16 +15,9 @@ PrintJob::~PrintJob() {
   }
 }
 
-void PrintJob::writeBoth(std::string_view, std::string_view utf8) {
-  // What came before it in Shift-JIS goes first.
-  appendSjisAsUtf8(waiting_, line_);
-  line_.clear();
-  waiting_ += utf8;
-}
+void PrintJob::write(std::string_view sjis) { appendSjisAsUtf8(waiting_, sjis); }
 
 void PrintJob::endLine() {
-  appendSjisAsUtf8(waiting_, line_);
-  line_.clear();
   waiting_ += '\n';
   if (waiting_.size() >= kSpoolBytes) spoolWaiting();
 }
@@ -49,8 +42,6 @@ void PrintJob::spoolWaiting() {
 
 void PrintJob::handOver() {
   if (handed_) return;
-  appendSjisAsUtf8(waiting_, line_);
-  line_.clear();
   spoolWaiting();
   handed_ = true;
   if (spool_) printer_.hand(std::move(*spool_), heading_);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/destinations.h"
+#include "services/destinations.h"
 #include "platform/printer.h"
 #include "platform/spool_file.h"
 
@@ -23,11 +23,8 @@ class PrintJob : public OpenDestination {
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
 
-  void write(const Text& text) override { line_ += text; }
-  // The UTF-8 form, which is what the job is spooled in.
-  void writeBoth(std::string_view sjis, std::string_view utf8) override;
+  void write(std::string_view sjis) override;
   void endLine() override;
-  bool takesUtf8() const override { return true; }
   void noteAsOf(const Text& asOfText) override;
   void noteQuery(const Text& departure, const Text& arrival) override;
   // Hands the job over; never fails: a job that goes wrong is told later.
@@ -41,8 +38,7 @@ class PrintJob : public OpenDestination {
   void handOver();
 
   Printer& printer_;
-  Text line_;  // Shift-JIS not yet in waiting_
-  std::string waiting_;  // UTF-8 not yet spooled
+  std::string waiting_;  // UTF-8 not yet spooled, the open line last
   std::optional<SpoolFile> spool_;  // made at the first piece
   bool handed_ = false;
   PageHeading heading_;

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "common/printer_status.h"
-#include "common/sjis.h"
+#include "services/printer_status.h"
+#include "text/sjis.h"
 #include "platform/printer.h"
 #include "support/fake_processes.h"
 #include "support/file_bytes.h"
@@ -31,10 +31,8 @@ TEST(PrintJobTest, TheCycleIsSpooledAndHandedOverAtTheCloseInUtf8WithLineFeeds) 
   Printer printer(kCommand, processes);
   PrintJob job(printer);
   writeLines(job);
-  // A text given in both forms goes as its UTF-8 form, after what came
-  // before it on the line.
   job.write(sj("東京"));
-  job.writeBoth(sj("－"), "-");
+  job.write("-");
   job.endLine();
   EXPECT_TRUE(processes.runs().empty()) << "nothing starts before the close";
   job.close();

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "common/printer_status.h"
-#include "common/sjis.h"
+#include "services/printer_status.h"
+#include "text/sjis.h"
 #include "platform/program_path.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace senrok {
 namespace {
@@ -61,9 +61,9 @@ PrintProgram shellPrintProgram(const std::string& commandLine) {
   return {{"/bin/sh", "-c", commandLine}, "print command", false};
 }
 
-PrintProgram defaultPrintProgram(std::string_view path) {
+PrintProgram defaultPrintProgram(std::string_view path, const std::optional<std::string>& programDirectory) {
   std::vector<std::string> beside;
-  if (auto directory = executableDirectory()) beside.push_back(*directory);
+  if (programDirectory) beside.push_back(*programDirectory);
   std::string program = findExecutable("senrok-print", beside)
                             .value_or(findExecutable("senrok-print", searchDirectories(path))
                                           .value_or("senrok-print"));

@@ -6,11 +6,12 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/destinations.h"
+#include "services/destinations.h"
 #include "platform/processes.h"
 #include "platform/spool_file.h"
 
@@ -27,9 +28,10 @@ struct PrintProgram {
 
 // A command line, run by /bin/sh -c.
 PrintProgram shellPrintProgram(const std::string& commandLine);
-// senrok-print, beside the running executable, else in `path` (a PATH
-// value), rendering the pages and giving them to the default destination.
-PrintProgram defaultPrintProgram(std::string_view path);
+// senrok-print, in `programDirectory` (the running executable's), else in
+// `path` (a PATH value), rendering the pages and giving them to the default
+// destination.
+PrintProgram defaultPrintProgram(std::string_view path, const std::optional<std::string>& programDirectory);
 
 // What a printed page's margin says, in UTF-8.
 struct PageHeading {

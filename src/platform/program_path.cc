@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 
 namespace senrok {
 namespace {
@@ -15,14 +16,21 @@ bool isExecutableFile(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> executableDirectory() {
+std::optional<std::string> executableDirectory(std::string_view argv0, std::string_view path,
+                                               const char* self) {
+  std::string file;
   char buffer[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-  if (n <= 0 || static_cast<size_t>(n) >= sizeof buffer) return std::nullopt;
-  std::string path(buffer, static_cast<size_t>(n));
-  size_t slash = path.rfind('/');
+  ssize_t n = ::readlink(self, buffer, sizeof buffer);
+  if (n > 0 && static_cast<size_t>(n) < sizeof buffer) {
+    file.assign(buffer, static_cast<size_t>(n));
+  } else {
+    std::optional<std::string> found = findExecutable(std::string(argv0), searchDirectories(path));
+    if (!found || !::realpath(found->c_str(), buffer)) return std::nullopt;
+    file = buffer;
+  }
+  size_t slash = file.rfind('/');
   if (slash == std::string::npos) return std::nullopt;
-  return slash == 0 ? "/" : path.substr(0, slash);
+  return slash == 0 ? "/" : file.substr(0, slash);
 }
 
 std::vector<std::string> searchDirectories(std::string_view path) {

@@ -10,9 +10,13 @@
 
 namespace senrok {
 
-// The directory of the running executable, from /proc/self/exe; nothing
-// when it cannot be read.
-std::optional<std::string> executableDirectory();
+// The directory of the running executable: where the link `self`
+// (/proc/self/exe) points, or, where that cannot be read (a mount namespace
+// without /proc), where the program's name `argv0` leads: as it is when it
+// holds a slash, else through the directories of `path`. Nothing when none
+// of them finds the file.
+std::optional<std::string> executableDirectory(std::string_view argv0, std::string_view path,
+                                               const char* self = "/proc/self/exe");
 
 // The directories of a PATH value that can be searched safely: only the
 // absolute ones, so an empty entry or "." never makes the current directory

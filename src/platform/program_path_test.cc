@@ -32,9 +32,36 @@ TEST(ProgramPathTest, TheFirstExecutableFileOfThatNameIsFound) {
 }
 
 TEST(ProgramPathTest, TheExecutableDirectoryHoldsTheRunningProgram) {
-  std::optional<std::string> directory = executableDirectory();
+  std::optional<std::string> directory = executableDirectory("", "");
   ASSERT_TRUE(directory);
   EXPECT_EQ(findExecutable("senrok_tests", {*directory}), *directory + "/senrok_tests");
+}
+
+// Without /proc the program's own name leads to it: a path as it is, a bare
+// name through the absolute directories of PATH.
+TEST(ProgramPathTest, WithoutProcTheProgramNameAndPathLeadToTheDirectory) {
+  char pattern[] = "/tmp/senrok-self-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  std::string dir = pattern;
+  ::mkdir((dir + "/bin").c_str(), 0755);
+  std::ofstream(dir + "/bin/senrok") << "#!/bin/sh\n";
+  ::chmod((dir + "/bin/senrok").c_str(), 0755);
+  const std::string noProc = dir + "/no-proc/self/exe";
+  const struct {
+    std::string argv0, path;
+    std::optional<std::string> directory;
+  } cases[] = {
+      {dir + "/bin/senrok", "", dir + "/bin"},
+      {dir + "/bin/../bin/senrok", "", dir + "/bin"},
+      {"senrok", "/nowhere:" + dir + "/bin", dir + "/bin"},
+      {"senrok", "bin:.", std::nullopt},
+      {"senrok", "", std::nullopt},
+      {dir + "/bin/missing", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(executableDirectory(c.argv0, c.path, noProc.c_str()), c.directory) << c.argv0 << " " << c.path;
+  }
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

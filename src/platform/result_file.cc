@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "common/error.h"
+#include "base/error.h"
 #include "platform/disk_files.h"
 
 namespace senrok {
@@ -16,8 +16,8 @@ ResultFile::~ResultFile() {
   if (file_) std::fclose(file_);
 }
 
-void ResultFile::write(const Text& text) {
-  if (file_ && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+void ResultFile::write(std::string_view sjis) {
+  if (file_ && std::fwrite(sjis.data(), 1, sjis.size(), file_) != sjis.size()) {
     throw SenrokError(errorNumberForErrno(errno, path_));
   }
 }

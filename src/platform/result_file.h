@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/destinations.h"
+#include "services/destinations.h"
 
 namespace senrok {
 
@@ -17,7 +17,7 @@ class ResultFile : public OpenDestination {
   ResultFile(const ResultFile&) = delete;
   ResultFile& operator=(const ResultFile&) = delete;
 
-  void write(const Text& text) override;
+  void write(std::string_view sjis) override;
   void endLine() override;
   void close() override;
 

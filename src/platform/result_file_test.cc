@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "platform/disk_destinations.h"
 #include "platform/printer.h"
 #include "platform/processes.h"

@@ -1,6 +1,5 @@
 #include "platform/sibling_program.h"
 
-#include <limits.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,15 +8,13 @@
 
 namespace senrok {
 
-int runSiblingProgram(const std::string& name, const std::vector<std::string>& args) {
-  char self[PATH_MAX];
-  ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length <= 0) {
-    std::fprintf(stderr, "senrok: cannot find the running program: %s\n", std::strerror(errno));
+int runSiblingProgram(const std::string& name, const std::vector<std::string>& args,
+                      const std::optional<std::string>& directory) {
+  if (!directory) {
+    std::fprintf(stderr, "senrok: cannot find the running program\n");
     return 1;
   }
-  std::string path(self, static_cast<size_t>(length));
-  path = path.substr(0, path.rfind('/') + 1) + name;
+  std::string path = *directory + (directory->back() == '/' ? "" : "/") + name;
   std::vector<char*> argv;
   argv.push_back(path.data());
   std::vector<std::string> copies(args);

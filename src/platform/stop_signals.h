@@ -4,7 +4,7 @@
 // is restored on the way out.
 #pragma once
 
-#include "common/interruption.h"
+#include "services/interruption.h"
 
 namespace senrok {
 

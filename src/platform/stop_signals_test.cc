@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "common/error.h"
+#include "base/error.h"
 #include "platform/result_file.h"
 
 namespace senrok {

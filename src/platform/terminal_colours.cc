@@ -2,7 +2,7 @@
 
 #include <curses.h>
 
-#include "common/screen.h"
+#include "services/screen.h"
 
 namespace senrok {
 namespace {

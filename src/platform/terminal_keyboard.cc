@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "platform/stop_signals.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace senrok {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
-#include "common/interruption.h"
-#include "common/keyboard.h"
-#include "platform/line_editor.h"
-#include "platform/line_history.h"
+#include "services/interruption.h"
+#include "services/keyboard.h"
+#include "terminal/line_editor.h"
+#include "terminal/line_history.h"
 #include "platform/terminal_screen.h"
 
 namespace senrok {

@@ -10,8 +10,8 @@
 
 #include <chrono>
 
-#include "common/console_screen.h"
-#include "platform/screen_grid.h"
+#include "services/console_screen.h"
+#include "terminal/screen_grid.h"
 #include "platform/terminal_colours.h"
 
 namespace senrok {

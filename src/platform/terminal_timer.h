@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "common/timer.h"
+#include "services/timer.h"
 #include "platform/terminal_keyboard.h"
 
 namespace senrok {

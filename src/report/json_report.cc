@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "common/mask.h"
-#include "common/sjis.h"
+#include "text/mask.h"
+#include "text/sjis.h"
 #include "data/fare.h"
 #include "data/stretch.h"
 #include "report/line_listing.h"
@@ -28,8 +28,9 @@ json sectionNumbers(int16_t mask) {
 }
 
 json trainsJson(const Line& line) {
+  // As the listing's heading: the first slot whatever its name, then each named one.
   json trains = json::array();
-  for (int k = 1; k <= kMaxTrains && !line.trainName[k].empty(); ++k) {
+  for (int k = 1; k <= kMaxTrains && (k == 1 || !line.trainName[k].empty()); ++k) {
     trains.push_back({{"name", utf8(line.trainName[k])}, {"sections", sectionNumbers(line.trainSections[k])}});
   }
   return trains;

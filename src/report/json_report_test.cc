@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/sjis.h"
+#include <tuple>
+
+#include "text/sjis.h"
 #include "support/network.h"
 
 namespace senrok {
@@ -61,6 +63,21 @@ TEST(JsonReportTest, TheNetworkWithSectionsTrainsAndBothNames) {
   const json& branch = network["lines"][1];
   EXPECT_EQ(branch["averageSpeed"], 0);
   EXPECT_EQ(branch["sections"], json::parse(R"([{"number":1,"from":1,"to":1,"speed":40}])"));
+}
+
+// The listing's trains are the ones its text heading shows: the first slot
+// always, then each named one, so an empty first name hides none after it.
+TEST(JsonReportTest, TheTrainsOfTheListingAfterAnEmptyName) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"・乙", "1,1", R"([{"name":"","sections":[1]},{"name":"乙","sections":[1]}])"},
+      {"\"\"", "1", R"([{"name":"","sections":[1]}])"},
+      {"甲", "1", R"([{"name":"甲","sections":[1]}])"},
+  };
+  for (auto [trains, masks, expected] : cases) {
+    auto tables = loadNetwork(std::string("本線\n") + trains + "\n2\n" + masks +
+                              "\n一,,0\n二,,10\nE\n60\nEOF\n");
+    EXPECT_EQ(networkJson(*tables)["lines"][0]["trains"], json::parse(expected)) << trains;
+  }
 }
 
 ReportedJourney reported(JourneyKind kind, Pattern pattern, std::vector<Leg> legs, float km, float hours) {

@@ -1,9 +1,9 @@
 #include "report/line_listing.h"
 
-#include "common/mask.h"
-#include "common/numbers.h"
-#include "common/pause.h"
-#include "common/sjis.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "output/pause.h"
+#include "text/sjis.h"
 #include "data/stretch.h"
 
 namespace senrok {

@@ -2,9 +2,9 @@
 // then a row per station.
 #pragma once
 
-#include "common/keyboard.h"
-#include "common/sink.h"
-#include "common/timer.h"
+#include "services/keyboard.h"
+#include "output/sink.h"
+#include "services/timer.h"
 #include "data/railway_tables.h"
 
 namespace senrok {

@@ -2,25 +2,17 @@
 // the totals line with distance, time and (when fares are on) the fare.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "common/phrase.h"
-#include "common/sink.h"
 #include "data/journey.h"
 #include "data/railway_tables.h"
 #include "data/stretch_index.h"
+#include "output/sink.h"
 
 namespace senrok {
 
 struct RideWords;  // the fixed texts of these lines
 
-// The ride descriptions of the loaded lines, with what they are made of
-// worked out once: the trains over a stretch come from the stretch index,
-// and each line's opening and train names are kept in both forms, so that
-// the thousands of descriptions of a sweep convert none of them again.
+// The ride descriptions of the loaded lines: the trains over a stretch
+// come from the stretch index, worked out once.
 class RideWriter {
  public:
   // `tables` and `stretches` must outlive this and stay unchanged.
@@ -36,38 +28,9 @@ class RideWriter {
   void printTotals(Sink& sink, float km, float hours) const;
 
  private:
-  // A text kept in both forms, by where it stands in the two stores: a
-  // line's pieces take three cache lines, read by thousands of journeys
-  // that go from one line to the next. A long one is not kept (`kept`
-  // false), and is converted where it is written, so that a huge name
-  // takes no lasting room.
-  struct Piece {
-    uint32_t sjisAt = 0, utf8At = 0;
-    uint8_t sjisSize = 0, utf8Size = 0;
-    bool kept = false;
-  };
-  struct LinePieces {
-    Piece opening;                    // "<name>経由の<kind>", or the name alone
-    std::array<Piece, kMaxTrains + 1> train;  // "・<name>" by slot
-    // Whether the opening, and which trains (bit k-1 for slot k), are kept
-    // and end where a character ends, so that a description made of them
-    // goes out as one text that reads as its parts one by one do.
-    bool openingJoins = false;
-    TrainSlots trainsJoining = 0;
-  };
-  // The description as one text, where every piece of it joins.
-  void writeJoined(Sink& sink, const LinePieces& pieces, TrainSlots slots) const;
-
-  BothForms forms(const Piece& piece, size_t skipSjis = 0, size_t skipUtf8 = 0) const {
-    return {{sjis_.data() + piece.sjisAt + skipSjis, piece.sjisSize - skipSjis},
-            {utf8_.data() + piece.utf8At + skipUtf8, piece.utf8Size - skipUtf8}};
-  }
-
   const RailwayTables& tables_;
   const StretchIndex& stretches_;
   const RideWords& words_;
-  std::string sjis_, utf8_;  // the kept texts, one after another
-  std::vector<LinePieces> lines_;
 };
 
 // A ride time as the totals line gives it: the whole hours and the minutes

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/stream_destination.h"
+#include "output/stream_destination.h"
 #include "support/memory_stream.h"
 #include "support/network.h"
 #include "support/recording_sink.h"

@@ -4,8 +4,8 @@
 // Recording, choosing and reporting are shared by every finder.
 #pragma once
 
-#include "common/function_ref.h"
-#include "common/text.h"
+#include "base/function_ref.h"
+#include "text/text.h"
 #include "data/journey.h"
 #include "search/search_work.h"
 

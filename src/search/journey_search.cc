@@ -1,6 +1,6 @@
 #include "search/journey_search.h"
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "report/ride_lines.h"
 #include "search/indexed_finder.h"
 
@@ -10,19 +10,19 @@ namespace {
 // Made on first use, so that nothing is converted before it is needed.
 struct Words {
   Text sameStations = sj("発駅と着駅が同じでは意味がない");
-  Phrase dash{"－"};
-  Phrase between{"間"};
-  Phrase throughHeading{"＝＝＝　乗換なし　＝＝＝"};
+  Text dash = sj("－");
+  Text between = sj("間");
+  Text throughHeading = sj("＝＝＝　乗換なし　＝＝＝");
   // The notice ends with the cursor back at the start of its own row, so
   // the next screen output covers it.
   Text pleaseWait = sj("しばらくお待ちください") + kCursorUp;
-  Phrase notFound{"見つからない"};
+  Text notFound = sj("見つからない");
   Text notFoundCover = Text(10, ' ');  // to the width of the waiting notice
-  Phrase changeAt{"乗換駅は"};
-  Phrase andWord{"と"};
-  Phrase changeEnd{"で　"};
-  Phrase onlyPattern{"　＝＝＝"};
-  Phrase timePattern{"・最短時間パターン　＝＝＝"};
+  Text changeAt = sj("乗換駅は");
+  Text andWord = sj("と");
+  Text changeEnd = sj("で　");
+  Text onlyPattern = sj("　＝＝＝");
+  Text timePattern = sj("・最短時間パターン　＝＝＝");
 };
 
 const Words& words() {
@@ -37,19 +37,19 @@ constexpr float kDistanceTolerance = 0.01f;
 
 struct ChangeTexts {
   JourneyKind kind;
-  Phrase headingStart;     // "＝＝＝　乗換１回"
-  Phrase distanceHeading;  // "＝＝＝　乗換１回・最短距離パターン　＝＝＝"
+  Text headingStart;     // "＝＝＝　乗換１回"
+  Text distanceHeading;  // "＝＝＝　乗換１回・最短距離パターン　＝＝＝"
 };
 
 const ChangeTexts& oneChangeTexts() {
-  static const ChangeTexts texts{JourneyKind::oneChange, Phrase("＝＝＝　乗換１回"),
-                                 Phrase("＝＝＝　乗換１回・最短距離パターン　＝＝＝")};
+  static const ChangeTexts texts{JourneyKind::oneChange, sj("＝＝＝　乗換１回"),
+                                 sj("＝＝＝　乗換１回・最短距離パターン　＝＝＝")};
   return texts;
 }
 
 const ChangeTexts& twoChangeTexts() {
-  static const ChangeTexts texts{JourneyKind::twoChanges, Phrase("＝＝＝　乗換２回"),
-                                 Phrase("＝＝＝　乗換２回・最短距離パターン　＝＝＝")};
+  static const ChangeTexts texts{JourneyKind::twoChanges, sj("＝＝＝　乗換２回"),
+                                 sj("＝＝＝　乗換２回・最短距離パターン　＝＝＝")};
   return texts;
 }
 

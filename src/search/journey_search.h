@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "common/sink.h"
-#include "common/timer.h"
+#include "output/sink.h"
+#include "services/timer.h"
 #include "data/journey.h"
 #include "data/railway_tables.h"
 #include "search/journey_finder.h"

@@ -5,23 +5,27 @@
 #include <new>
 #include <optional>
 
-#include "common/error.h"
-#include "common/null_console.h"
-#include "common/sjis.h"
-#include "common/stream_destination.h"
+#include "base/error.h"
+#include "services/null_console.h"
+#include "text/sjis.h"
+#include "output/stream_destination.h"
 #include "data/loader.h"
+#include "data/station_readings.h"
 #include "report/json_report.h"
 #include "report/line_listing.h"
 #include "search/journey_search.h"
 #include "shell/check_command.h"
 #include "shell/load_error_message.h"
+#include "shell/stations_command.h"
 #include "shell/sweep.h"
+#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
 
+// A diagnostic may quote the data or a name given to the program.
 void say(ByteStream& err, const std::string& utf8) {
-  err.write(utf8);
+  err.write(visibleControls(utf8));
   err.write("\n");
   err.flush();
 }
@@ -43,7 +47,7 @@ std::unique_ptr<RailwayTables> load(const CommandLine& cl, const Settings& setti
 // Where the text answer goes while the JSON one is written.
 class NoDestination : public OutputDestination {
  public:
-  void write(const Text&) override {}
+  void write(std::string_view) override {}
   void endLine() override {}
 };
 
@@ -90,6 +94,13 @@ ExitStatus runAction(const CommandLine& cl, const Settings& settings, BatchServi
 
   std::unique_ptr<RailwayTables> tables = load(cl, settings, services);
   if (!tables) return ExitStatus::failure;
+  if (cl.action == BatchAction::stations) {
+    NoReadingDictionary noDictionary;
+    StationLookup lookup = stationLookupOf(*tables, directoryNameOf(settings.dat), services.files,
+                                           services.dictionary ? *services.dictionary : noDictionary);
+    writeStations(lookup, cl, services.out);
+    return finish(services);
+  }
 
   NullKeyboard keyboard;
   NullBuzzer buzzer;

@@ -2,10 +2,11 @@
 // listing, written to standard output as the output destination receives it.
 #pragma once
 
-#include "common/byte_stream.h"
-#include "common/exit_status.h"
-#include "common/file_source.h"
-#include "common/settings.h"
+#include "services/byte_stream.h"
+#include "base/exit_status.h"
+#include "services/file_source.h"
+#include "services/reading_dictionary.h"
+#include "base/settings.h"
 #include "shell/command_line.h"
 
 namespace senrok {
@@ -14,6 +15,8 @@ struct BatchServices {
   FileSource& files;
   ByteStream& out;  // the answers, the help and the version
   ByteStream& err;  // what went wrong, one line each
+  // Reads the station names for --stations; none when null.
+  ReadingDictionary* dictionary = nullptr;
 };
 
 // Storage that runs out anywhere ends the run with the standard error

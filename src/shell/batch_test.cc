@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "common/null_console.h"
-#include "common/sjis.h"
+#include "services/null_console.h"
+#include "text/sjis.h"
 #include "search/journey_search.h"
 #include "support/memory_files.h"
 #include "support/memory_stream.h"
 #include "support/network.h"
 #include "support/recording_sink.h"
 #include "support/file_bytes.h"
+#include "support/fixed_dictionary.h"
 
 namespace senrok {
 namespace {
@@ -30,11 +31,13 @@ class BatchTest : public ::testing::Test {
     MemoryStream out, err;
     Settings settings;
     settings.dat = dat;
-    ExitStatus status = runBatch(parseCommandLine(args), settings, {files_, out, err});
+    ExitStatus status = runBatch(parseCommandLine(args), settings, {files_, out, err, &dictionary_});
     return Outcome{exitCode(status), out.bytes(), err.bytes()};
   }
 
   MemoryFiles files_;
+  FixedDictionary dictionary_{{{"東京", {"とうきょう"}}, {"大阪", {"だいはん"}}, {"大坂", {"おおさか"}},
+                               {"京都", {"きょうと", "けいと"}}}};
 };
 
 TEST_F(BatchTest, QueryAnswersInUtf8OrInTheBytesOfAResultFile) {
@@ -114,6 +117,15 @@ TEST_F(BatchTest, LoadFailuresSayWhyAndExitOne) {
   EXPECT_EQ(badDat.err, "senrok: Bad file name (ERR=64)\n");
 }
 
+// A name in the data that holds control characters reaches the terminal
+// as escapes: it can neither retitle the window nor clear the screen.
+TEST_F(BatchTest, ControlCharactersOfTheDataAreEscapedInTheLoadErrorLine) {
+  files_.add("/data/BROKEN.DAT", sjisFile("\x1b]0;title\x07線\n\x1b[2J普通\n5\nx\nE\n60\n"));
+  Outcome broken = run({"--list", "/dbroken.dat"});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.err, "ファイルエラーです。( 1:\\x1B[2J普通)\n");
+}
+
 TEST_F(BatchTest, FaresListingAndSweep) {
   std::string fares;
   for (int r = 1; r <= 106; ++r) fares += std::to_string(r * 10) + "," + std::to_string(1000 + r) + "\r\n";
@@ -181,6 +193,35 @@ TEST_F(BatchTest, TheBundledNetworkAnswersEveryKindOfQuery) {
   std::string sweep = ask({"/U", "--sweep"});
   EXPECT_NE(sweep.find("運賃は"), std::string::npos);
   EXPECT_NE(sweep.find("鹿児島間\n"), std::string::npos);
+}
+
+TEST_F(BatchTest, StationsAreFoundByTheirReadingsFromTheDictionaryAndTheReadingsFile) {
+  files_.add("/data/YOMI.TXT", "# readings the dictionary gets wrong\n大阪\tおおさか\n新大阪\tしんおおさか\n");
+  Outcome r = run({"--stations", "toukyou"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "東京\tとうきょう\n");
+  // The file's reading stands in for the dictionary's; 大坂 reads as 大阪.
+  EXPECT_EQ(run({"--stations", "daihan"}).out, "");
+  EXPECT_EQ(run({"--stations", "大坂"}).out, "大阪\tおおさか\n");
+  EXPECT_EQ(run({"--stations", "ｼﾝｵｵｻｶ"}).out, "新大阪\tしんおおさか\n");
+  EXPECT_EQ(run({"--stations", "大", "--json"}).out,
+            "[{\"name\":\"大阪\",\"reading\":\"おおさか\",\"match\":\"name-prefix\"},"
+            "{\"name\":\"新大阪\",\"reading\":\"しんおおさか\",\"match\":\"name-contains\"}]\n");
+  EXPECT_EQ(run({"--stations", "k", "--limit", "1"}).out, "京都\tきょうと\n");
+  EXPECT_EQ(run({"--stations", "名古屋"}).out, "名古屋\t\n");  // no reading at all
+  EXPECT_EQ(run({"--stations", "札幌", "--json"}).out, "[]\n");
+}
+
+TEST_F(BatchTest, StationsOptionsAreCheckedBeforeAnythingIsRead) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--stations"}, {"--stations", "x", "--limit", "0"},
+        {"--stations", "x", "--limit", "ten"}, {"--stations", "x", "--limit"},
+        {"--query", "東京", "大阪", "--limit", "3"}, {"--stations", "x", "--sjis"}}) {
+    Outcome r = run(args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(dictionary_.asked, 0);
 }
 
 }  // namespace

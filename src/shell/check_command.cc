@@ -1,12 +1,15 @@
 #include "shell/check_command.h"
 
+#include <nlohmann/json.hpp>
+
 #include "check/fare_check.h"
 #include "check/route_check.h"
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "shell/load_error_message.h"
+#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
@@ -22,6 +25,35 @@ Diagnostic unreadable(const std::string& file, ErrorNumber number, ErrorRegion r
   return d;
 }
 
+// What the screen shows when loading refuses the file; empty for none.
+std::string refusalText(const Diagnostic& d) {
+  if (!d.refusal || d.refusal->region() == ErrorRegion::none) return "";
+  return sjisToUtf8(loadErrorMessage(*d.refusal));
+}
+
+// Everything found as one JSON object on one line, for editors and scripts.
+std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
+  using json = nlohmann::ordered_json;
+  json list = json::array();
+  for (const Diagnostic& d : all) {
+    list.push_back({{"file", d.file},
+                    {"line", d.line},
+                    {"column", d.column},
+                    {"severity", d.severity == Diagnostic::Severity::error ? "error" : "warning"},
+                    {"message", d.message},
+                    {"hint", d.hint},
+                    {"refusal", refusalText(d)}});
+  }
+  int errors = errorCount(all);
+  json summary = {{"diagnostics", list},
+                  {"errors", errors},
+                  {"warnings", static_cast<int>(all.size()) - errors},
+                  {"lines", route.lines},
+                  {"stations", route.stations},
+                  {"trains", route.trains}};
+  return summary.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
 }  // namespace
 
 std::string formatDiagnostic(const Diagnostic& d) {
@@ -29,10 +61,10 @@ std::string formatDiagnostic(const Diagnostic& d) {
   if (d.line > 0) line += std::to_string(d.line) + ":" + std::to_string(d.column) + ":";
   line += d.severity == Diagnostic::Severity::error ? " error: " : " warning: ";
   line += d.message;
-  if (d.refusal && d.refusal->region() != ErrorRegion::none) {
-    line += "［" + sjisToUtf8(loadErrorMessage(*d.refusal)) + "］";
-  }
-  return line;
+  if (!d.hint.empty()) line += "。" + d.hint;
+  std::string refusal = refusalText(d);
+  if (!refusal.empty()) line += "［" + refusal + "］";
+  return visibleControls(line);  // the data quoted must not act on a terminal
 }
 
 ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
@@ -74,8 +106,12 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     }
   }
 
-  for (const Diagnostic& d : all) out.write(formatDiagnostic(d) + "\n");
   int errors = errorCount(all);
+  if (cl.jsonOutput) {
+    out.write(diagnosticsJson(all, route));
+    return errors == 0 ? ExitStatus::success : ExitStatus::failure;
+  }
+  for (const Diagnostic& d : all) out.write(formatDiagnostic(d) + "\n");
   out.write("エラー " + std::to_string(errors) + " 件、警告 " + std::to_string(all.size() - static_cast<size_t>(errors)) +
             " 件（" + std::to_string(route.lines) + " 線、" + std::to_string(route.stations) + " 駅、" +
             std::to_string(route.trains) + " 列車）\n");

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "check/diagnostic.h"
-#include "common/byte_stream.h"
-#include "common/exit_status.h"
-#include "common/file_source.h"
+#include "services/byte_stream.h"
+#include "base/exit_status.h"
+#include "services/file_source.h"
 #include "shell/command_line.h"
 
 namespace senrok {

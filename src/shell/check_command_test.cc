@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "support/memory_files.h"
 #include "support/memory_stream.h"
 #include "support/network.h"
@@ -40,13 +40,13 @@ TEST(CheckCommandTest, TheFareTableIsCheckedWithFaresOnOrWhenItExists) {
   files.add("SENROK.DAT", sjisFile(kTwoLineNetwork));
   CheckRun plain = check(files, {});
   EXPECT_EQ(plain.status, 0);
-  EXPECT_EQ(plain.lines.back(), "エラー 0 件、警告 26 件（2 線、6 駅、3 列車）");
+  EXPECT_EQ(plain.lines.back(), "エラー 0 件、警告 1 件（2 線、6 駅、3 列車）");
   EXPECT_EQ(files.reads("UNCHIN.DAT"), 1);
 
   CheckRun fares = check(files, {"/u"});
   EXPECT_EQ(fares.status, 1);
   EXPECT_EQ(fares.lines.end()[-2], "UNCHIN.DAT: error: ファイルがありません［UNCHIN.DATファイルがありません。］");
-  EXPECT_EQ(fares.lines.back(), "エラー 1 件、警告 26 件（2 線、6 駅、3 列車）");
+  EXPECT_EQ(fares.lines.back(), "エラー 1 件、警告 1 件（2 線、6 駅、3 列車）");
 
   // Present, it is checked even without "/U"; its last bracket falls short
   // of the longest line, 552.6 km.
@@ -78,10 +78,38 @@ TEST(CheckCommandTest, FilesUnderDatAndTheNameAfterD) {
   EXPECT_EQ(badDat.lines[0], "DAT: error: データディレクトリの名前に Shift-JIS にない文字があります");
 }
 
+// The names a diagnostic quotes come from the data: their control
+// characters are written as escapes, so that none acts on the terminal.
+TEST(CheckCommandTest, ControlCharactersOfTheDataAreEscaped) {
+  MemoryFiles files;
+  files.add("SENROK.DAT", sjisFile("\x1b]0;title\x07線\n\x1b[2J普通\n5\nx\n甲,,0\nE\n60\nEOF\n"));
+  CheckRun run = check(files, {});
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_NE(run.lines[0].find("「\\x1B]0;title\\x07線」"), std::string::npos) << run.lines[0];
+  EXPECT_NE(run.lines[0].find("「\\x1B[2J普通」"), std::string::npos) << run.lines[0];
+  for (const std::string& line : run.lines) {
+    for (char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << line;
+  }
+}
+
+TEST(CheckCommandTest, JsonGivesEachFaultWithItsPlaceHintAndRefusal) {
+  MemoryFiles files;
+  files.add("SENROK.DAT", sjisFile("線\nT\n5\n1\n東京,0\n品川,,6.8\nE\n60\nEOF\n"));
+  CheckRun run = check(files, {"--json"});
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_EQ(run.lines[0],
+            "{\"diagnostics\":[{\"file\":\"SENROK.DAT\",\"line\":6,\"column\":1,\"severity\":\"error\","
+            "\"message\":\"ブロック 1「線」: 駅「東京」のキロ程が数値ではありません（「品川」）\","
+            "\"hint\":\"第二駅名が「0」です。カンマが一つ足りないようです\","
+            "\"refusal\":\"ファイルエラーです。( 1:T)\"}],"
+            "\"errors\":1,\"warnings\":0,\"lines\":0,\"stations\":0,\"trains\":0}");
+}
+
 TEST(CheckCommandTest, UsageErrors) {
   EXPECT_EQ(parseCommandLine({"--check", "--list"}).error,
-            "only one of --query, --sweep, --list, --check, --draw-lines, --draw-journey, --help, "
-            "--version may be given (--list)");
+            "only one of --query, --sweep, --list, --check, --stations, --draw-lines, "
+            "--draw-journey, --help, --version may be given (--list)");
   EXPECT_EQ(parseCommandLine({"--check", "--sjis"}).error, "--check writes UTF-8 only; --sjis does not apply");
   CommandLine cl = parseCommandLine({"--check", "/U", "/Dx.dat"});
   EXPECT_EQ(cl.action, BatchAction::check);

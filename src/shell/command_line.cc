@@ -1,16 +1,18 @@
 #include "shell/command_line.h"
 
+#include <charconv>
 #include <optional>
+#include <string_view>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
 
 void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
   if (cl.action != BatchAction::none && cl.error.empty()) {
-    cl.error = "only one of --query, --sweep, --list, --check, --draw-lines, --draw-journey, "
-               "--help, --version may be given (" + name + ")";
+    cl.error = "only one of --query, --sweep, --list, --check, --stations, --draw-lines, "
+               "--draw-journey, --help, --version may be given (" + name + ")";
   }
   cl.action = action;
 }
@@ -20,6 +22,7 @@ void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   std::string rest;
+  bool limitGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--query") {
@@ -48,6 +51,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.arrivalUtf8 = args[i + 2];
       cl.drawingPath = args[i + 3];
       i += 3;
+    } else if (a == "--stations") {
+      setAction(cl, BatchAction::stations, a);
+      if (i + 1 >= args.size()) {
+        cl.error = "--stations needs the text of a station name or reading";
+        break;
+      }
+      cl.stationsUtf8 = args[++i];
+    } else if (a == "--limit") {
+      limitGiven = true;
+      std::string_view n = i + 1 < args.size() ? std::string_view(args[i + 1]) : std::string_view();
+      auto [end, fault] = std::from_chars(n.data(), n.data() + n.size(), cl.limit);
+      if (n.empty() || fault != std::errc() || end != n.data() + n.size() || cl.limit == 0) {
+        if (cl.error.empty()) cl.error = "--limit needs a whole number of at least 1";
+        break;
+      }
+      ++i;
     } else if (a == "--sweep") {
       setAction(cl, BatchAction::sweep, a);
     } else if (a == "--list") {
@@ -74,10 +93,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (cl.action == BatchAction::check && cl.sjisOutput && cl.error.empty()) {
     cl.error = "--check writes UTF-8 only; --sjis does not apply";
   }
+  if (limitGiven && cl.action != BatchAction::stations && cl.error.empty()) {
+    cl.error = "--limit goes with --stations";
+  }
+  if (cl.action == BatchAction::stations && cl.sjisOutput && cl.error.empty()) {
+    cl.error = "--stations writes UTF-8 only; --sjis does not apply";
+  }
   bool answers = cl.action == BatchAction::query || cl.action == BatchAction::sweep ||
-                 cl.action == BatchAction::list;
+                 cl.action == BatchAction::list || cl.action == BatchAction::stations;
   if (cl.jsonOutput && cl.error.empty()) {
-    if (!answers) cl.error = "--json goes with --query, --sweep or --list";
+    if (!answers && cl.action != BatchAction::check) {
+      cl.error = "--json goes with --query, --sweep, --list, --check or --stations";
+    }
     if (cl.sjisOutput) cl.error = "--json is UTF-8 and cannot be given with --sjis";
   }
   std::optional<Text> tail = utf8ToSjis(rest);
@@ -104,6 +131,9 @@ std::string usageText() {
       "       senrok [switches] --list           list every line of the network\n"
       "       senrok [switches] --check          check the data files: every fault with\n"
       "                                          its file, line and column\n"
+      "       senrok [switches] --stations TEXT [--limit N]\n"
+      "                                          the stations TEXT may mean, by name or\n"
+      "                                          reading (kana or romaji), best first\n"
       "       senrok [switches] --draw-lines FILE.svg|FILE.pdf\n"
       "                                          draw every line of the network\n"
       "       senrok [switches] --draw-journey DEP ARR FILE.svg|FILE.pdf\n"
@@ -113,8 +143,9 @@ std::string usageText() {
       "batch options:\n"
       "  --sjis   write the bytes of a result file (Shift-JIS, CR LF) instead of\n"
       "           UTF-8 with LF line ends\n"
-      "  --json   write the answers as JSON: one object for a query or the listing,\n"
-      "           one line per pair for the sweep\n"
+      "  --json   write the answers as JSON: one object for a query, the listing or\n"
+      "           the check, one line per pair for the sweep, an array for --stations\n"
+      "  --limit N  at most N stations from --stations (default 10)\n"
       "\n"
       "switches (in either letter case, anywhere on the line):\n"
       "  /U       fares: read UNCHIN.DAT and print a fare under every journey\n"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "common/text.h"
+#include "text/text.h"
 #include "data/loader.h"
 
 namespace senrok {
 
-enum class BatchAction { none, query, sweep, list, check, drawLines, drawJourney, help, version };
+enum class BatchAction { none, query, sweep, list, check, stations, drawLines, drawJourney, help, version };
 
 struct CommandLine {
   // The tail: the remaining arguments joined by single blanks, in Shift-JIS,
@@ -26,6 +26,8 @@ struct CommandLine {
   BatchAction action = BatchAction::none;
   std::string departureUtf8, arrivalUtf8;  // with --query and --draw-journey
   std::string drawingPath;                 // with --draw-lines and --draw-journey
+  std::string stationsUtf8;                // with --stations
+  size_t limit = 10;                       // --limit, with --stations
   bool sjisOutput = false;                 // --sjis
   bool jsonOutput = false;                 // --json
   std::string error;  // a usage error, in English; empty when none

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {

@@ -2,10 +2,10 @@
 // program, the memory screen and a scripted keyboard in tests.
 #pragma once
 
-#include "common/keyboard.h"
-#include "common/timer.h"
-#include "common/console_screen.h"
-#include "common/destinations.h"
+#include "services/keyboard.h"
+#include "services/timer.h"
+#include "services/console_screen.h"
+#include "services/destinations.h"
 
 namespace senrok {
 

@@ -1,8 +1,8 @@
 // The screen side of the end of the program: buzzer off, white, cleared.
 #pragma once
 
-#include "common/screen.h"
-#include "common/timer.h"
+#include "services/screen.h"
+#include "services/timer.h"
 
 namespace senrok {
 

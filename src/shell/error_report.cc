@@ -1,7 +1,7 @@
 #include "shell/error_report.h"
 
-#include "common/sjis.h"
-#include "common/destinations.h"
+#include "text/sjis.h"
+#include "services/destinations.h"
 #include "shell/load_error_message.h"
 
 namespace senrok {

@@ -2,11 +2,11 @@
 // of two seconds that a key press ends early.
 #pragma once
 
-#include "common/console_screen.h"
-#include "common/destinations.h"
-#include "common/error.h"
-#include "common/screen.h"
-#include "common/timer.h"
+#include "services/console_screen.h"
+#include "services/destinations.h"
+#include "base/error.h"
+#include "services/screen.h"
+#include "services/timer.h"
 
 namespace senrok {
 

@@ -3,8 +3,8 @@
 // on the menu without holding it.
 #include <gtest/gtest.h>
 
-#include "common/error.h"
-#include "common/sjis.h"
+#include "base/error.h"
+#include "text/sjis.h"
 #include "support/console_session.h"
 
 namespace senrok {

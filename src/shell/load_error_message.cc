@@ -1,7 +1,7 @@
 #include "shell/load_error_message.h"
 
-#include "common/mask.h"
-#include "common/sjis.h"
+#include "text/mask.h"
+#include "text/sjis.h"
 
 namespace senrok {
 

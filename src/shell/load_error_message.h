@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "common/error.h"
-#include "common/text.h"
+#include "base/error.h"
+#include "text/text.h"
 
 namespace senrok {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "common/error.h"
+#include "base/error.h"
 #include "data/station_names.h"
 #include "report/line_listing.h"
 #include "shell/error_report.h"
@@ -48,7 +48,11 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
 void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console) {
   OutputName output;
   PrintNotices notices(console.destinations, console.screen);
-  int choice = showMenu(console.screen, console.keyboard, tables.asOfText, output, &notices);
+  auto menu = [&] {
+    return showMenu(console.screen, console.keyboard, tables.asOfText, output, console.destinations,
+                    &notices);
+  };
+  int choice = menu();
   while (choice != kQuit) {
     try {
       runMenuCycle(choice, tables, search, console, output);
@@ -57,7 +61,7 @@ void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& conso
     } catch (const std::bad_alloc&) {  // text storage exhausted, like any error of the cycle
       reportMenuCycleError(console.screen, console.timer, output);
     }
-    choice = showMenu(console.screen, console.keyboard, tables.asOfText, output, &notices);
+    choice = menu();
   }
 }
 

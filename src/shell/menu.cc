@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/destinations.h"
-#include "common/sjis.h"
+#include "services/destinations.h"
+#include "text/sjis.h"
 #include "shell/prompt.h"
 
 namespace senrok {
@@ -50,7 +50,7 @@ void drawMenu(Screen& screen, const Text& asOfText, const Text& outputName) {
 }
 
 int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, OutputName& output,
-             PrintNotices* notices) {
+             const Destinations& destinations, PrintNotices* notices) {
   drawMenu(screen, asOfText, output.name);
   while (true) {
     Text key = notices ? notices->waitKey(keyboard) : keyboard.waitKey();
@@ -60,7 +60,7 @@ int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, OutputNam
     }
     Text capital = toCapitals(key);
     if (capital == "F") {
-      askFileName(screen, keyboard, output);
+      askFileName(screen, keyboard, output, destinations);
       drawMenu(screen, asOfText, output.name);
     } else if (capital == "Q") {
       return kQuit;
@@ -68,13 +68,23 @@ int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, OutputNam
   }
 }
 
-void askFileName(Screen& screen, Keyboard& keyboard, OutputName& output) {
+void askFileName(Screen& screen, Keyboard& keyboard, OutputName& output,
+                 const Destinations& destinations) {
   screen.moveTo(21, 55);
   screen.write(Text(20, ' '));
   screen.setColour(kGreen);
   screen.moveTo(21, 17);
-  output = outputNameOf(promptForTypedItem(screen, keyboard, sj("書き込むファイル名を入力してください："),
-                                           {LineKind::fileName, nullptr}));
+  while (true) {
+    OutputName typed = outputNameOf(promptForTypedItem(
+        screen, keyboard, sj("書き込むファイル名を入力してください："), {LineKind::fileName, nullptr}));
+    // Results written there would destroy the data the next start reads.
+    if (!destinations.isDataFile(typed)) {
+      output = typed;
+      break;
+    }
+    screen.write(sj("データファイルには書き込めません。別の名前を入力してください"));
+    screen.newline();
+  }
   screen.setColour(kWhite);
 }
 

@@ -1,9 +1,9 @@
 // The menu: the three modes, the output destination, and quitting.
 #pragma once
 
-#include "common/destinations.h"
-#include "common/keyboard.h"
-#include "common/screen.h"
+#include "services/destinations.h"
+#include "services/keyboard.h"
+#include "services/screen.h"
 #include "shell/print_notices.h"
 
 namespace senrok {
@@ -20,13 +20,16 @@ inline constexpr int kAllLines = 3;
 // With `notices`, the wait for a key tells what becomes known of the print
 // jobs.
 int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, OutputName& output,
-             PrintNotices* notices = nullptr);
+             const Destinations& destinations, PrintNotices* notices = nullptr);
 
 // Draws the menu screen as it stands, for `outputName`.
 void drawMenu(Screen& screen, const Text& asOfText, const Text& outputName);
 
-// Asks on row 21 for the result file (see outputNameOf).
-void askFileName(Screen& screen, Keyboard& keyboard, OutputName& output);
+// Asks on row 21 for the result file (see outputNameOf). A name that is one
+// of the data files is refused with a message on a line of its own, and the
+// prompt is written again below it, as for a comma.
+void askFileName(Screen& screen, Keyboard& keyboard, OutputName& output,
+                 const Destinations& destinations);
 
 // The output destination for a file name typed on the menu: an empty name
 // is the printer; any other is cut or padded with blanks to 8 Shift-JIS

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "common/sjis.h"
-#include "common/destinations.h"
+#include "text/sjis.h"
+#include "services/destinations.h"
 #include "support/memory_screen.h"
 #include "support/scripted_keyboard.h"
 #include "support/console_session.h"
+#include "support/memory_destinations.h"
 
 namespace senrok {
 namespace {
@@ -73,7 +74,8 @@ TEST(MenuTest, ModesClearTheScreenQuitLeavesTheMenuAndOtherKeysAreIgnored) {
     ScriptedKeyboard keyboard(screen);
     keyboard.press(c.keys);
     OutputName output;
-    EXPECT_EQ(showMenu(screen, keyboard, "", output), c.choice);
+    MemoryDestinations destinations;
+    EXPECT_EQ(showMenu(screen, keyboard, "", output, destinations), c.choice);
     EXPECT_EQ(screen.row(6).empty(), c.cleared);
     EXPECT_EQ(keyboard.remaining(), 0u);
   }
@@ -93,7 +95,8 @@ TEST(MenuTest, FileNamesArePaddedOrCutToEightBytesAndGetDat) {
     ScriptedKeyboard keyboard(screen);
     keyboard.press("f").typeLine(c.typed).press("q");
     OutputName output{sj("old     .DAT"), "old.DAT"};
-    EXPECT_EQ(showMenu(screen, keyboard, "", output), kQuit);
+    MemoryDestinations destinations;
+    EXPECT_EQ(showMenu(screen, keyboard, "", output, destinations), kQuit);
     EXPECT_EQ(output.name, sj(c.outputName));
     // The menu is drawn again and shows the new destination.
     const ScreenShot& atQuit = keyboard.screensAtWaits().back();
@@ -136,8 +139,9 @@ TEST(MenuTest, TheFileNameIsTypedInGreenAfterThePromptOverTheOldNotice) {
   ScriptedKeyboard keyboard(screen);
   keyboard.typeLine("a,b").typeLine("ok");
   OutputName output{sj("longname.DAT"), "longname.DAT"};
+  MemoryDestinations destinations;
   drawMenu(screen, "", output.name);
-  askFileName(screen, keyboard, output);
+  askFileName(screen, keyboard, output, destinations);
   EXPECT_EQ(screen.row(21), std::string(16, ' ') + "書き込むファイル名を入力してください：a,b");
   EXPECT_EQ(screen.colourAt(21, 17), kGreen);
   EXPECT_EQ(screen.colourAt(21, 55), kGreen);
@@ -149,6 +153,21 @@ TEST(MenuTest, TheFileNameIsTypedInGreenAfterThePromptOverTheOldNotice) {
   EXPECT_EQ(output.name, "ok      .DAT");
   EXPECT_EQ(output.fileName, "ok.DAT");
   EXPECT_EQ(screen.colour(), kWhite);
+}
+
+TEST(MenuTest, ANameThatIsADataFileIsRefusedAndAskedForAgain) {
+  MemoryScreen screen;
+  ScriptedKeyboard keyboard(screen);
+  keyboard.typeLine("SENROK").typeLine("kekka");
+  OutputName output;
+  MemoryDestinations destinations;
+  destinations.keepDataFiles({"SENROK.DAT", "UNCHIN.DAT"});
+  drawMenu(screen, "", output.name);
+  askFileName(screen, keyboard, output, destinations);
+  EXPECT_EQ(screen.row(22), "データファイルには書き込めません。別の名前を入力してください");
+  EXPECT_EQ(screen.colourAt(22, 1), kGreen);
+  EXPECT_EQ(screen.row(23), "書き込むファイル名を入力してください：kekka");
+  EXPECT_EQ(output.fileName, "kekka.DAT");
 }
 
 }  // namespace

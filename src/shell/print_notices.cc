@@ -1,6 +1,6 @@
 #include "shell/print_notices.h"
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {

@@ -5,9 +5,9 @@
 // colour of the menu's printer notice, on rows the menu leaves empty.
 #pragma once
 
-#include "common/console_screen.h"
-#include "common/destinations.h"
-#include "common/keyboard.h"
+#include "services/console_screen.h"
+#include "services/destinations.h"
+#include "services/keyboard.h"
 
 namespace senrok {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "common/error.h"
+#include "base/error.h"
 #include "data/loader.h"
 #include "search/journey_search.h"
 #include "shell/end_program.h"
@@ -28,7 +28,9 @@ ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::s
   try {
     startUpScreen(commandLine, console);
     try {
-      loadRailwayData(*tables, loadOptionsOf(commandLine, dat), files);
+      DataPaths paths = loadRailwayData(*tables, loadOptionsOf(commandLine, dat), files);
+      // The fare table too when fares are off: a later start may read it.
+      console.destinations.keepDataFiles({paths.routeFileName, paths.fareFileName});
     } catch (const LoadError& error) {
       if (error.region() == ErrorRegion::none) throw;
       reportLoadError(console.screen, console.timer, error);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "common/error.h"
-#include "common/exit_status.h"
-#include "common/file_source.h"
+#include "base/error.h"
+#include "base/exit_status.h"
+#include "services/file_source.h"
 #include "shell/command_line.h"
 #include "shell/console.h"
 

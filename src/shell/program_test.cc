@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "support/console_session.h"
 #include "support/network.h"
 
@@ -102,6 +102,31 @@ TEST(ProgramTest, AResultFileHoldsOnlyTheLastCycleThatWroteToIt) {
   EXPECT_TRUE(file.starts_with("京都－大阪間\n")) << file;
   EXPECT_EQ(file.find("東京"), std::string::npos);
   EXPECT_EQ(session.printed(), "");
+}
+
+TEST(ProgramTest, TheDataFilesAreNeverAResultFile) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> dat;
+    std::vector<std::string> dataFiles;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, {"SENROK.DAT", "UNCHIN.DAT"}},
+      {{"/Dsenrok.dat"}, "", {"senrok.dat", "UNCHIN.DAT"}},
+      {{}, ".", {"./SENROK.DAT", "./UNCHIN.DAT"}},
+  };
+  for (const Case& c : cases) {
+    ConsoleSession session;
+    session.files.add("./SENROK.DAT", sjisFile(kTwoLineNetwork));
+    session.keyboard.press("q");
+    session.run(c.args, c.dat);
+    EXPECT_EQ(session.destinations.dataFiles(), c.dataFiles);
+  }
+  ConsoleSession session;
+  session.keyboard.press("f").typeLine("SENROK").typeLine("kekka");
+  session.keyboard.press("1").typeLine("東京").typeLine("京都").typeLine("").later().press("q");
+  session.run();
+  EXPECT_EQ(session.destinations.opened(), (std::vector<Text>{"kekka   .DAT"}));
 }
 
 TEST(ProgramTest, AFileThatCannotBeOpenedIsReportedAndThePrinterTakesOver) {

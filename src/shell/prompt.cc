@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "common/item_reader.h"
-#include "common/sjis.h"
+#include "text/item_reader.h"
+#include "text/sjis.h"
 
 namespace senrok {
 

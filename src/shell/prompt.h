@@ -1,8 +1,8 @@
 // Keyboard prompts: a text, then one typed line taken as one text item.
 #pragma once
 
-#include "common/keyboard.h"
-#include "common/screen.h"
+#include "services/keyboard.h"
+#include "services/screen.h"
 
 namespace senrok {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/name_matching.h"
-#include "common/sjis.h"
+#include "text/name_matching.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {

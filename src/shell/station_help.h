@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/screen.h"
+#include "services/screen.h"
 #include "data/journey.h"
 
 namespace senrok {

@@ -1,6 +1,6 @@
 #include "shell/sweep.h"
 
-#include "common/pause.h"
+#include "output/pause.h"
 
 namespace senrok {
 

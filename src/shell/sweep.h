@@ -2,10 +2,10 @@
 // earlier in the list, in list order.
 #pragma once
 
-#include "common/function_ref.h"
-#include "common/keyboard.h"
-#include "common/sink.h"
-#include "common/timer.h"
+#include "base/function_ref.h"
+#include "services/keyboard.h"
+#include "output/sink.h"
+#include "services/timer.h"
 #include "data/railway_tables.h"
 #include "search/journey_search.h"
 

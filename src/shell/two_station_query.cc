@@ -1,6 +1,6 @@
 #include "shell/two_station_query.h"
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "shell/prompt.h"
 #include "shell/station_help.h"
 

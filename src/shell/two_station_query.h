@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "common/keyboard.h"
-#include "common/sink.h"
-#include "common/timer.h"
-#include "common/console_screen.h"
-#include "common/destinations.h"
+#include "services/keyboard.h"
+#include "output/sink.h"
+#include "services/timer.h"
+#include "services/console_screen.h"
+#include "services/destinations.h"
 #include "search/journey_search.h"
 
 namespace senrok {

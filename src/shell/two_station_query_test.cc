@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "data/station_names.h"
 #include "support/console_session.h"
 #include "support/network.h"

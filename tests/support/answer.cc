@@ -1,6 +1,6 @@
 #include "support/answer.h"
 
-#include "common/sjis.h"
+#include "text/sjis.h"
 #include "search/journey_search.h"
 #include "support/literal_finder.h"
 #include "support/recording_sink.h"

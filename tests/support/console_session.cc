@@ -1,9 +1,9 @@
 #include "support/console_session.h"
 
-#include "common/sjis.h"
-#include "common/destinations.h"
-#include "platform/screen_characters.h"
-#include "platform/utf8.h"
+#include "text/sjis.h"
+#include "services/destinations.h"
+#include "terminal/screen_characters.h"
+#include "text/utf8.h"
 #include "support/network.h"
 
 namespace senrok {

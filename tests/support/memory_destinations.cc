@@ -1,5 +1,6 @@
 #include "support/memory_destinations.h"
 
+#include <algorithm>
 #include <new>
 
 namespace senrok {
@@ -20,7 +21,7 @@ class MemoryDestinations::Memory : public OpenDestination {
          PrintNews* news, std::optional<Text> printFailure, bool noPrinter)
       : bytes_(bytes), closes_(closes), writeFailure_(writeFailure), closeFailure_(closeFailure),
         news_(news), printFailure_(std::move(printFailure)), noPrinter_(noPrinter) {}
-  void write(const Text& text) override { keep(text); }
+  void write(std::string_view sjis) override { keep(sjis); }
   void endLine() override { keep("\r\n"); }
   void close() override {
     ++closes_;
@@ -31,7 +32,7 @@ class MemoryDestinations::Memory : public OpenDestination {
   }
 
  private:
-  void keep(const Text& text) {
+  void keep(std::string_view text) {
     if (writeFailure_ == kOutOfStringSpace) throw std::bad_alloc();
     if (writeFailure_ != 0) throw SenrokError(writeFailure_);
     bytes_ += text;
@@ -71,6 +72,11 @@ PrintNews MemoryDestinations::printNews() {
 std::string MemoryDestinations::contents(const Text& name) const {
   auto it = contents_.find(name);
   return it == contents_.end() ? std::string() : it->second;
+}
+
+bool MemoryDestinations::isDataFile(const OutputName& output) const {
+  return !output.fileName.empty() &&
+         std::find(dataFiles_.begin(), dataFiles_.end(), output.fileName) != dataFiles_.end();
 }
 
 }  // namespace senrok

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/error.h"
-#include "common/destinations.h"
+#include "base/error.h"
+#include "services/destinations.h"
 
 namespace senrok {
 
@@ -36,6 +36,10 @@ class MemoryDestinations : public Destinations {
   // on the disk.
   std::unique_ptr<OpenDestination> open(const OutputName& output) override;
   PrintNews printNews() override;
+  // A result file is a data file when its file name is one of them.
+  void keepDataFiles(std::vector<std::string> dataFiles) override { dataFiles_ = std::move(dataFiles); }
+  bool isDataFile(const OutputName& output) const override;
+  const std::vector<std::string>& dataFiles() const { return dataFiles_; }
 
   // The bytes `name` holds (Shift-JIS, CR LF); empty when never opened.
   std::string contents(const Text& name) const;
@@ -55,6 +59,7 @@ class MemoryDestinations : public Destinations {
   PrintNews news_;  // of the jobs closed since the last printNews
   std::vector<Text> opened_;
   std::vector<std::string> fileNames_;
+  std::vector<std::string> dataFiles_;
   int closes_ = 0;
 };
 

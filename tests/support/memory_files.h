@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "common/error.h"
-#include "common/file_source.h"
+#include "base/error.h"
+#include "services/file_source.h"
 
 namespace senrok {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/line_history.h"
+#include "terminal/line_history.h"
 
 namespace senrok {
 

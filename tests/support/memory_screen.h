@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "common/console_screen.h"
-#include "platform/screen_grid.h"
-#include "platform/utf8.h"
+#include "services/console_screen.h"
+#include "terminal/screen_grid.h"
+#include "text/utf8.h"
 
 namespace senrok {
 

@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "common/byte_stream.h"
+#include "services/byte_stream.h"
 
 namespace senrok {
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <regex>
 
-#include "common/character_cells.h"
-#include "platform/utf8.h"
+#include "text/character_cells.h"
+#include "text/utf8.h"
 
 namespace senrok {
 namespace {

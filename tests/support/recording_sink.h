@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "common/output_destination.h"
-#include "common/screen.h"
-#include "common/sjis.h"
-#include "common/timer.h"
+#include "services/output_destination.h"
+#include "services/screen.h"
+#include "text/sjis.h"
+#include "services/timer.h"
 
 namespace senrok {
 
@@ -47,7 +47,7 @@ class RecordingScreen : public Screen {
 
 class RecordingDestination : public OutputDestination {
  public:
-  void write(const Text& text) override { bytes_ += text; }
+  void write(std::string_view sjis) override { bytes_ += sjis; }
   void endLine() override { bytes_ += "\r\n"; }
 
   const std::string& bytes() const { return bytes_; }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/keyboard.h"
-#include "common/timer.h"
+#include "services/keyboard.h"
+#include "services/timer.h"
 #include "support/memory_screen.h"
 
 namespace senrok {

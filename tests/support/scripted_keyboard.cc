@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "common/sjis.h"
-#include "platform/line_editor.h"
-#include "platform/utf8.h"
+#include "text/sjis.h"
+#include "terminal/line_editor.h"
+#include "text/utf8.h"
 
 namespace senrok {
 

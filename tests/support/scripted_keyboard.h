@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/keyboard.h"
-#include "platform/line_history.h"
+#include "services/keyboard.h"
+#include "terminal/line_history.h"
 #include "support/memory_screen.h"
 
 namespace senrok {

@@ -1,0 +1,10 @@
+#include "output/pause.h"
+
+namespace senrok {
+
+void pauseIfRequested(Keyboard& keyboard, const Text& key) {
+  if (key != "S" && key != "s") return;
+  keyboard.waitKey();  // the key that ends the pause is not looked at
+}
+
+}  // namespace senrok

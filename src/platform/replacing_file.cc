@@ -1,0 +1,49 @@
+#include "platform/replacing_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace senrok {
+
+ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
+  temporary_ = path_ + ".XXXXXX";
+  fd_ = ::mkstemp(temporary_.data());
+  if (fd_ < 0) {
+    error_ = errno;
+    return;
+  }
+  // mkstemp makes it for the owner alone; the file gets the mode a new
+  // file of the program would have.
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd_, 0666 & ~mask);
+  stream_.open(temporary_, std::ios::binary | std::ios::trunc);
+  if (!stream_) error_ = errno ? errno : EIO;
+}
+
+ReplacingFile::~ReplacingFile() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  if (!committed_) ::unlink(temporary_.c_str());
+}
+
+bool ReplacingFile::commit() {
+  if (fd_ < 0 || error_ != 0) return false;
+  errno = 0;
+  stream_.close();
+  if (stream_.fail()) {
+    error_ = errno ? errno : EIO;
+    return false;
+  }
+  if (::fsync(fd_) != 0 || ::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    error_ = errno;
+    return false;
+  }
+  committed_ = true;
+  return true;
+}
+
+}  // namespace senrok
