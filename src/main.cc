@@ -46,7 +46,7 @@ void say(ByteStream& err, const std::string& line) {
 ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore,
                          Printer& printer) {
   TerminalSession session;
-  TerminalScreen screen;
+  TerminalScreen screen(settings.bell);
   LineHistory history(historyStore);
   TerminalKeyboard keyboard(screen, &history);
   TerminalTimer timer(keyboard);
@@ -79,9 +79,14 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
   HistoryFiles historyFiles(historyDirectory(settings.stateHome, settings.home));
   const char* path = std::getenv("PATH");
   SystemProcesses processes;
-  Printer printer(settings.printCommand.empty() ? defaultPrintProgram(path ? path : "", programDirectory)
-                                                : shellPrintProgram(settings.printCommand),
-                  processes);
+  // A printer set to none has no program: every line is dropped.
+  PrintProgram printProgram;
+  if (!settings.printCommand.empty()) {
+    printProgram = shellPrintProgram(settings.printCommand);
+  } else if (!settings.printerOff) {
+    printProgram = defaultPrintProgram(path ? path : "", programDirectory);
+  }
+  Printer printer(printProgram, processes);
   // Said once the terminal is restored, however the program ended.
   auto sayProblems = [&](const std::string& loadFailure) {
     if (!loadFailure.empty()) say(err, loadFailure);
@@ -121,6 +126,21 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
   return exitCode(runBatch(commandLine, settings, {files, out, err, &dictionary}));
 }
 
+// The configuration file, nothing when there is none; one that cannot be
+// read is said on standard error and costs only its settings.
+std::optional<ConfigFile> readConfigFile(ByteStream& err) {
+  std::optional<std::string> path = configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  if (!path) return std::nullopt;
+  try {
+    return ConfigFile{*path, DiskFiles().readFile(*path)};
+  } catch (const SenrokError& error) {
+    if (error.number() != kFileNotFound && error.number() != kPathNotFound) {
+      say(err, "senrok: " + *path + ": " + describeError(error.number()) + "; its settings are not used");
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 }  // namespace senrok
 
@@ -128,8 +148,13 @@ int main(int argc, char** argv) {
   using namespace senrok;
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine commandLine = parseCommandLine(args);
-  Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); });
   FdStream err(STDERR_FILENO);
+  Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); },
+                                   readConfigFile(err));
+  for (const std::string& warning : settings.warnings) say(err, warning);
+  // The switches turn on what the settings leave off.
+  commandLine.fareEnabled |= settings.fares;
+  commandLine.blackBackground |= settings.blackBackground;
   // Where senrok-print and senrok-draw are looked for first.
   auto programDirectory = [&] {
     const char* path = std::getenv("PATH");

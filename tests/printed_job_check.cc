@@ -15,7 +15,6 @@
 #include "text/utf8.h"
 #include "pages/page_size.h"
 #include "pages/print_pages.h"
-#include "pages/text_cells.h"
 #include "support/pdf_reading.h"
 
 namespace {
@@ -30,7 +29,7 @@ int fail(const std::string& message) {
 std::vector<std::string> rowsOf(const std::string& line, int columns) {
   std::vector<std::string> rows(1);
   int used = 0;
-  for (char32_t code : senrok::pages::charactersOf(line)) {
+  for (char32_t code : senrok::codePointsOf(line)) {
     int cells = senrok::fixedCellsOf(code);
     if (used + cells > columns) {
       rows.emplace_back();

@@ -201,4 +201,30 @@ wait_for "$MENU"
 keys q
 expect_ending 0
 
+# --- the terminal gone under a shell that ignores hangups: no signal comes,
+# every read fails at once, and senrok ends as a hangup ends it (129)
+cat >"$WORK/gone.sh" <<RUN
+#!/bin/sh
+trap '' HUP
+sh -c '. "$WORK/env"; cd "$WORK"; echo \$\$ > "$WORK/pid"; exec "$BIN"'
+echo \$? > "$WORK/gone-status"
+RUN
+chmod +x "$WORK/gone.sh"
+rm -f "$WORK/pid" "$WORK/gone-status"
+$T kill-server 2>/dev/null
+starts=$((starts + 1))
+T="tmux -L $SOCKET-$starts -f $WORK/tmux.conf"
+$T new-session -d -s e2e -x 80 -y 25 "$WORK/gone.sh"
+wait_for "$MENU"
+$T kill-server
+i=0
+while [ ! -s "$WORK/gone-status" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+if [ -s "$WORK/gone-status" ]; then
+  [ "$(cat "$WORK/gone-status")" = 129 ] || fail "the terminal gone: exit status $(cat "$WORK/gone-status")"
+else
+  echo "FAIL: the terminal gone: senrok still runs"
+  failures=$((failures + 1))
+  kill -KILL "$(senrok_pid)" 2>/dev/null
+fi
+
 finish

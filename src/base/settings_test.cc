@@ -3,16 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace senrok {
 namespace {
 
-Settings settingsOf(const std::map<std::string, std::string>& environment) {
-  return readSettings([&](const char* name) -> const char* {
-    auto it = environment.find(name);
-    return it == environment.end() ? nullptr : it->second.c_str();
-  });
+Settings settingsOf(const std::map<std::string, std::string>& environment,
+                    const std::optional<std::string>& configText = std::nullopt) {
+  std::optional<ConfigFile> config;
+  if (configText) config = ConfigFile{"/home/u/.config/senrok/config", *configText};
+  return readSettings(
+      [&](const char* name) -> const char* {
+        auto it = environment.find(name);
+        return it == environment.end() ? nullptr : it->second.c_str();
+      },
+      config);
 }
 
 TEST(SettingsTest, HandOverFlagFromTheEnvironment) {
@@ -54,6 +61,67 @@ TEST(SettingsTest, ATickOutsideZeroToOneSecondIsRefused) {
                                    "to 1000000, not \"") + value + "\"");
   }
   EXPECT_EQ(settingsOf({}).error, "");
+}
+
+TEST(SettingsTest, TheConfigurationFileSetsEveryKey) {
+  Settings none = settingsOf({}, "");
+  EXPECT_FALSE(none.fares);
+  EXPECT_FALSE(none.blackBackground);
+  EXPECT_TRUE(none.bell);
+  EXPECT_FALSE(none.printerOff);
+  EXPECT_FALSE(none.dat);
+
+  Settings all = settingsOf({}, "# mine\r\n\n  fares = on\nbackground=black\ndata = /srv/rail net\n"
+                                "printer = lpr -P office\nbell = off");
+  EXPECT_TRUE(all.fares);
+  EXPECT_TRUE(all.blackBackground);
+  EXPECT_EQ(all.dat, "/srv/rail net");
+  EXPECT_EQ(all.printCommand, "lpr -P office");
+  EXPECT_FALSE(all.bell);
+  EXPECT_TRUE(all.warnings.empty());
+
+  EXPECT_TRUE(settingsOf({}, "printer = none").printerOff);
+  EXPECT_EQ(settingsOf({}, "printer = lp\nprinter = default").printCommand, "");
+  EXPECT_EQ(settingsOf({}, "data =").dat, "");  // the current directory
+}
+
+TEST(SettingsTest, TheEnvironmentOverridesTheFile) {
+  const std::string file = "fares = on\nbell = off\ndata = /srv\nprinter = none\nbackground = black\n";
+  Settings s = settingsOf({{"SENROK_FARES", "off"}, {"SENROK_BELL", "on"}, {"DAT", ""},
+                           {"SENROK_PRINTER", "cat >> p"}, {"SENROK_BACKGROUND", "blue"}},
+                          file);
+  EXPECT_FALSE(s.fares);
+  EXPECT_TRUE(s.bell);
+  EXPECT_EQ(s.dat, "");
+  EXPECT_FALSE(s.printerOff);
+  EXPECT_EQ(s.printCommand, "cat >> p");
+  EXPECT_FALSE(s.blackBackground);
+  // Set but empty is as unset, except for DAT.
+  EXPECT_TRUE(settingsOf({{"SENROK_FARES", ""}}, file).fares);
+  // A value the program cannot use from the environment is refused at start.
+  EXPECT_EQ(settingsOf({{"SENROK_BELL", "loud"}}).error, "SENROK_BELL must be on or off, not \"loud\"");
+}
+
+TEST(SettingsTest, ABadLineIsOneWarningWithFileAndLineAndTheRestStillCounts) {
+  Settings s = settingsOf({}, "fares = on\nbell: off\ncolour = red\nbell = loud\nprinter =\nbackground = black\n");
+  EXPECT_TRUE(s.fares);
+  EXPECT_TRUE(s.bell);
+  EXPECT_TRUE(s.blackBackground);
+  EXPECT_EQ(s.error, "");
+  const std::string at = "senrok: /home/u/.config/senrok/config:";
+  EXPECT_EQ(s.warnings, (std::vector<std::string>{
+                            at + "2: not \"key = value\"; line ignored",
+                            at + "3: unknown key \"colour\"; line ignored",
+                            at + "4: bell must be on or off, not \"loud\"; line ignored",
+                            at + "5: printer must be default, none or a command; line ignored"}));
+}
+
+TEST(SettingsTest, TheFileIsUnderXdgConfigHomeOrHome) {
+  EXPECT_EQ(configFilePath("/x/conf", "/home/u"), "/x/conf/senrok/config");
+  EXPECT_EQ(configFilePath(nullptr, "/home/u"), "/home/u/.config/senrok/config");
+  EXPECT_EQ(configFilePath("relative", "/home/u"), "/home/u/.config/senrok/config");
+  EXPECT_EQ(configFilePath("", "/home/u"), "/home/u/.config/senrok/config");
+  EXPECT_EQ(configFilePath(nullptr, nullptr), std::nullopt);
 }
 
 }  // namespace

@@ -4,10 +4,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include "text/text.h"
@@ -31,26 +27,6 @@ struct Leg {
   Position board;
   Position alight;
 };
-
-// The leg of `line` from `board` to `alight`, made in registers. GCC makes
-// a leg that is handed on at once in memory, one field at a time, and reads
-// it back as two words before those stores are done, which stalls the
-// processor at every journey a search visits.
-inline Leg makeLeg(int line, int board, int alight) {
-  if constexpr (std::endian::native == std::endian::little && sizeof(Leg) == 3 * sizeof(int)) {
-    struct Words {
-      uint64_t lineAndBoard;
-      uint32_t alight;
-    } words{static_cast<uint32_t>(line) | (uint64_t{static_cast<uint32_t>(board)} << 32),
-            static_cast<uint32_t>(alight)};
-    static_assert(std::is_trivially_copyable_v<Leg>);
-    Leg leg;
-    std::memcpy(static_cast<void*>(&leg), &words, sizeof leg);
-    return leg;
-  } else {
-    return Leg{{line}, {board}, {alight}};
-  }
-}
 
 inline constexpr int kMaxLegs = 3;
 

@@ -36,19 +36,8 @@ size_t switchPosition(const std::string& text, char capital) {
 
 }  // namespace
 
-std::optional<Text> dataDirectoryOf(const std::optional<std::string>& dat) {
-  if (!dat || dat->empty()) return Text();
-  std::optional<Text> dir = utf8ToSjis(*dat);
-  if (dir && dir->back() != '/') *dir += '/';
-  return dir;
-}
-
-Text routeFilePathOf(const Text& dataDir, const std::string& commandTail) {
-  std::optional<Text> sjisTail = utf8ToSjis(commandTail);
-  if (!sjisTail) throw SenrokError(kBadFileName);
-  Text tail = toCapitals(*sjisTail);
-  size_t p = tail.find("/D");
-  return dataDir + (p == Text::npos ? Text(kRouteFileName) : tail.substr(p + 2));
+bool isUsableDataDirectory(const std::optional<std::string>& dat) {
+  return !dat || utf8ToSjis(*dat).has_value();
 }
 
 std::string directoryNameOf(const std::optional<std::string>& dat) {
@@ -57,8 +46,6 @@ std::string directoryNameOf(const std::optional<std::string>& dat) {
 }
 
 std::string routeFileNameOf(const std::string& directory, const std::string& commandTail) {
-  // The "/D" of routeFilePathOf: ASCII bytes stand for themselves in both
-  // encodings, and the tail is not in capitals here.
   size_t p = switchPosition(commandTail, 'D');
   return directory + (p == std::string::npos ? std::string(kRouteFileName) : commandTail.substr(p + 2));
 }
@@ -99,9 +86,7 @@ DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, Fil
   fillBuiltinTables(tables);
 
   DataPaths paths;
-  std::optional<Text> dir = dataDirectoryOf(options.dat);
-  if (!dir) throw LoadError(kBadFileName, ErrorRegion::none);
-  paths.dataDir = *dir;
+  if (!isUsableDataDirectory(options.dat)) throw LoadError(kBadFileName, ErrorRegion::none);
   const std::string directory = directoryNameOf(options.dat);
   paths.fareFileName = directory + kFareFileName;
 
@@ -110,7 +95,7 @@ DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, Fil
     inRegion(ErrorRegion::fareTable, 0, [&] {
       reading = directory + kFareFileName;
       if (options.fares) loadFareTable(tables, directory, files);
-      paths.routeFilePath = routeFilePathOf(paths.dataDir, options.commandTail);
+      if (!utf8ToSjis(options.commandTail)) throw SenrokError(kBadFileName);
       paths.routeFileName = routeFileNameOf(directory, options.commandTail);
     });
     reading = paths.routeFileName;

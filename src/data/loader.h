@@ -24,14 +24,11 @@ struct LoadOptions {
   bool fares = false;  // "/U": read the fare table too
 };
 
-// Where the files were looked for, both under the data directory: as
-// Shift-JIS texts (the tail in capitals), and the name the route-data file
-// was opened by.
+// The names the data files were looked for by, both under the data
+// directory.
 struct DataPaths {
-  Text dataDir;        // "" for the current directory, else ending in "/"
-  Text routeFilePath;
   std::string routeFileName;
-  // The fare table file's name under the data directory, read or not.
+  // The fare table file's name, read or not.
   std::string fareFileName;
 };
 
@@ -40,22 +37,17 @@ struct DataPaths {
 //
 // A failure throws LoadError: region fareTable for the fare table and the
 // choice of the route file name, routeData for the route-data file, none
-// before (a DAT value without a Shift-JIS form, which the texts need).
+// before (a DAT value without a Shift-JIS form). A command-line tail
+// without a Shift-JIS form is kBadFileName in region fareTable: the
+// original system could name neither.
 DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, FileSource& files);
 
-// The data directory for the value of DAT: empty when DAT is unset or
-// empty, else the value in Shift-JIS ending in "/"; nothing when the value
-// has no Shift-JIS form.
-std::optional<Text> dataDirectoryOf(const std::optional<std::string>& dat);
+// Whether a value of DAT can be used: unset, or with a Shift-JIS form.
+bool isUsableDataDirectory(const std::optional<std::string>& dat);
 
-// The route-data file's text: dataDir followed by the default name, or by
-// what follows "/D" in the command-line tail, in Shift-JIS capitals. Throws
-// SenrokError(kBadFileName) for a tail without a Shift-JIS form.
-Text routeFilePathOf(const Text& dataDir, const std::string& commandTail);
-
-// The same two as the file system gets them: DAT as given ("" or ending in
-// "/"), and under it the default name or what follows "/D" or "/d", as
-// typed.
+// The data directory and the route-data file as the file system gets them:
+// DAT as given ("" when unset or empty, else ending in "/"), and under it
+// the default name or what follows "/D" or "/d" in the tail, as typed.
 std::string directoryNameOf(const std::optional<std::string>& dat);
 std::string routeFileNameOf(const std::string& directory, const std::string& commandTail);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/error.h"
 #include "text/sjis.h"
 #include "support/memory_files.h"
@@ -197,19 +199,18 @@ TEST(LoaderTest, FilesDirectoriesAndSwitches) {
       files.add("/data/SENROK.DAT", route);
       RailwayTables t;
       DataPaths paths = loadRailwayData(t, {"", std::string(dat)}, files);
-      EXPECT_EQ(paths.dataDir, "/data/");
-      EXPECT_EQ(paths.routeFilePath, "/data/SENROK.DAT");
+      EXPECT_EQ(paths.routeFileName, "/data/SENROK.DAT");
+      EXPECT_EQ(paths.fareFileName, "/data/UNCHIN.DAT");
       EXPECT_EQ(t.lineCount, 1);
       EXPECT_EQ(files.reads("/data/UNCHIN.DAT"), 0);
       EXPECT_EQ(t.fareYen[1], 0);
     }
   }
-  {  // /D: the rest of the tail in capitals, under the data directory
+  {  // /D: the rest of the tail, under the data directory
     MemoryFiles files;
     files.add("MY NET.DAT", route);
     RailwayTables t;
     DataPaths paths = loadRailwayData(t, {"/u/dmy net.dat", std::nullopt}, files);
-    EXPECT_EQ(paths.routeFilePath, "MY NET.DAT");
     EXPECT_EQ(paths.routeFileName, "my net.dat");  // opened as typed
     EXPECT_EQ(t.lineCount, 1);
   }
@@ -241,11 +242,24 @@ TEST(LoaderTest, FilesDirectoriesAndSwitches) {
   EXPECT_EQ(message(shortFares, 1, "/U"), "UNCHIN.DATファイルがありません。");
   MemoryFiles none;
   EXPECT_EQ(message(none, 0, ""), "データファイルがありません。");
+  // Names the original could not have given: a data directory, and a file
+  // after /D, without a Shift-JIS form.
+  for (auto [tail, dat, region] : {std::tuple{"", "\xF0\x9F\x9A\x83", ErrorRegion::none},
+                                   std::tuple{"/D\xF0\x9F\x9A\x83", "", ErrorRegion::fareTable}}) {
+    RailwayTables t;
+    try {
+      loadRailwayData(t, {tail, std::string(dat)}, none);
+      ADD_FAILURE() << tail << dat;
+    } catch (const LoadError& e) {
+      EXPECT_EQ(e.number(), kBadFileName);
+      EXPECT_EQ(e.region(), region);
+    }
+  }
 }
 
 TEST(LoaderTest, FilesAreOpenedByTheCharactersTheUserGave) {
-  // Each shares its Shift-JIS form with another character; the texts of
-  // the paths hold that form, the files opened the user's own.
+  // Each shares its Shift-JIS form with another character; the files
+  // opened are the user's own.
   const std::string route = sjisFile("線\n甲\n5\n1\nA,,0\nE\n60\nEOF\n");
   for (const std::string c : {"〜", "−", "‖", "—", "¢", "£", "¬"}) {
     SCOPED_TRACE(c);
@@ -257,7 +271,6 @@ TEST(LoaderTest, FilesAreOpenedByTheCharactersTheUserGave) {
     try {
       DataPaths paths = loadRailwayData(t, {"/D" + file, dir}, files);
       EXPECT_EQ(paths.routeFileName, dir + "/" + file);
-      EXPECT_EQ(paths.routeFilePath, *utf8ToSjis(dir + "/") + toCapitals(*utf8ToSjis(file)));
       EXPECT_EQ(t.lineCount, 1);
     } catch (const LoadError& e) {
       ADD_FAILURE() << u8(loadErrorMessage(e));

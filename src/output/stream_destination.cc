@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/short_copy.h"
 #include "text/sjis.h"
 
 namespace senrok {
@@ -22,7 +21,7 @@ char* StreamDestination::makeRoom(size_t bytes) {
 }
 
 void StreamDestination::append(std::string_view bytes) {
-  copyShort(room(bytes.size()), bytes.data(), bytes.size());
+  std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
   used_ += bytes.size();
 }
 

@@ -10,7 +10,6 @@
 #include <ostream>
 
 #include "text/utf8.h"
-#include "pages/text_cells.h"
 
 namespace senrok::pages {
 namespace {
@@ -21,13 +20,6 @@ cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned 
   return out ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// Pango refuses malformed UTF-8 with a warning; show each bad byte as U+FFFD.
-std::string wellFormed(const std::string& utf8) {
-  if (g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) return utf8;
-  std::string out;
-  for (char32_t code : charactersOf(utf8)) out += utf8Of(code);
-  return out;
-}
 
 }  // namespace
 
@@ -73,7 +65,8 @@ struct PdfCanvas::Cairo {
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, font);
-    std::string text = wellFormed(utf8);
+    // Pango refuses malformed UTF-8 with a warning; each bad byte shows as U+FFFD.
+    std::string text = wellFormedUtf8(utf8);
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   }
 

@@ -6,7 +6,6 @@
 
 #include "text/character_cells.h"
 #include "text/utf8.h"
-#include "pages/text_cells.h"
 
 namespace senrok::pages {
 namespace {
@@ -49,7 +48,7 @@ void PagePrinter::addLine(std::string_view utf8) {
     row.clear();
     column = 0;
   };
-  for (char32_t code : charactersOf(utf8)) {
+  for (char32_t code : codePointsOf(utf8)) {
     if (code == '\t') {
       if (column >= grid_.columns) endRow();
       column = std::min(grid_.columns, (column / kTabStop + 1) * kTabStop);

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "pages/pdf_canvas.h"
-#include "pages/text_cells.h"
+#include "text/character_cells.h"
 
 namespace senrok::pages {
 namespace {
@@ -95,7 +95,7 @@ void SvgCanvas::text(double x, double y, const std::string& utf8, const TextStyl
 }
 
 double SvgCanvas::textWidth(const std::string& utf8, double size) {
-  return textCells(utf8) * size / 2;
+  return fixedCellsOfUtf8(utf8) * size / 2;
 }
 
 void SvgCanvas::beginGroup(const std::string& role) {

@@ -46,12 +46,10 @@ std::string statusText(const std::string& name, int status) {
 // form, or a byte that is not UTF-8, shows as "?".
 Text printableReason(const std::string& utf8) {
   Text out;
-  for (size_t i = 0; i < utf8.size();) {
-    size_t n = utf8Length(static_cast<unsigned char>(utf8[i]));
-    std::optional<Text> sjis = utf8ToSjis(std::string_view(utf8).substr(i, n));
+  forEachUtf8Character(utf8, [&out](char32_t, std::string_view character) {
+    std::optional<Text> sjis = utf8ToSjis(character);
     out += sjis ? *sjis : "?";
-    i += sjis ? n : 1;
-  }
+  });
   return out;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/terminal_keyboard.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +24,16 @@ constexpr int kSliceMs = 50;
 constexpr std::chrono::microseconds kQuietPoll{1000};
 
 using Clock = std::chrono::steady_clock;
+
+// A terminal that is gone (its emulator or tmux server killed) answers every
+// read at once with nothing; without this its reads would be retried for ever
+// when the hangup signal never comes, as under a shell that ignores it.
+void endIfTerminalGone() {
+  struct pollfd terminal = {STDIN_FILENO, POLLIN, 0};
+  if (::poll(&terminal, 1, 0) == 1 && (terminal.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+    throw Interrupted{SIGHUP};
+  }
+}
 
 bool isEnter(wint_t code, bool function) {
   return function ? code == KEY_ENTER : code == L'\r' || code == L'\n';
@@ -54,6 +67,7 @@ std::optional<TerminalKeyboard::RawKey> TerminalKeyboard::rawKey(int millisecond
       continue;
     }
     if (kind != ERR) return RawKey{code, kind == KEY_CODE_YES};
+    if (wait > 0) endIfTerminalGone();
     if (milliseconds >= 0 && Clock::now() >= deadline) return std::nullopt;
   }
 }
@@ -159,6 +173,7 @@ void TerminalKeyboard::waitForRoom() {
     wint_t code;
     int kind = get_wch(&code);
     throwIfStopped();
+    if (kind == ERR) endIfTerminalGone();
     if (kind == OK && (code == L'q' || code == L'Q')) throw QuitRequested{};
   }
   screen_.redrawAll();  // a resized terminal may hold anything

@@ -10,7 +10,7 @@
 
 namespace senrok {
 
-TerminalScreen::TerminalScreen() { colours_.use(background_); }
+TerminalScreen::TerminalScreen(bool bell) : bellGate_(bell) { colours_.use(background_); }
 
 TerminalScreen::~TerminalScreen() { present(); }
 
@@ -45,7 +45,7 @@ void TerminalScreen::presentWhenDue() {
   if (std::chrono::steady_clock::now() - lastFrame_ >= kFrameInterval) present();
 }
 
-// Bells wait for the next frame and then go out together, in one write.
+// Bells wait for the next frame, where those of a short time ring once.
 void TerminalScreen::beep() {
   ++bells_;
   presentWhenDue();
@@ -91,13 +91,15 @@ void TerminalScreen::present() {
 
 void TerminalScreen::ringBells() {
   if (bells_ == 0) return;
+  bells_ = 0;
+  if (!bellGate_.ring(lastFrame_)) return;
   const char* bell = tigetstr("bel");
   if (!bell || bell == reinterpret_cast<const char*>(-1)) {
-    for (; bells_ > 0; --bells_) ::beep();  // what curses does instead (a flash)
+    ::beep();  // what curses does instead (a flash)
     return;
   }
-  // Every bell of the frame in one write, after the frame curses sent.
-  for (; bells_ > 0; --bells_) std::fputs(bell, stdout);
+  // After the frame curses sent.
+  std::fputs(bell, stdout);
   std::fflush(stdout);
 }
 

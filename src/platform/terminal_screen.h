@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "services/console_screen.h"
+#include "terminal/bell_gate.h"
 #include "terminal/screen_grid.h"
 #include "platform/terminal_colours.h"
 
@@ -22,8 +23,8 @@ class TerminalScreen : public ConsoleScreen {
   static constexpr std::chrono::milliseconds kFrameInterval{16};
 
   // On the dark blue background until told otherwise, so that not even the
-  // first frame shows black.
-  TerminalScreen();
+  // first frame shows black. With `bell` false no bell is ever rung.
+  explicit TerminalScreen(bool bell = true);
   ~TerminalScreen() override;
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
@@ -62,7 +63,8 @@ class TerminalScreen : public ConsoleScreen {
   ScreenGrid grid_;
   TerminalColours colours_;
   Background background_ = Background::darkBlue;
-  int bells_ = 0;  // rung since the last frame
+  int bells_ = 0;  // asked for since the last frame
+  BellGate bellGate_;
   std::chrono::steady_clock::time_point lastFrame_{};
   int changesSinceClockRead_ = 0;
 };

@@ -94,7 +94,7 @@ void IndexedFinder::forEachThroughLine(const Text& departure, const Text& arriva
     } else if (b->line < a->line) {
       ++b;
     } else {
-      visit(makeLeg(a->line, a->last, b->last));
+      visit(Leg{{a->line}, {a->last}, {b->last}});
       ++a, ++b;
     }
   }
@@ -138,8 +138,8 @@ void IndexedFinder::forEachOneChange(const Text&, const Text&, const QueryPositi
         const Stop*& stop = nextStop[static_cast<size_t>(i - 1)];
         while (stop->line < m) ++stop;
         const Stop& change = *stop;
-        Leg first = makeLeg(k, positions.departure[k], lastPositionOfNameAt(k, i));
-        Leg second = makeLeg(m, change.last, positions.arrival[m]);
+        Leg first{{k}, {positions.departure[k]}, {lastPositionOfNameAt(k, i)}};
+        Leg second{{m}, {change.last}, {positions.arrival[m]}};
         // One journey for every position of the name on the second line.
         for (int j = 0; j < change.count; ++j) {
           if (!visit(first, second)) return false;
@@ -194,8 +194,9 @@ void IndexedFinder::forEachTwoChange(const QueryPositions& positions,
           if (d == positions.arrival[j]) continue;
           StationId second = at(j, d);
           bool go = (firstLines & linesOf(second)).forEach([&](int L) {
-            return visit(makeLeg(i, positions.departure[i], c), makeLeg(L, stopOn(L, first).last, stopOn(L, second).last),
-                         makeLeg(j, d, positions.arrival[j]));
+            return visit(Leg{{i}, {positions.departure[i]}, {c}},
+                         Leg{{L}, {stopOn(L, first).last}, {stopOn(L, second).last}},
+                         Leg{{j}, {d}, {positions.arrival[j]}});
           });
           if (!go) return false;
         }

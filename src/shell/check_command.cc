@@ -72,8 +72,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
   const LoadOptions options = loadOptionsOf(cl, dat);
   Diagnostics all;
   RouteCheck route;
-  std::optional<Text> dataDir = dataDirectoryOf(options.dat);
-  if (!dataDir) {
+  if (!isUsableDataDirectory(options.dat)) {
     Diagnostic d;
     d.file = "DAT";
     d.message = "データディレクトリの名前に Shift-JIS にない文字があります";

@@ -4,6 +4,7 @@
 
 #include "services/destinations.h"
 #include "text/sjis.h"
+#include "text/utf8.h"
 #include "shell/prompt.h"
 
 namespace senrok {
@@ -96,11 +97,10 @@ OutputName outputNameOf(const TypedLine& item) {
   // The typed characters whose Shift-JIS bytes the name holds in full.
   size_t held = std::min(item.sjis.size(), kNameBytes), bytes = 0;
   std::string typed;
-  for (size_t at = 0; at < item.typed.size();) {
-    size_t end = at + 1;
-    while (end < item.typed.size() && (item.typed[end] & 0xC0) == 0x80) ++end;  // continuation bytes
-    std::string character = item.typed.substr(at, end - at);
-    at = end;
+  for (std::string_view rest = item.typed; !rest.empty();) {
+    // A byte that begins no character stands alone.
+    std::string_view character = rest.substr(0, std::max<size_t>(decodeUtf8(rest).length, 1));
+    rest.remove_prefix(character.size());
     size_t size = utf8ToSjis(character).value_or(Text()).size();
     if (bytes + size > held) break;
     bytes += size;

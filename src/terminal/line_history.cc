@@ -18,7 +18,7 @@ void LineHistory::add(LineKind kind, const std::string& line) {
   if (!kept.empty() && kept.back() == line) return;
   kept.push_back(line);
   if (kept.size() > kHistoryLines) kept.erase(kept.begin());
-  store_.save(kind, kept);
+  store_.add(kind, line);
 }
 
 }  // namespace senrok

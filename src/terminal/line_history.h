@@ -21,7 +21,9 @@ class HistoryStore {
   virtual ~HistoryStore() = default;
   // The kept lines of `kind`, oldest first; none when nothing could be read.
   virtual std::vector<std::string> load(LineKind kind) = 0;
-  virtual void save(LineKind kind, const std::vector<std::string>& lines) = 0;
+  // Keeps one more line of `kind` after the others (not when it is the
+  // same as the last one), the oldest dropped past kHistoryLines.
+  virtual void add(LineKind kind, const std::string& line) = 0;
 };
 
 class LineHistory {

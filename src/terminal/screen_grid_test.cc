@@ -160,110 +160,43 @@ TEST(ScreenGridTest, AWholeTextLeavesWhatItsCharactersOneByOneLeave) {
     std::string text;
     for (int n = static_cast<int>(rng() % 6); n > 0; --n) text += pieces[rng() % std::size(pieces)];
     whole.write(text);
-    forEachScreenCharacter(text, [&](const ScreenCharacter& c) { single.writeCharacter(c); });
+    const unsigned char* begin = reinterpret_cast<const unsigned char*>(text.data());
+    for (const unsigned char* p = begin; p < begin + text.size();) {
+      char32_t code;
+      size_t length = decodeSjisCharacter(p, begin + text.size(), code);
+      single.write(text.substr(static_cast<size_t>(p - begin), length));
+      p += length;
+    }
     expectSameScreen(whole, single, step);
     if (HasFatalFailure()) return;
   }
 }
 
-// Output kept for later and laid into the cells only when read, against
-// the same output laid in at once (a read after every step): streams of
-// short lines, long ones, notices that move the cursor up and come back,
-// and now and then a move, an erase or a clear, with the grid read at
-// random moments.
-TEST(ScreenGridTest, OutputKeptForLaterShowsWhatOutputLaidInAtOnceShows) {
-  const std::string pieces[] = {"a", "~", sj("東"), sj("ｱ"), sj("─"), "\x07", "\x80", "\x81", "\x86\xA2", sj("東京駅")};
-  const std::string notice = sj("しばらくお待ちください") + "\x1E";
-  std::mt19937 rng(5);
-  ScreenGrid later, atOnce;
-  auto expectSame = [&](int step) {
-    ASSERT_EQ(later.scrolls(), atOnce.scrolls()) << step;
-    ASSERT_EQ(later.takeDirtyRows(), atOnce.takeDirtyRows()) << step;
-    expectSameScreen(later, atOnce, step);
-  };
-  for (int step = 0; step < 40000; ++step) {
-    unsigned what = rng() % 1000;
-    if (what < 400) {
-      later.newline();
-      atOnce.newline();
-    } else if (what < 450) {
-      int colour = static_cast<int>(rng() % 8);
-      later.setColour(colour);
-      atOnce.setColour(colour);
-    } else if (what < 452) {
-      int row = static_cast<int>(rng() % kScreenRows) + 1, column = static_cast<int>(rng() % kScreenColumns) + 1;
-      later.moveTo(row, column);
-      atOnce.moveTo(row, column);
-    } else if (what < 454) {
-      later.erase(3, 5, 4, 10);
-      atOnce.erase(3, 5, 4, 10);
-    } else if (what == 454) {
-      later.clear();
-      atOnce.clear();
-    } else {
-      std::string text;
-      unsigned kind = rng() % 100;
-      if (kind < 3) {
-        text = notice;
-      } else if (kind < 5) {
-        text = std::string(78 + rng() % 4, 'x');  // ends a row by itself, or nearly
-      } else if (kind < 8) {
-        // Full-width text up to the right edge or just past it, in a few
-        // writes, now and then with a byte that begins no character.
-        for (int n = static_cast<int>(rng() % 4) + 1; n > 0; --n) {
-          std::string part;
-          for (int c = static_cast<int>(rng() % 12) + 6; c > 0; --c) part += rng() % 20 ? sj("東") : "\x81";
-          later.write(part);
-          atOnce.write(part);
-        }
-        text = sj("駅");
-      } else {
-        for (int n = static_cast<int>(rng() % 3) + 1; n > 0; --n) text += pieces[rng() % std::size(pieces)];
-      }
-      later.write(text);
-      atOnce.write(text);
-    }
-    atOnce.cursorRow();  // laid in at once
-    if (rng() % 300 == 0) expectSame(step);
-    if (HasFatalFailure()) return;
-  }
-  expectSame(-1);
-}
-
-// A row written in several texts whose bound from their bytes alone is
-// past the right edge: kept only if character by character it stays
-// within the row. Over a screen of scrolls after it, what is kept is
-// dropped by the rows it counts; a row miscounted shows in the scrolls.
-TEST(ScreenGridTest, LongRowsOfFullWidthTextAreCountedCharacterByCharacter) {
+// A row written in several texts of full-width characters: a text goes on
+// to the next row only where a character no longer fits.
+TEST(ScreenGridTest, LongRowsOfFullWidthTextWrapWhereACharacterNoLongerFits) {
   const std::string wide = sj("東東東東東東東東東東");  // 20 columns
   struct Case {
-    int before;  // columns of ASCII laid into the cells first
+    int before;  // columns of ASCII first
     std::vector<std::string> texts;
+    int row, column;  // where the cursor is left
   };
   const Case cases[] = {
-      {0, {wide, wide, wide, sj("東東東東東東東東東")}},  // 78 columns
-      {0, {wide, wide, wide, wide}},                   // 80: on to the next row
-      {30, {wide, wide, sj("東東東東")}},               // 78
-      {30, {wide, wide, sj("東東東東東")}},              // 80
-      {0, {wide + "\x81", wide, wide, sj("東東東東東東東東")}},  // 78: a byte alone takes two
-      {0, {wide + "\x81", wide, wide, sj("東東東東東東東東東")}},  // 80
+      {0, {wide, wide, wide, sj("東東東東東東東東東")}, 1, 79},  // 78 columns
+      {0, {wide, wide, wide, wide}, 2, 1},                   // 80: on to the next row
+      {30, {wide, wide, sj("東東東東")}, 1, 79},              // 78
+      {30, {wide, wide, sj("東東東東東")}, 2, 1},             // 80
+      {31, {wide, wide, sj("東東東東東")}, 2, 3},             // 81: the last one on the next row
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     SCOPED_TRACE(c.texts.size());
-    ScreenGrid later, atOnce;
-    for (ScreenGrid* grid : {&later, &atOnce}) {
-      grid->write(std::string(static_cast<size_t>(c.before), 'x'));
-      grid->cursorRow();  // laid in: keeping starts from the cells
-      for (const std::string& text : c.texts) grid->write(text);
-      for (int n = 0; n < 120; ++n) {
-        grid->write("a");
-        grid->newline();
-        if (grid == &atOnce) grid->cursorRow();
-      }
-    }
-    EXPECT_EQ(later.scrolls(), atOnce.scrolls());
-    expectSameScreen(later, atOnce, 0);
+    ScreenGrid grid;
+    grid.write(std::string(static_cast<size_t>(c.before), 'x'));
+    for (const std::string& text : c.texts) grid.write(text);
+    EXPECT_EQ(grid.cursorRow(), c.row);
+    EXPECT_EQ(grid.cursorColumn(), c.column);
+    EXPECT_EQ(grid.scrolls(), 0);
   }
 }
 

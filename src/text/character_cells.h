@@ -3,13 +3,18 @@
 // bytes is full width.
 #pragma once
 
-namespace senrok {
+#include <string_view>
 
-// U+FFFD: what a byte sequence that cannot be decoded shows as.
-inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+#include "text/utf8.h"
+
+namespace senrok {
 
 // One for ASCII, half-width katakana and U+FFFD (which stands for a single
 // undecodable byte); two for every other character.
 int fixedCellsOf(char32_t code);
+
+// The cells of a UTF-8 text, each character as fixedCellsOf counts it (a
+// byte that begins no character is U+FFFD, one cell).
+int fixedCellsOfUtf8(std::string_view utf8);
 
 }  // namespace senrok

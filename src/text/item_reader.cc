@@ -142,7 +142,7 @@ float ItemReader::readReal() {
 }
 
 int16_t ItemReader::readWhole() {
-  double value = nearestWhole(readDecimal<double, std::strtod>(readNumberText()));
+  double value = std::nearbyint(readDecimal<double, std::strtod>(readNumberText()));
   if (!(value >= -32768.0 && value <= 32767.0)) throw SenrokError(kOverflow);
   return static_cast<int16_t>(value);
 }

@@ -2,31 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
-#include <random>
+
+#include "base/error.h"
 
 namespace senrok {
 namespace {
 
-void expectLikeNearbyint(double v) {
-  EXPECT_EQ(std::bit_cast<uint64_t>(nearestWhole(v)), std::bit_cast<uint64_t>(std::nearbyint(v))) << v;
-}
-
-TEST(NearestWholeTest, RoundsAsNearbyintDoes) {
-  const double cases[] = {0.0, -0.0, 0.4, -0.4, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 3.5, 0.49999999999999994,
-                          32767.5, -32768.5, 4503599627370495.5, 4503599627370496.0, 9007199254740993.0,
-                          1e300, -1e300, 5e-324, std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity()};
-  for (double v : cases) expectLikeNearbyint(v);
-  EXPECT_TRUE(std::isnan(nearestWhole(std::nan(""))));
-  // Every report rounds floats: random ones over the ranges that occur.
-  std::mt19937 rng(3);
-  std::uniform_real_distribution<float> hours(-100.0f, 100.0f);
-  for (int n = 0; n < 100000; ++n) expectLikeNearbyint(static_cast<double>(hours(rng)));
-  for (int n = -400; n <= 400; ++n) expectLikeNearbyint(n / 4.0);
+TEST(RealToIntTest, NearestWithHalvesToEvenWithinSixteenBits) {
+  struct Case {
+    float value;
+    int16_t whole;
+  };
+  const Case cases[] = {{2.5f, 2},  {3.5f, 4},        {-2.5f, -2},      {0.4f, 0},      {-0.4f, 0},
+                        {0.5f, 0},  {1.5f, 2},        {7.49f, 7},       {32767.4f, 32767},
+                        {-32768.5f, -32768}};
+  for (const Case& c : cases) EXPECT_EQ(realToInt(c.value), c.whole) << c.value;
+  const float tooLarge[] = {32767.5f, -32769.0f, 1e10f, std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+  for (float v : tooLarge) {
+    try {
+      realToInt(v);
+      ADD_FAILURE() << v;
+    } catch (const SenrokError& e) {
+      EXPECT_EQ(e.number(), kOverflow) << v;
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "text/character_cells.h"
 #include "text/sjis_table.h"
 #include "text/text.h"
+#include "text/utf8.h"
 
 namespace senrok {
 
@@ -78,9 +79,6 @@ size_t utf8Room(std::string_view sjis);
 // The same written at `at`, which has utf8Room(sjis) bytes of room;
 // returns the end of what was written.
 char* putSjisAsUtf8(char* at, std::string_view sjis);
-
-// The strict form: nothing when any byte sequence is not valid Shift-JIS.
-std::optional<std::string> sjisToUtf8Strict(std::string_view sjis);
 
 // A fixed text of the program written in UTF-8 in the source; the program
 // itself works on its Shift-JIS bytes. Aborts on a text without a Shift-JIS

@@ -135,22 +135,6 @@ std::optional<std::string> iconvToSjis(std::string_view utf8) {
   return out;
 }
 
-std::string utf8Of(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-  } else if (c < 0x10000) {
-    s += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-          static_cast<char>(0x80 | (c & 0x3F))};
-  } else {
-    s += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-          static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-  }
-  return s;
-}
-
 // Every character of the basic plane, one-way codes (U+00A5 to 0x5C) and
 // all, and some beyond it, between ASCII.
 TEST(Utf8ToSjis, EncodesEveryCharacterLikeIconv) {
@@ -213,7 +197,6 @@ TEST(SjisToUtf8, DecodesLikeIconvAroundBadBytesAndTheOrnament) {
     std::string text(std::uniform_int_distribution<size_t>(0, 12)(rng), '\0');
     for (char& c : text) c = static_cast<char>(alphabet[rng() % sizeof alphabet]);
     ASSERT_EQ(sjisToUtf8(text), referenceDecoding(text)) << testing::PrintToString(text);
-    EXPECT_EQ(sjisToUtf8Strict(text).has_value(), sjisToUtf8(text).find("\xEF\xBF\xBD") == std::string::npos);
   }
 }
 
@@ -250,7 +233,6 @@ TEST(SjisToUtf8, ALongBadTextIsOneReplacementPerByte) {
   std::string utf8 = sjisToUtf8(text);
   ASSERT_EQ(utf8.size(), 3u * text.size());
   EXPECT_EQ(utf8.substr(utf8.size() - 3), sjisToUtf8("\x80"));
-  EXPECT_FALSE(sjisToUtf8Strict(text).has_value());
 }
 
 }  // namespace

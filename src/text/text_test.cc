@@ -17,9 +17,8 @@ TEST(TextTest, ShiftJisConversion) {
   EXPECT_EQ(utf8ToSjis("東京－大阪・"), std::optional<Text>("\x93\x8c\x8b\x9e\x81\x7c\x91\xe5\x8d\xe3\x81\x45"));
   EXPECT_EQ(sjisToUtf8("\x93\x8c\x8b\x9e"), "東京");
   EXPECT_EQ(utf8ToSjis("😀"), std::nullopt);
-  // Bad bytes show as U+FFFD, never vanish; the strict form refuses them.
+  // Bad bytes show as U+FFFD, never vanish.
   EXPECT_EQ(sjisToUtf8("a\x81"), "a\xEF\xBF\xBD");
-  EXPECT_EQ(sjisToUtf8Strict("a\x81"), std::nullopt);
   // The banner ornament has no CP932 form; it shows as a wide character.
   EXPECT_EQ(sjisToUtf8("\x86\xA2" "A"), "\xE3\x80\x93" "A");
   // A trail byte 0x86 before a one-byte 0xA2 is no ornament.

@@ -2,43 +2,31 @@
 
 namespace senrok {
 
-size_t utf8Length(unsigned char lead) {
-  return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
 std::u32string codePointsOf(std::string_view utf8) {
   std::u32string out;
-  for (size_t i = 0; i < utf8.size();) {
-    unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    size_t n = utf8Length(lead);
-    char32_t code = n == 1 ? lead : lead & (0x7F >> n);
-    for (size_t k = 1; k < n && i + k < utf8.size(); ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    out.push_back(code);
-    i += n;
+  forEachUtf8Character(utf8, [&out](char32_t code, std::string_view) { out.push_back(code); });
+  return out;
+}
+
+bool isWellFormedUtf8(std::string_view utf8) {
+  while (!utf8.empty()) {
+    size_t length = decodeUtf8(utf8).length;
+    if (length == 0) return false;
+    utf8.remove_prefix(length);
   }
+  return true;
+}
+
+std::string wellFormedUtf8(std::string_view utf8) {
+  if (isWellFormedUtf8(utf8)) return std::string(utf8);
+  std::string out;
+  forEachUtf8Character(utf8, [&out](char32_t code, std::string_view) { out += utf8Of(code); });
   return out;
 }
 
 std::string utf8Of(char32_t code) {
-  std::string out;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return out;
+  char bytes[4];
+  return std::string(bytes, putUtf8(bytes, code));
 }
 
 }  // namespace senrok

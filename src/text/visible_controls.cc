@@ -2,25 +2,25 @@
 
 #include <cstdio>
 
+#include "text/utf8.h"
+
 namespace senrok {
 
 std::string visibleControls(std::string_view utf8) {
   std::string shown;
   shown.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    auto c = static_cast<unsigned char>(utf8[i]);
+  forEachUtf8Character(utf8, [&shown](char32_t code, std::string_view bytes) {
     char escape[8];
-    if (c < 0x20 || c == 0x7F) {
-      std::snprintf(escape, sizeof escape, "\\x%02X", c);
+    if (code < 0x20 || code == 0x7F) {
+      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(code));
       shown += escape;
-    } else if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-               static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
-      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned char>(utf8[++i]));
+    } else if (code >= 0x80 && code <= 0x9F) {
+      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(code));
       shown += escape;
     } else {
-      shown += utf8[i];
+      shown += bytes;  // a byte that begins no character too, as it is
     }
-  }
+  });
   return shown;
 }
 

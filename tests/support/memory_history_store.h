@@ -15,9 +15,11 @@ class MemoryHistoryStore : public HistoryStore {
     ++loads;
     return lines[kind];
   }
-  void save(LineKind kind, const std::vector<std::string>& kept) override {
+  void add(LineKind kind, const std::string& line) override {
     ++saves;
-    lines[kind] = kept;
+    std::vector<std::string>& kept = lines[kind];
+    if (kept.empty() || kept.back() != line) kept.push_back(line);
+    if (kept.size() > kHistoryLines) kept.erase(kept.begin(), kept.end() - kHistoryLines);
   }
 
   std::map<LineKind, std::vector<std::string>> lines;

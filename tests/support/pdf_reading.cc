@@ -27,12 +27,6 @@ std::string unescaped(std::string text) {
   return text;
 }
 
-int cellsOf(const std::string& utf8) {
-  int cells = 0;
-  for (char32_t code : codePointsOf(utf8)) cells += fixedCellsOf(code);
-  return cells;
-}
-
 }  // namespace
 
 std::string popplerMissing() {
@@ -90,7 +84,7 @@ GridText gridText(const std::vector<PdfWord>& words, const CellGrid& grid) {
       text += (text.empty() ? "" : " ") + w.text;
       continue;
     }
-    double width = cellsOf(w.text) * grid.cellWidth;
+    double width = fixedCellsOfUtf8(w.text) * grid.cellWidth;
     bool several = codePointsOf(w.text).size() > 1;
     bool off = std::abs(at - column) * grid.cellWidth > 0.05 ||
                (several && std::abs(w.xMax - w.xMin - width) > 0.05);
@@ -108,7 +102,7 @@ GridText gridText(const std::vector<PdfWord>& words, const CellGrid& grid) {
         for (const auto& [column, text] : found->second) {
           if (column > cells) line.append(column - cells, ' '), cells = column;
           line += text;
-          cells += cellsOf(text);
+          cells += fixedCellsOfUtf8(text);
         }
       }
       out.rows.push_back(line);

@@ -9,11 +9,7 @@
 namespace senrok {
 
 ScriptedKeyboard& ScriptedKeyboard::press(std::string_view keys) {
-  for (size_t i = 0; i < keys.size();) {
-    size_t n = utf8Length(static_cast<unsigned char>(keys[i]));
-    script_.push_back({Kind::key, sj(keys.substr(i, n))});
-    i += n;
-  }
+  forEachUtf8Character(keys, [this](char32_t, std::string_view key) { script_.push_back({Kind::key, sj(key)}); });
   return *this;
 }
 
