@@ -23,16 +23,20 @@ for target in route_data fare_table typed_line mask line_editor; do
   pids+=($!)
 done
 status=0
+passed=0 failed=0
 i=0
 for target in route_data fare_table typed_line mask line_editor; do
   if wait "${pids[$i]}"; then
+    passed=$((passed + 1))
     echo "fuzz $target: $(grep -Eo 'Done [0-9]+ runs.*' "$work/$target.log" | tail -n 1)"
   else
     status=1
+    failed=$((failed + 1))
     echo "fuzz $target: FINDING"
     tail -n 40 "$work/$target.log"
     for f in "$work/$target"-*; do [ -e "$f" ] && { echo "input: $f"; od -c "$f" | head -20; }; done
   fi
   i=$((i + 1))
 done
+echo "fuzz: $passed passed, $failed failed"
 exit $status

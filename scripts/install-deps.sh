@@ -37,6 +37,8 @@ test_packages=(
   # the ISO-8859-1 locale the refusal of non-UTF-8 locales is tested in
   locales
   clang
+  # the formatter the code follows (.clang-format)
+  clang-format
   mandoc
   dpkg-dev
   file

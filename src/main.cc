@@ -53,7 +53,8 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
   DiskDestinations destinations(printer);
   DiskFiles files;
-  Console console{screen, keyboard, timer, buzzer, destinations};
+  MecabDictionary dictionary;
+  Console console{screen, keyboard, timer, buzzer, destinations, dictionary};
   keyboard.waitForRoom();
   return runProgram(commandLine, settings.dat, files, console);
 }

@@ -1,22 +1,24 @@
-// The batch interface as only the real binary shows it: exit statuses, what
-// goes to standard output and what to standard error, files on the disk.
+// What only the real program shows of the batch interface: that it is the
+// batch interface on its own arguments, environment, streams and exit
+// status, and what real descriptors and real file names do to it. What the
+// batch interface answers is BatchTest's.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "text/sjis.h"
-#include "services/null_console.h"
-#include "platform/result_file.h"
-#include "search/journey_search.h"
-#include "support/network.h"
+#include "platform/disk_files.h"
+#include "shell/batch.h"
 #include "support/file_bytes.h"
+#include "support/memory_stream.h"
+#include "support/network.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -27,6 +29,12 @@ struct Outcome {
   int status;
   std::string out, err;
 };
+
+std::string quoted(const std::string& word) {
+  std::string q = "'";
+  for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
 
 class BatchBinaryTest : public ::testing::Test {
  protected:
@@ -43,59 +51,62 @@ class BatchBinaryTest : public ::testing::Test {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
 
-  // Runs senrok with `args` (shell words) and DAT set to the test directory.
-  Outcome run(const std::string& args, const std::string& env = "") {
-    std::string cmd = "cd '" + dir_.string() + "' && env DAT='" + dir_.string() + "' " + env + " " +
-                      SENROK_BINARY + " " + args + " >out.txt 2>err.txt </dev/null";
-    int rc = std::system(cmd.c_str());
-    return Outcome{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, fileBytes(dir_ / "out.txt"), fileBytes(dir_ / "err.txt")};
+  // Runs senrok in the test directory with `args`, DAT set to `dat`.
+  Outcome run(const std::vector<std::string>& args, const std::string& dat) {
+    std::string cmd = "cd " + quoted(dir_.string()) + " && env DAT=" + quoted(dat) + " " +
+                      SENROK_BINARY;
+    for (const std::string& arg : args) cmd += " " + quoted(arg);
+    int rc = std::system((cmd + " >out.txt 2>err.txt </dev/null").c_str());
+    return Outcome{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, fileBytes(dir_ / "out.txt"),
+                   fileBytes(dir_ / "err.txt")};
+  }
+  Outcome run(const std::vector<std::string>& args) { return run(args, dir_.string()); }
+
+  // What the batch interface gives for the same arguments and files.
+  Outcome runInProcess(const std::vector<std::string>& args, const std::string& dat) {
+    DiskFiles files;
+    MemoryStream out, err;
+    Settings settings;
+    settings.dat = dat;
+    ExitStatus status = runBatch(parseCommandLine(args), settings, {files, out, err});
+    return Outcome{exitCode(status), out.bytes(), err.bytes()};
   }
 
   fs::path dir_;
 };
 
-TEST_F(BatchBinaryTest, QueryAnswersInUtf8OrInTheBytesOfAResultFile) {
-  Outcome r = run("--query 東京 新大阪");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "東京－新大阪間\n"
-            "＝＝＝　乗換なし　＝＝＝\n"
-            "東海道新幹線ひかり号にて\n"
-            "距離は 552.6km  所要時間は約 3: 8\n"
-            "\n");
-  Outcome s = run("--sjis --query 東京 新大阪");
-  EXPECT_EQ(s.out, sjisFile(r.out));
-
-  // Byte for byte what a result file of the same query holds.
-  auto tables = loadNetwork(kTwoLineNetwork);
-  {
-    ResultFile file((dir_ / "KEKKA.DAT").string());
-    NullScreen screen;
-    NullBuzzer buzzer;
-    Sink sink(screen, file);
-    JourneySearch(*tables).searchJourney(sj("東京"), sj("新大阪"), sink, buzzer);
-    file.close();
-  }
-  EXPECT_EQ(s.out, fileBytes(dir_ / "KEKKA.DAT"));
-
-  Outcome none = run("--query 東京 品川");
-  EXPECT_EQ(none.status, 0);
-  EXPECT_EQ(none.out, "東京－品川間\n見つからない\n\n");
-}
-
-TEST_F(BatchBinaryTest, LoadFailuresSayWhyAndExitOne) {
-  Outcome fares = run("/u --list");
-  EXPECT_EQ(fares.status, 1);
-  EXPECT_EQ(fares.err, "UNCHIN.DATファイルがありません。\n");
-
-  Outcome missing = run("--list /Dnothere.dat");
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "データファイルがありません。\n");
-
+TEST_F(BatchBinaryTest, IsTheBatchInterfaceOnItsArgumentsStreamsAndExitStatus) {
   write("BROKEN.DAT", sjisFile("線\n甲\n5\n1\nE\n60\n"));
-  Outcome broken = run("--list /dbroken.dat");  // found in any letter case
-  EXPECT_EQ(broken.status, 1);
-  EXPECT_EQ(broken.err, "ファイルエラーです。( 2:)\n");
+  write("kansai.dat", sjisFile("線\nT・U\n5\n1\nA,,0\nE\n60\nEOF\n"));
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string dat = "";  // the test directory when empty
+  };
+  const Case cases[] = {
+      {{"--query", "東京", "新大阪"}, 0},
+      {{"--sjis", "--query", "東京", "新大阪"}, 0},
+      {{"--query", " 東京", "新大阪"}, 0},
+      {{"/u", "--list"}, 1},  // no fare table
+      {{"--list", "/Dbroken.dat"}, 1},  // found in any letter case
+      {{"--list"}, 1, "\xff"},
+      {{"--check", "/DKANSAI.DAT"}, 1},
+      {{"--query", "東京", "東京"}, 2},
+      {{"--bogus"}, 2},
+      {{"--check", "--sjis"}, 2},
+      {{"--version"}, 0},
+  };
+  for (const Case& c : cases) {
+    std::string dat = c.dat.empty() ? dir_.string() : c.dat;
+    std::string what = testing::PrintToString(c.args);
+    Outcome binary = run(c.args, dat);
+    Outcome inProcess = runInProcess(c.args, dat);
+    EXPECT_EQ(binary.status, c.status) << what << ": " << binary.err;
+    EXPECT_EQ(inProcess.status, c.status) << what;
+    EXPECT_EQ(binary.out, inProcess.out) << what;
+    EXPECT_EQ(binary.err, inProcess.err) << what;
+    EXPECT_NE(binary.out + binary.err, "") << what;
+  }
 }
 
 TEST_F(BatchBinaryTest, DataFilesAreFoundByTheCharactersGiven) {
@@ -105,17 +116,21 @@ TEST_F(BatchBinaryTest, DataFilesAreFoundByTheCharactersGiven) {
   write("路線〜2025/SENROK.DAT", sjisFile(kTwoLineNetwork));
   write("網¬.dat", sjisFile(kTwoLineNetwork));
   ASSERT_EQ(::mkfifo((dir_ / "fifo.dat").c_str(), 0600), 0);
-  const std::pair<const char*, const char*> cases[] = {
-      {"--list", "DAT=路線〜2025"},
-      {"--list /D網¬.dat", ""},
-      {"--list /D../網¬.dat", "DAT=路線〜2025"},
+  struct Case {
+    std::vector<std::string> args;
+    const char* dat;
   };
-  for (const auto& [args, env] : cases) {
-    Outcome r = run(args, env);
-    EXPECT_EQ(r.status, 0) << args << " " << env << ": " << r.err;
-    EXPECT_NE(r.out.find("東海道新幹線"), std::string::npos) << args << " " << env;
+  const Case cases[] = {
+      {{"--list"}, "路線〜2025"},
+      {{"--list", "/D網¬.dat"}, "."},
+      {{"--list", "/D../網¬.dat"}, "路線〜2025"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = run(c.args, c.dat);
+    EXPECT_EQ(r.status, 0) << c.args.back() << " " << c.dat << ": " << r.err;
+    EXPECT_NE(r.out.find("東海道新幹線"), std::string::npos) << c.args.back() << " " << c.dat;
   }
-  Outcome fifo = run("--list /Dfifo.dat");
+  Outcome fifo = run({"--list", "/Dfifo.dat"});
   EXPECT_EQ(fifo.status, 1);
   EXPECT_EQ(fifo.err, "ファイルエラーです。( 0:)\n");
 }
@@ -133,8 +148,8 @@ TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {
       {"ulimit -f 8; senrok --sweep >out.txt", "File too large"},
   };
   for (const Case& c : cases) {
-    std::string cmd = std::string("cd '") + dir_.string() + "' && (senrok() { DAT=. " +
-                      SENROK_BINARY + " \"$@\"; }; " + c.shellCommand + ") 2>err.txt";
+    std::string cmd = "cd " + quoted(dir_.string()) + " && (senrok() { DAT=. " + SENROK_BINARY +
+                      " \"$@\"; }; " + c.shellCommand + ") 2>err.txt";
     int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << c.shellCommand << ": " << rc;
     EXPECT_EQ(fileBytes(dir_ / "err.txt"), std::string("senrok: cannot write the results: ") + c.error + "\n")
@@ -142,30 +157,26 @@ TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {
   }
 }
 
-TEST_F(BatchBinaryTest, AnErrorOutsideTheLoadMessagesGivesTheStandardMessage) {
-  Outcome r = run("--list", "DAT=$(printf '\\377')");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "senrok: Bad file name (ERR=64)\n");
-}
-
-TEST_F(BatchBinaryTest, CheckListsTheFaultsOnStandardOutputAndExitsByThem) {
-  // The file's real name, in whatever letter case it has on the disk.
-  write("kansai.dat", sjisFile("線\nT・U\n5\n1\nA,,0\nE\n60\nEOF\n"));
-  Outcome faulty = run("--check /Dkansai.dat");
-  EXPECT_EQ(faulty.status, 1) << faulty.err;
-  EXPECT_EQ(faulty.out, dir_.string() + "/kansai.dat:5:1: error: ブロック 1「線」: 列車「U」の区間指定が数値ではありません"
-                        "（「A」）。列車が2本なので区間指定も2個です［ファイルエラーです。( 1:T)］\n"
-                        "エラー 1 件、警告 0 件（0 線、0 駅、0 列車）\n");
-  EXPECT_EQ(faulty.err, "");
-
-  // The bundled network: the one warning the README explains.
-  Outcome sample = run("/U --check", "'DAT=" + std::string(SENROK_SOURCE_DIR) + "/examples'");
-  EXPECT_EQ(sample.status, 0);
-  EXPECT_EQ(sample.out.substr(sample.out.find("SENROK.DAT:")),
-            "SENROK.DAT:629:1: warning: ブロック 37「津軽鉄道線」: ほかのどの線とも共通の駅がありません\n"
-            "エラー 0 件、警告 1 件（37 線、396 駅、55 列車）\n");
-
-  EXPECT_EQ(run("--check --sjis").status, 2);
+TEST_F(BatchBinaryTest, APipeThatNobodyReadsIsAFailedWriteNotADeathBySigpipe) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ::close(pipeEnds[0]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  std::string errPath = (dir_ / "err.txt").string();
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::string dat = "DAT=" + dir_.string();
+  char* argv[] = {const_cast<char*>(SENROK_BINARY), const_cast<char*>("--sweep"), nullptr};
+  char* envp[] = {dat.data(), nullptr};
+  pid_t child = -1;
+  ASSERT_EQ(::posix_spawn(&child, SENROK_BINARY, &actions, nullptr, argv, envp), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeEnds[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(fileBytes(errPath), "senrok: cannot write the results: Broken pipe\n");
 }
 
 }  // namespace

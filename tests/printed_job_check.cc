@@ -1,6 +1,7 @@
-// Checks a printed job: the PDF's words, put back on the page's grid of
-// half-width cells, give exactly the job's lines, every word starts on its
-// cell and is as wide as its cells, and each page carries its number.
+// Checks a printed job, as senrok-print or a spooler wrote it: the PDF's
+// words, put back on the page's grid of half-width cells, give exactly the
+// job's lines, every word starts on its cell and is as wide as its cells,
+// and each page of 60 rows carries its number.
 // usage: senrok_printed_job_check JOB.pdf JOB.txt (UTF-8 lines with LF)
 // Exit 0 when all holds, 1 with the first difference, 77 when poppler's
 // tools are missing.

@@ -92,7 +92,7 @@ TEST(TypingSessionTest, ANameNoStationHasGetsAHelpLineOnTheScreenAlone) {
   EXPECT_EQ(screen.row(typo - 1), "");
   EXPECT_EQ(screen.row(typo - 2), "見つからない");
   EXPECT_TRUE(screen.row(typo + 1).starts_with("駅１：東京"));
-  EXPECT_EQ(screen.row(typo + 5), "「札幌」という駅はありません（Tab キーで駅名を補えます）");
+  EXPECT_EQ(screen.row(typo + 5), "「札幌」という駅はありません（Tab キーで駅名を読みからも補えます）");
 }
 
 }  // namespace

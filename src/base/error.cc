@@ -16,6 +16,7 @@ const char* describeError(ErrorNumber number) {
     case kBadFileName: return "Bad file name";
     case kPermissionDenied: return "Permission denied";
     case kFileNotFound: return "File not found";
+    case kFileAlreadyOpen: return "File already open";
     case kPathFileAccessError: return "Path/File access error";
     case kPathNotFound: return "Path not found";
     case kNoError: break;

@@ -24,6 +24,7 @@ enum ErrorNumber : int {
   kBadFileName = 64,         // a name the file system cannot take
   kPermissionDenied = 70,    // a file that may not be opened
   kFileNotFound = 53,
+  kFileAlreadyOpen = 55,      // a result file another program is writing
   kPathFileAccessError = 75,  // a directory where a file was expected
   kPathNotFound = 76,
 };

@@ -1,21 +1,38 @@
 #include "data/station_lookup.h"
 
 #include <limits>
+#include <set>
 
+#include "text/name_matching.h"
 #include "text/reading_key.h"
 #include "text/sjis.h"
 #include "text/utf8.h"
 
 namespace senrok {
 
-StationLookup::StationLookup(std::vector<Text> names, std::function<Readings()> makeReadings,
-                             ReadingDictionary& dictionary)
-    : names_(std::move(names)), makeReadings_(std::move(makeReadings)), dictionary_(&dictionary) {}
+namespace {
 
-StationLookup::StationLookup(std::vector<Text> names) : names_(std::move(names)), dictionary_(nullptr) {}
+std::vector<Text> distinct(const std::vector<Text>& names) {
+  std::vector<Text> out;
+  std::set<Text> seen;
+  for (const Text& name : names) {
+    if (seen.insert(name).second) out.push_back(name);
+  }
+  return out;
+}
+
+}  // namespace
+
+StationLookup::StationLookup(const std::vector<Text>& names, ReadingsMaker makeReadings,
+                             ReadingDictionary& dictionary)
+    : names_(distinct(names)), makeReadings_(std::move(makeReadings)), dictionary_(&dictionary) {}
+
+StationLookup::StationLookup(const std::vector<Text>& names) : names_(distinct(names)), dictionary_(nullptr) {}
 
 const StationIndex& StationLookup::index() {
-  if (!index_) index_ = std::make_unique<StationIndex>(names_, makeReadings_ ? makeReadings_() : Readings());
+  if (!index_) {
+    index_ = std::make_unique<StationIndex>(names_, makeReadings_ ? makeReadings_(names_) : Readings());
+  }
   return *index_;
 }
 
@@ -30,15 +47,25 @@ std::vector<StationCandidate> StationLookup::find(std::u32string_view typed, siz
   return findStations(index(), typed, typedReadings, limit);
 }
 
-std::vector<Text> StationLookup::completionsOf(const Text& typed) {
+Completion StationLookup::completionsOf(const Text& typed) {
   std::vector<StationCandidate> found =
       find(codePointsOf(sjisToUtf8(typed)), std::numeric_limits<size_t>::max());
   bool close = !found.empty() && found.front().kind > MatchKind::readingPrefix;
-  std::vector<Text> names;
+  Completion completion{{}, typed};
+  size_t exactReadings = 0;
   for (const StationCandidate& c : found) {
-    if (close || c.kind <= MatchKind::readingPrefix) names.push_back(index().names()[c.station]);
+    if (!close && c.kind > MatchKind::readingPrefix) continue;
+    completion.names.push_back(names_[c.station]);
+    if (c.kind == MatchKind::reading) ++exactReadings;
   }
-  return names;
+  if (completion.names.size() == 1) {
+    completion.line = completion.names.front();
+  } else if (Text common = commonPrefix(completion.names); common.size() > typed.size() && startsWith(common, typed)) {
+    completion.line = common;
+  } else if (exactReadings == 1 && found.front().kind == MatchKind::reading) {
+    completion.line = completion.names.front();
+  }
+  return completion;
 }
 
 }  // namespace senrok

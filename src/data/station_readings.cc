@@ -39,11 +39,10 @@ ReadingsFile readReadingsFile(const std::string& directory, FileSource& files) {
 
 StationLookup stationLookupOf(const RailwayTables& tables, const std::string& directory,
                               FileSource& files, ReadingDictionary& dictionary) {
-  std::vector<Text> names = stationNamesOf(tables);
-  auto makeReadings = [names, directory, &files, &dictionary] {
+  auto makeReadings = [directory, &files, &dictionary](const std::vector<Text>& names) {
     return stationReadings(names, readReadingsFile(directory, files), dictionary);
   };
-  return StationLookup(names, makeReadings, dictionary);
+  return StationLookup(stationNamesOf(tables), makeReadings, dictionary);
 }
 
 }  // namespace senrok

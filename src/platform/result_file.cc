@@ -1,5 +1,10 @@
 #include "platform/result_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "base/error.h"
@@ -7,9 +12,26 @@
 
 namespace senrok {
 
-ResultFile::ResultFile(const std::string& utf8Path)
-    : path_(utf8Path), file_(std::fopen(utf8Path.c_str(), "wbe")) {
-  if (!file_) throw SenrokError(errorNumberForErrno(errno, path_));
+ResultFile::ResultFile(const std::string& utf8Path) : path_(utf8Path), file_(nullptr) {
+  // Held for the whole cycle, so that a file holds one cycle whole: another
+  // program writing it now is not disturbed, and this one is refused. Only
+  // then is the file emptied.
+  int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) throw SenrokError(errorNumberForErrno(errno, path_));
+  auto fail = [&](ErrorNumber number) {
+    ::close(fd);
+    throw SenrokError(number);
+  };
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) fail(kFileAlreadyOpen);
+    if (errno != EINTR) fail(errorNumberForErrno(errno, path_));
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) fail(errorNumberForErrno(errno, path_));
+  // A device (such as /dev/null linked there) has nothing to empty.
+  if (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) fail(errorNumberForErrno(errno, path_));
+  file_ = ::fdopen(fd, "wb");
+  if (!file_) fail(errorNumberForErrno(errno, path_));
 }
 
 ResultFile::~ResultFile() {

@@ -11,7 +11,8 @@ namespace senrok {
 
 class ResultFile : public OpenDestination {
  public:
-  // Creates or empties the file; throws SenrokError by errno.
+  // Creates or empties the file and holds it until closed; throws
+  // SenrokError by errno, kFileAlreadyOpen when another holds it.
   explicit ResultFile(const std::string& utf8Path);
   ~ResultFile() override;
   ResultFile(const ResultFile&) = delete;

@@ -112,6 +112,31 @@ int writeErrorNumber(const std::string& path, size_t bytes) {
   return 0;
 }
 
+// Two programs writing one result file: the second is refused while the
+// first holds it, so the file holds the first one's cycle whole.
+TEST_F(ResultFileTest, AFileAnotherCycleHoldsIsRefusedAndKeptWhole) {
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
+  auto first = destinations.open({"kekka   .DAT", "kekka.DAT"});
+  first->write(sj("東京－大阪間"));
+  first->endLine();
+  try {
+    destinations.open({"kekka   .DAT", "kekka.DAT"});
+    ADD_FAILURE() << "a file another cycle holds was opened";
+  } catch (const SenrokError& e) {
+    EXPECT_EQ(e.number(), kFileAlreadyOpen);
+  }
+  first->write(sj("見つからない"));
+  first->endLine();
+  first->close();
+  EXPECT_EQ(read("kekka.DAT"), sj("東京－大阪間\r\n見つからない\r\n"));
+  // Once closed, the file is free for the next cycle.
+  auto next = destinations.open({"kekka   .DAT", "kekka.DAT"});
+  next->close();
+  EXPECT_EQ(read("kekka.DAT"), "");
+}
+
 TEST_F(ResultFileTest, AFullDiskFailsAtTheWriteOrAtTheClose) {
   struct stat st;
   if (::stat("/dev/full", &st) != 0) GTEST_SKIP() << "no /dev/full here";

@@ -24,12 +24,28 @@ inline constexpr char kEscapeKey = 0x1B;
 // The kinds of prompt whose typed lines are remembered, each apart.
 enum class LineKind { plain, station, fileName };
 
+// What Tab offers for a typed text: the names further Tabs step through,
+// best first and each once, and the line the first Tab leaves (the typed
+// text itself when the names agree on nothing more).
+struct Completion {
+  std::vector<Text> names;
+  Text line;
+};
+
+// The names Tab offers at a prompt.
+class NameCompletion {
+ public:
+  virtual ~NameCompletion() = default;
+  // For a typed Shift-JIS text.
+  virtual Completion completionsOf(const Text& typed) = 0;
+};
+
 // What a prompt offers while its line is typed: the earlier lines of its
-// kind (Up and Down; none for plain lines), and the names Tab completes, in
-// the order of the data (none when null; they must outlive the read).
+// kind (Up and Down; none for plain lines), and the names Tab completes
+// (none when null; they must outlive the read).
 struct LineAids {
   LineKind kind = LineKind::plain;
-  const std::vector<Text>* names = nullptr;
+  NameCompletion* names = nullptr;
 };
 
 class Keyboard {

@@ -79,7 +79,7 @@ TEST_F(BatchTest, RefusalsAndUsageErrors) {
 
   const std::vector<std::string> refused[] = {
       {"--query", "東京"}, {"--bogus"}, {"--list", "--sweep"}, {"--query", "😀", "東京"},
-      {"--json"}, {"--version", "--json"}, {"--list", "--json", "--sjis"}};
+      {"--json"}, {"--version", "--json"}, {"--list", "--json", "--sjis"}, {"--check", "--sjis"}};
   for (const auto& args : refused) {
     Outcome r = run(args);
     EXPECT_EQ(r.status, 2) << args[0];
@@ -193,6 +193,14 @@ TEST_F(BatchTest, TheBundledNetworkAnswersEveryKindOfQuery) {
   std::string sweep = ask({"/U", "--sweep"});
   EXPECT_NE(sweep.find("運賃は"), std::string::npos);
   EXPECT_NE(sweep.find("鹿児島間\n"), std::string::npos);
+
+  // The one warning the README explains.
+  Outcome check = run({"/U", "--check"});
+  EXPECT_EQ(check.status, 0);
+  ASSERT_NE(check.out.find("SENROK.DAT:"), std::string::npos) << check.out;
+  EXPECT_EQ(check.out.substr(check.out.find("SENROK.DAT:")),
+            "SENROK.DAT:629:1: warning: ブロック 37「津軽鉄道線」: ほかのどの線とも共通の駅がありません\n"
+            "エラー 0 件、警告 1 件（37 線、396 駅、55 列車）\n");
 }
 
 TEST_F(BatchTest, StationsAreFoundByTheirReadingsFromTheDictionaryAndTheReadingsFile) {

@@ -6,6 +6,7 @@
 #include "services/timer.h"
 #include "services/console_screen.h"
 #include "services/destinations.h"
+#include "services/reading_dictionary.h"
 
 namespace senrok {
 
@@ -15,6 +16,7 @@ struct Console {
   Timer& timer;
   Buzzer& buzzer;
   Destinations& destinations;
+  ReadingDictionary& dictionary;  // reads the station names for Tab and the help
 };
 
 }  // namespace senrok

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "base/error.h"
-#include "data/station_names.h"
 #include "report/line_listing.h"
 #include "shell/error_report.h"
 #include "shell/menu.h"
@@ -14,14 +13,14 @@
 namespace senrok {
 namespace {
 
-void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search, Console& console,
-                  const OutputName& output) {
+void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search,
+                  StationLookup& stations, Console& console, const OutputName& output) {
   std::unique_ptr<OpenDestination> destination = console.destinations.open(output);
   destination->noteAsOf(tables.asOfText);
   Sink sink(console.screen, *destination);
   switch (choice) {
     case kDirectInput:
-      queryTwoStations(console.screen, console.keyboard, search, sink, console.buzzer, stationNamesOf(tables),
+      queryTwoStations(console.screen, console.keyboard, search, sink, console.buzzer, stations,
                        destination.get());
       break;
     case kMajorCitySweep:
@@ -45,7 +44,8 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
 
 }  // namespace
 
-void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console) {
+void mainLoop(const RailwayTables& tables, JourneySearch& search, StationLookup& stations,
+              Console& console) {
   OutputName output;
   PrintNotices notices(console.destinations, console.screen);
   auto menu = [&] {
@@ -55,7 +55,7 @@ void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& conso
   int choice = menu();
   while (choice != kQuit) {
     try {
-      runMenuCycle(choice, tables, search, console, output);
+      runMenuCycle(choice, tables, search, stations, console, output);
     } catch (const SenrokError&) {
       reportMenuCycleError(console.screen, console.timer, output);
     } catch (const std::bad_alloc&) {  // text storage exhausted, like any error of the cycle

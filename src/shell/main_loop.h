@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/railway_tables.h"
+#include "data/station_lookup.h"
 #include "search/journey_search.h"
 #include "shell/console.h"
 
@@ -13,6 +14,7 @@ namespace senrok {
 // reported and the menu comes back with the printer as the destination; a
 // print job that failed is told on the menu once it is known. An error
 // while the menu is shown is not handled here.
-void mainLoop(const RailwayTables& tables, JourneySearch& search, Console& console);
+void mainLoop(const RailwayTables& tables, JourneySearch& search, StationLookup& stations,
+              Console& console);
 
 }  // namespace senrok

@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "data/loader.h"
+#include "data/station_readings.h"
 #include "search/journey_search.h"
 #include "shell/end_program.h"
 #include "shell/error_report.h"
@@ -38,7 +39,8 @@ ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::s
       return {kNoError, true, loadFailureLine(error)};
     }
     JourneySearch search(*tables);
-    mainLoop(*tables, search, console);
+    StationLookup stations = stationLookupOf(*tables, directoryNameOf(dat), files, console.dictionary);
+    mainLoop(*tables, search, stations, console);
     endProgram(console.screen, console.buzzer);
   } catch (const SenrokError& error) {
     return {error.number(), false, {}};

@@ -6,6 +6,7 @@
 
 #include "services/screen.h"
 #include "data/journey.h"
+#include "data/station_lookup.h"
 
 namespace senrok {
 
@@ -14,9 +15,10 @@ inline constexpr int kHelpColour = kCyan;
 inline constexpr size_t kCloseNamesShown = 5;
 
 // When `answer` found nothing, one line on `screen` alone for the departure
-// and one for the arrival when no station of `stationNames` has it (an
-// empty name excepted): that there is no such station, and up to five close
-// names, or else that Tab completes names. Nothing for a refused pair.
-void helpWithUnknownNames(Screen& screen, const QueryAnswer& answer, const std::vector<Text>& stationNames);
+// and one for the arrival when no station of `stations` has it (an empty
+// name excepted): that there is no such station, and up to five close
+// names, those the typed text reads as or spells first; or else that Tab
+// completes names from their readings too. Nothing for a refused pair.
+void helpWithUnknownNames(Screen& screen, const QueryAnswer& answer, StationLookup& stations);
 
 }  // namespace senrok

@@ -12,11 +12,10 @@ constexpr int kArrivalColumn = 42;
 }  // namespace
 
 void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& search, Sink& sink,
-                      Buzzer& buzzer, const std::vector<Text>& stationNames,
-                      OpenDestination* destination) {
+                      Buzzer& buzzer, StationLookup& stations, OpenDestination* destination) {
   static const Text kDeparturePrompt = sj("駅１：");
   static const Text kArrivalPrompt = sj("駅２：");
-  const LineAids station{LineKind::station, &stationNames};
+  const LineAids station{LineKind::station, &stations};
   Text departure = promptForItem(screen, keyboard, kDeparturePrompt, station);
   while (!departure.empty()) {
     // Back up to the row the departure was typed on, beside it.
@@ -25,7 +24,7 @@ void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& 
     Text arrival = promptForItem(screen, keyboard, kArrivalPrompt, station);
     if (destination && arrival != departure) destination->noteQuery(departure, arrival);
     const QueryAnswer& answer = search.searchJourney(departure, arrival, sink, buzzer);
-    helpWithUnknownNames(screen, answer, stationNames);
+    helpWithUnknownNames(screen, answer, stations);
     departure = promptForItem(screen, keyboard, kDeparturePrompt, station);
   }
 }

@@ -15,13 +15,14 @@ class TwoStationQueryTest : public ::testing::Test {
   void query() {
     auto destination = session.destinations.open(OutputName());
     Sink sink(session.screen, *destination);
-    queryTwoStations(session.screen, session.keyboard, search, sink, session.buzzer, stationNamesOf(*tables));
+    queryTwoStations(session.screen, session.keyboard, search, sink, session.buzzer, stations);
   }
   std::string printed() const { return session.printed(); }
 
   ConsoleSession session;
   std::unique_ptr<RailwayTables> tables = loadNetwork(kTwoLineNetwork);
   JourneySearch search{*tables};
+  StationLookup stations{stationNamesOf(*tables)};
 };
 
 TEST_F(TwoStationQueryTest, BothPromptsStandOnOneRowWithTheArrivalFromColumn42) {

@@ -28,7 +28,7 @@ std::optional<EditKey> editKeyOfControl(char32_t code) {
 }
 
 LineEditor::LineEditor(ScreenGrid& grid, const std::vector<std::string>* history,
-                       const std::vector<Text>* names)
+                       NameCompletion* names)
     : grid_(grid),
       history_(history),
       names_(names),
@@ -100,6 +100,7 @@ void LineEditor::redraw() {
 
 bool LineEditor::type(char32_t code) {
   completing_ = false;
+  hideOffered();
   if (code < 0x20 || code == 0x7F) return false;
   std::optional<Text> sjis = utf8ToSjis(utf8Of(code));
   if (!sjis || sjis->empty() || bytes() + sjis->size() > kMaxLineBytes) return false;
@@ -133,33 +134,81 @@ bool LineEditor::recall(int step) {
   return replaceLine(recalled_ == typing ? typedAside_ : charactersOfTyped((*history_)[recalled_]));
 }
 
-// The first Tab completes what the names have in common; each further one
-// shows the next name in place, and after the last the text of the first.
+// The first Tab completes what the names have in common, or puts the name
+// read as typed in place, and shows the names when there are several; each
+// further one shows the next name in place, and after the last the text
+// the names came from.
 bool LineEditor::complete() {
   if (!names_) return false;
   if (completing_) {
     offeredAt_ = (offeredAt_ + 1) % (offered_.size() + 1);
-    return replaceLine(offeredAt_ < offered_.size() ? charactersOfSjis(offered_[offeredAt_]) : completedFrom_);
+    bool fits = replaceLine(offeredAt_ < offered_.size() ? charactersOfSjis(offered_[offeredAt_]) : completedFrom_);
+    if (offeredRow_) showOffered();  // below the line as it now ends
+    return fits;
   }
   Text typed = text();
-  offered_ = completionsOf(typed, *names_);
+  Completion completion = names_->completionsOf(typed);
+  offered_ = completion.names;
   if (offered_.empty()) return false;
-  Text common = commonPrefix(offered_);
-  // Names that only contain the text may have nothing in common with it.
-  if (offered_.size() == 1) common = offered_.front();
-  if (common.size() > typed.size() && containsCharacters(common, typed) &&
-      !replaceLine(charactersOfSjis(common))) {
-    return false;
-  }
-  completedFrom_ = characters_;
+  Characters from = characters_;
+  if (completion.line != typed && !replaceLine(charactersOfSjis(completion.line))) return false;
   offeredAt_ = offered_.size();
+  completedFrom_ = characters_;
+  if (!startsWith(completion.line, typed)) {
+    // A name in the place of a reading: the next Tab shows the name after
+    // it, and the reading comes back after the last.
+    completedFrom_ = from;
+    for (size_t i = 0; i < offered_.size(); ++i) {
+      if (offered_[i] == completion.line) offeredAt_ = i;
+    }
+  }
   completing_ = true;
+  if (offered_.size() > 1) showOffered();
   return true;
+}
+
+void LineEditor::showOffered() {
+  static const Text kHead = sj("候補：");
+  static const Text kBetween = sj("　");
+  static const Text kMore = sj("…");
+  hideOffered();
+  // In Shift-JIS a character takes as many columns as it has bytes; the
+  // last column stays free, so that the row never wraps.
+  const size_t room = kScreenColumns - 1;
+  Text shown = kHead;
+  for (size_t i = 0; i < offered_.size(); ++i) {
+    Text next = (i ? kBetween : Text()) + offered_[i];
+    bool last = i + 1 == offered_.size();
+    if (shown.size() + next.size() + (last ? 0 : kMore.size()) > room) {
+      shown += kMore;
+      break;
+    }
+    shown += next;
+  }
+  Mark cursor = markHere();
+  goTo(end_);
+  grid_.newline();  // at the bottom the screen scrolls, and the line with it
+  offeredRow_ = markHere();
+  int colour = grid_.colour();
+  grid_.setColour(kCyan);
+  grid_.write(shown);
+  grid_.setColour(colour);
+  goTo(cursor);
+}
+
+void LineEditor::hideOffered() {
+  if (!offeredRow_) return;
+  Mark cursor = markHere();
+  goTo(*offeredRow_);
+  grid_.erase(grid_.cursorRow(), 1, grid_.cursorRow(), kScreenColumns);
+  offeredRow_.reset();
+  goTo(cursor);
 }
 
 bool LineEditor::apply(EditKey key) {
   if (key == EditKey::complete) return complete();
   completing_ = false;
+  hideOffered();
   switch (key) {
     case EditKey::left:
       if (cursor_ > 0) --cursor_;
@@ -209,6 +258,7 @@ bool LineEditor::apply(EditKey key) {
 }
 
 TypedLine LineEditor::finish() {
+  hideOffered();
   goTo(end_);
   grid_.newline();
   TypedLine line;

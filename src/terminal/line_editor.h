@@ -32,10 +32,10 @@ class LineEditor {
  public:
   // Clears the row from the cursor to its end. `history`: earlier lines of
   // the prompt's kind as typed (UTF-8), oldest first, for Up and Down.
-  // `names`: what Tab completes, in Shift-JIS in the order of the data. Both
-  // may be null, and must outlive the editor.
+  // `names`: what Tab completes. Both may be null, and must outlive the
+  // editor.
   explicit LineEditor(ScreenGrid& grid, const std::vector<std::string>* history = nullptr,
-                      const std::vector<Text>* names = nullptr);
+                      NameCompletion* names = nullptr);
 
   // Keeps a typed character at the cursor. False, and nothing changes, when
   // it has no Shift-JIS form or the line would pass kMaxLineBytes: the
@@ -75,10 +75,14 @@ class LineEditor {
   bool replaceLine(const Characters& line);
   bool recall(int step);
   bool complete();
+  // The names a Tab offers, on the row below the line: on the screen
+  // alone, and gone again once the line is edited or ended.
+  void showOffered();
+  void hideOffered();
 
   ScreenGrid& grid_;
   const std::vector<std::string>* history_;
-  const std::vector<Text>* names_;
+  NameCompletion* names_;
   Mark start_, end_;
   Characters characters_;
   size_t cursor_ = 0;  // in characters
@@ -94,6 +98,8 @@ class LineEditor {
   std::vector<Text> offered_;
   size_t offeredAt_ = 0;
   Characters completedFrom_;
+  // Where the offered names are shown, while they are.
+  std::optional<Mark> offeredRow_;
 };
 
 }  // namespace senrok

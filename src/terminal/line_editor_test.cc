@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "text/sjis.h"
+#include "data/station_lookup.h"
+#include "services/reading_dictionary.h"
 #include "terminal/line_history.h"
 #include "support/scripted_keyboard.h"
 #include "support/memory_history_store.h"
@@ -141,6 +143,100 @@ TEST(LineEditorTest, AnEditedLineThatWrapsAtTheBottomIsRedrawnWholeOnBothRows) {
   EXPECT_EQ(screen.cursorColumn(), 1);
 }
 
+// 博多 and the names beginning with 新, with their readings.
+StationLookup readingLookup(std::vector<const char*> more = {}) {
+  static NoReadingDictionary none;
+  std::vector<Text> names;
+  for (const char* name : {"博多", "新横浜", "新大阪", "東京"}) names.push_back(sj(name));
+  for (const char* name : more) names.push_back(sj(name));
+  return StationLookup(
+      names, [](const std::vector<Text>&) {
+        return StationLookup::Readings{{"はかた"}, {"しんよこはま"}, {"しんおおさか"}, {"とうきょう"}};
+      },
+      none);
+}
+
+TEST(LineEditorTest, TabPutsTheNameOfAReadingInItsPlace) {
+  StationLookup lookup = readingLookup();
+  struct Case {
+    std::string script, line;
+  };
+  const Case cases[] = {
+      {"hakata\t", "博多"},
+      {"はかた\t", "博多"},
+      {"ハカタ\t", "博多"},
+      {"hakata\t\t", "hakata"},  // after the one name, the reading again
+      {"toukyou\t", "東京"},
+      {"shinosaka\t", "新大阪"},
+      {"新\t", "新"},  // two names: the line stays, the names are shown
+      {"新\t\t", "新横浜"},
+      {"shin\t", "shin"},
+      {"shin\t\t\t", "新大阪"},
+      {"shin\t\t\t\t", "shin"},
+  };
+  for (const Case& c : cases) {
+    Typing typing;
+    EXPECT_EQ(typing.line(c.script, {LineKind::station, &lookup}), c.line) << c.script;
+    EXPECT_EQ(typing.screen.row(2), "") << c.script;  // what was offered is gone with Enter
+  }
+}
+
+TEST(LineEditorTest, TheFirstTabOnSeveralNamesShowsThemOnTheRowBelowUntilTheLineIsEdited) {
+  StationLookup lookup = readingLookup();
+  ScreenGrid grid;
+  grid.write(sj("駅："));
+  LineEditor editor(grid, nullptr, &lookup);
+  editor.type(U'新');
+  EXPECT_TRUE(editor.apply(EditKey::complete));
+  EXPECT_EQ(grid.rowText(1), "駅：新");
+  EXPECT_EQ(grid.rowText(2), "候補：新横浜　新大阪");
+  EXPECT_EQ(grid.cell(2, 1).colour, kCyan);
+  EXPECT_EQ(grid.cursorRow(), 1);
+  EXPECT_EQ(grid.cursorColumn(), 7);
+  editor.apply(EditKey::complete);  // further Tabs step through them as before
+  EXPECT_EQ(grid.rowText(1), "駅：新横浜");
+  EXPECT_EQ(grid.rowText(2), "候補：新横浜　新大阪");
+  editor.type(U'x');
+  EXPECT_EQ(grid.rowText(2), "");
+  editor.apply(EditKey::killToStart);
+  editor.type(U'h');
+  editor.apply(EditKey::complete);  // one name: nothing to show
+  EXPECT_EQ(grid.rowText(1), "駅：博多");
+  EXPECT_EQ(grid.rowText(2), "");
+
+  // On the last row the screen scrolls to make room, and Enter ends the
+  // line at the start of the row the names stood on.
+  ScreenGrid bottom;
+  bottom.moveTo(25, 1);
+  bottom.write(sj("駅："));
+  LineEditor last(bottom, nullptr, &lookup);
+  last.type(U'新');
+  last.apply(EditKey::complete);
+  EXPECT_EQ(bottom.rowText(24), "駅：新");
+  EXPECT_EQ(bottom.rowText(25), "候補：新横浜　新大阪");
+  EXPECT_EQ(last.finish().sjis, sj("新"));
+  EXPECT_EQ(bottom.rowText(25), "");
+  EXPECT_EQ(bottom.cursorRow(), 25);
+  EXPECT_EQ(bottom.cursorColumn(), 1);
+}
+
+TEST(LineEditorTest, NamesThatDoNotFitOnTheRowEndInAnEllipsis) {
+  std::vector<const char*> more(30, "");
+  std::vector<std::string> many;
+  for (int i = 0; i < 30; ++i) many.push_back("新駅" + std::to_string(i));
+  for (int i = 0; i < 30; ++i) more[static_cast<size_t>(i)] = many[static_cast<size_t>(i)].c_str();
+  StationLookup lookup = readingLookup(more);
+  ScreenGrid grid;
+  LineEditor editor(grid, nullptr, &lookup);
+  editor.type(U'新');
+  editor.apply(EditKey::complete);
+  std::string row = grid.rowText(2);
+  EXPECT_TRUE(row.starts_with("候補：新横浜　新大阪　新駅0　")) << row;
+  EXPECT_TRUE(row.ends_with("…")) << row;
+  EXPECT_LE(sj(row).size(), 79u);
+  EXPECT_EQ(grid.rowText(3), "");
+}
+
 TEST(LineEditorTest, UpAndDownStepThroughEarlierLinesAndBackToTheTypedOne) {
   struct Case {
     std::string script, line;
@@ -186,9 +282,10 @@ TEST(LineEditorTest, TabCompletesTheCommonPrefixThenStepsThroughTheNames) {
       {"東\t\tx\t", "東京x", 1},  // typing ends the round; the next Tab starts anew
       {"\t\t\t", "名古屋", 0},
   };
+  StationLookup lookup(names);
   for (const Case& c : cases) {
     Typing typing;
-    EXPECT_EQ(typing.line(c.script, {LineKind::station, &names}), c.line) << c.script;
+    EXPECT_EQ(typing.line(c.script, {LineKind::station, &lookup}), c.line) << c.script;
     EXPECT_EQ(typing.screen.row(1), "駅：" + c.line) << c.script;
     EXPECT_EQ(typing.screen.row(2), "") << c.script;
     EXPECT_EQ(typing.screen.beeps(), c.beeps) << c.script;

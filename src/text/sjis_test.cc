@@ -226,9 +226,9 @@ TEST(SjisToUtf8, ALongTextEndsWithItsLastCharacter) {
 }
 
 TEST(SjisToUtf8, ALongBadTextIsOneReplacementPerByte) {
-  // Each bad byte once sent a search for the ornament through all the rest:
-  // linear takes about a millisecond here, quadratic minutes, past the unit
-  // tests' time limit. BM_DecodeBadBytes measures it.
+  // Each bad byte once sent a search for the ornament through all the rest;
+  // BM_DecodeBadBytes shows the time growing with the length, not with its
+  // square.
   std::string text(200000, '\x80');
   std::string utf8 = sjisToUtf8(text);
   ASSERT_EQ(utf8.size(), 3u * text.size());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fixed_dictionary.h"
 #include "support/memory_destinations.h"
 #include "support/memory_files.h"
 #include "support/memory_history_store.h"
@@ -27,7 +28,8 @@ struct ConsoleSession {
   MemoryFiles files;
   // Where typed lines are kept from one run to the next.
   MemoryHistoryStore history;
-  Console console{screen, keyboard, timer, buzzer, destinations};
+  FixedDictionary dictionary{{}};
+  Console console{screen, keyboard, timer, buzzer, destinations, dictionary};
 
   // With the two-line network as SENROK.DAT in the current directory.
   ConsoleSession();

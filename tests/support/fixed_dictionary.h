@@ -12,18 +12,16 @@ namespace senrok {
 
 class FixedDictionary : public ReadingDictionary {
  public:
-  explicit FixedDictionary(std::map<std::string, std::vector<std::string>> readings)
-      : readings_(std::move(readings)) {}
+  explicit FixedDictionary(std::map<std::string, std::vector<std::string>> known)
+      : readings(std::move(known)) {}
   bool available() override { return true; }
   std::vector<std::string> readingsOf(std::string_view utf8) override {
     ++asked;
-    auto it = readings_.find(std::string(utf8));
-    return it == readings_.end() ? std::vector<std::string>() : it->second;
+    auto it = readings.find(std::string(utf8));
+    return it == readings.end() ? std::vector<std::string>() : it->second;
   }
+  std::map<std::string, std::vector<std::string>> readings;
   int asked = 0;
-
- private:
-  std::map<std::string, std::vector<std::string>> readings_;
 };
 
 }  // namespace senrok
