@@ -174,7 +174,7 @@ shrink_and_restore() {
   what=$1
   before=$(picture)
   $T resize-window -t e2e -x 60 -y 20
-  wait_for "80x25"
+  wait_for "80x24"
   $T resize-window -t e2e -x 80 -y 25
   i=0
   while [ "$(picture)" != "$before" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done

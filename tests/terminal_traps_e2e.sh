@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real senrok in tmux where a new user would fall into a trap: a result
-# file named like the data it was started on, and a sweep that rings the
-# bell for every answer.
+# file named like the data it was started on, a sweep that rings the bell
+# for every answer, and a terminal of the common 80x24.
 # usage: terminal_traps_e2e.sh SENROK_BINARY SOURCE_DIR
 set -u
 . "$(dirname "$0")/terminal_e2e_common.sh"  # skips when tmux is missing
@@ -65,5 +65,34 @@ bells_of_sweep
 [ "$bells" -eq 0 ] || fail "bell = off, and still $bells bells"
 keys k q
 expect_ending 0
+
+# 80x24: every element shown, and the results those of 80x25. The menu is
+# the 25-row one without its empty first row; the first prompt stands on top.
+for height in 25 24; do
+  start "$height"
+  wait_for "$MENU"
+  screen >"$WORK/menu-$height"
+  keys f
+  wait_for "書き込む"
+  keys "size$height" Enter
+  wait_for "に記録されます"
+  keys 1
+  wait_for "駅１："
+  [ "$(screen | sed -n 1p)" = "駅１：" ] || fail "$height rows: the first prompt is not on top"
+  keys "東京" Enter "大阪" Enter
+  wait_for "駅１："
+  screen >"$WORK/answer-$height"
+  keys Enter
+  wait_for "$MENU"
+  keys 2
+  wait_for "Hit any key"
+  screen | tail -n 1 | grep -q "Hit any key" || fail "$height rows: Hit any key is not on the bottom row"
+  keys k q
+  expect_ending 0
+done
+sed 1d "$WORK/menu-25" | cmp -s - "$WORK/menu-24" || fail "the menu at 24 rows is not the 25-row one less its first row"
+grep -q "\[F\]:File.*\[Q\]:Quit" "$WORK/menu-24" || fail "the menu's bottom row is missing at 24 rows"
+cmp -s "$WORK/size25.DAT" "$WORK/size24.DAT" || fail "the results differ between 80x25 and 80x24"
+[ -s "$WORK/size24.DAT" ] || fail "no results at 24 rows"
 
 finish

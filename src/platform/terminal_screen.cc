@@ -58,7 +58,18 @@ void TerminalScreen::setBackground(Background background) {
   redrawAll();
 }
 
-bool TerminalScreen::fits() const { return LINES >= kScreenRows && COLS >= kScreenColumns; }
+bool TerminalScreen::fits() const { return LINES >= kFewestRows && COLS >= kScreenColumns; }
+
+int TerminalScreen::hiddenRows() const {
+  if (LINES >= kScreenRows) return 0;
+  int cursor = grid_.cursorRow();
+  if (cursor == kScreenRows) return 1;
+  if (cursor == 1) return 0;
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    if (grid_.cell(kScreenRows, column).code != ' ') return 1;
+  }
+  return 0;
+}
 
 void TerminalScreen::drawRow(int row) {
   std::vector<cchar_t> cells;
@@ -71,7 +82,8 @@ void TerminalScreen::drawRow(int row) {
     setcchar(&c, text, colours_.attributes(cell.colour), colours_.pair(cell.colour), nullptr);
     cells.push_back(c);
   }
-  mvadd_wchnstr(row - 1, 0, cells.data(), static_cast<int>(cells.size()));
+  int shown = row - 1 - hidden_;  // the terminal's row, from 0
+  if (shown >= 0 && shown < LINES) mvadd_wchnstr(shown, 0, cells.data(), static_cast<int>(cells.size()));
 }
 
 void TerminalScreen::present() {
@@ -81,10 +93,15 @@ void TerminalScreen::present() {
     ringBells();
     return;
   }
+  // The rows shown moved: every one of them is drawn again.
+  if (int hidden = hiddenRows(); hidden != hidden_) {
+    hidden_ = hidden;
+    dirty = ~0u;
+  }
   for (int row = 1; row <= kScreenRows; ++row) {
     if (dirty & (1u << (row - 1))) drawRow(row);
   }
-  move(grid_.cursorRow() - 1, grid_.cursorColumn() - 1);
+  move(grid_.cursorRow() - 1 - hidden_, grid_.cursorColumn() - 1);
   refresh();
   ringBells();
 }
@@ -108,8 +125,9 @@ void TerminalScreen::redrawAll() {
   erase();
   if (!fits()) return;
   grid_.takeDirtyRows();
+  hidden_ = hiddenRows();
   for (int row = 1; row <= kScreenRows; ++row) drawRow(row);
-  move(grid_.cursorRow() - 1, grid_.cursorColumn() - 1);
+  move(grid_.cursorRow() - 1 - hidden_, grid_.cursorColumn() - 1);
   clearok(curscr, TRUE);
   refresh();
 }
@@ -117,8 +135,8 @@ void TerminalScreen::redrawAll() {
 void TerminalScreen::showSizeNotice() {
   erase();
   std::string size = std::to_string(COLS) + "x" + std::to_string(LINES);
-  mvaddstr(0, 0, "端末を 80x25 以上に広げてください（Q で終了）");
-  mvaddstr(1, 0, ("The terminal is " + size + "; senrok needs 80x25. Enlarge it, or press Q to quit.").c_str());
+  mvaddstr(0, 0, "端末を 80x24 以上に広げてください（Q で終了）");
+  mvaddstr(1, 0, ("The terminal is " + size + "; senrok needs 80x24. Enlarge it, or press Q to quit.").c_str());
   refresh();
 }
 

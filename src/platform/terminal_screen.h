@@ -2,6 +2,13 @@
 // drawn at the terminal's top-left, so a resize or a terminal that was too
 // small for a while never loses a cell.
 //
+// A terminal of 24 rows, the common default size, shows 24 of the 25: the
+// top ones until the bottom row is in use, then the bottom ones. The menu's
+// first two rows are empty, and output that reaches the bottom row has
+// scrolled its oldest row away anyway, so whatever the program shows stays
+// in sight, and the grid, the cursor and every result stay those of 25
+// rows.
+//
 // While output streams, the grid is drawn in frames, at most one per
 // kFrameInterval; whoever waits (for a key, a pause, a tone) calls
 // present() first, and the destructor draws the last frame, so every screen
@@ -45,13 +52,18 @@ class TerminalScreen : public ConsoleScreen {
   void present();
   // Draws everything again, as after a resize.
   void redrawAll();
-  // Whether the terminal has room for 80 x 25.
+  // The fewest rows the screen is shown on.
+  static constexpr int kFewestRows = kScreenRows - 1;
+  // Whether the terminal has room for 80 x 24.
   bool fits() const;
   // The notice asking for a larger terminal, in place of the screen.
   void showSizeNotice();
 
  private:
   void drawRow(int row);
+  // How many rows at the top are not shown: 1 on a terminal one row short
+  // while the bottom row is in use, else 0.
+  int hiddenRows() const;
   // Draws when the last frame is at least kFrameInterval old. Reading the
   // clock costs more than putting a few characters in the grid, so it is
   // read at every kChangesPerClockRead-th change only: a frame comes that
@@ -63,6 +75,7 @@ class TerminalScreen : public ConsoleScreen {
   ScreenGrid grid_;
   TerminalColours colours_;
   Background background_ = Background::darkBlue;
+  int hidden_ = 0;  // hiddenRows() when the last frame was drawn
   int bells_ = 0;  // asked for since the last frame
   BellGate bellGate_;
   std::chrono::steady_clock::time_point lastFrame_{};
