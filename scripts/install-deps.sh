@@ -12,8 +12,6 @@ run_packages=(
   g++
   make
   libncurses-dev
-  # the linker that lays out senrok's code in the order it is used
-  lld
   nlohmann-json3-dev
   pkg-config
   libcairo2-dev

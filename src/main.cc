@@ -60,7 +60,8 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
   MecabDictionary dictionary;
   Console console{screen, keyboard, timer, buzzer, destinations, dictionary};
   keyboard.waitForRoom();
-  return runProgram(commandLine, settings.dat, files, console);
+  return runProgram(commandLine, settings.dat, files, console,
+                    {BeyondTwoChanges::Use::hint, settings.changes});
 }
 
 int runInteractive(const CommandLine& commandLine, const Settings& settings, ByteStream& err,

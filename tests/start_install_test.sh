@@ -1,8 +1,8 @@
 #!/bin/bash
 # A new user's first steps, in a copy of the source tree: `scripts/start.sh`
 # builds and starts senrok (here with --version, which needs no terminal),
-# `cmake --install build` works after it, and the README's batch lines run
-# from the top of the tree as written.
+# `cmake --install build` works after it, and the README's quick start runs
+# from the top of the tree as written (the batch lines of the guide too).
 # usage: start_install_test.sh SOURCE_DIR
 set -u
 src=$(realpath "$1")
@@ -20,13 +20,26 @@ DESTDIR="$work/root" cmake --install build --prefix /usr >"$work/install.log" 2>
   || { cat "$work/install.log"; fail "cmake --install after start.sh"; }
 [ -f "$work/root/usr/share/man/man1/senrok.1.gz" ] || fail "no manual page installed"
 
-# The README's batch lines, each of which must succeed and answer.
-awk '/^### Batch interface/ { on = 1 } on && /^```sh/ { block = 1; next } block && /^```/ { exit } block' \
-  README.md >"$work/readme.sh"
-[ "$(grep -c 'build/senrok' "$work/readme.sh")" -ge 3 ] || fail "the README's batch lines were not found"
-while IFS= read -r line; do
-  case $line in export*) eval "$line"; continue ;; esac
-  out=$(sh -c "$line" 2>&1) || fail "README: $line: status $?: $out"
-  [ -n "$out" ] || fail "README: $line: no output"
-done <"$work/readme.sh"
-echo "start: $version built, installed, and the README's $(wc -l <"$work/readme.sh") batch lines run"
+# The lines of a block of sh under a heading, each of which must succeed
+# and answer; the program on the terminal is left out (started above).
+run_block() {
+  local file=$1 heading=$2 line out
+  awk -v h="$heading" '$0 == h { on = 1; next } on && /^```sh/ { block = 1; next }
+                       block && /^```/ { exit } block' "$file" >"$work/block.sh"
+  [ "$(grep -c 'build/senrok' "$work/block.sh")" -ge 3 ] || fail "$file: the lines under $heading were not found"
+  (
+    while IFS= read -r line; do
+      case $line in
+        "bash scripts/start.sh"*) continue ;;
+        export*) eval "$line"; continue ;;
+      esac
+      out=$(sh -c "$line" 2>&1) || fail "$file: $line: status $?: $out"
+      [ -n "$out" ] || [[ $line == *--draw-* ]] || fail "$file: $line: no output"
+    done <"$work/block.sh"
+  ) || exit 1
+  ran=$((ran + $(wc -l <"$work/block.sh")))
+}
+ran=0
+run_block README.md "## Quick start"
+run_block doc/guide.md "### Batch interface"
+echo "start: $version built and installed; $ran lines of the README's quick start and the guide run"

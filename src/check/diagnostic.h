@@ -22,13 +22,22 @@ struct Diagnostic {
   // For an error: how loading refuses the file, so that the printer can
   // show what the screen would (the block number and first train name).
   std::optional<LoadError> refusal;
+  // How many faults it stands for: 1, or for the closing line of a file's
+  // faults past those written, how many more there were.
+  int count = 1;
 };
 
 using Diagnostics = std::vector<Diagnostic>;
 
 inline int errorCount(const Diagnostics& list) {
   int n = 0;
-  for (const Diagnostic& d : list) n += d.severity == Diagnostic::Severity::error;
+  for (const Diagnostic& d : list) n += d.severity == Diagnostic::Severity::error ? d.count : 0;
+  return n;
+}
+
+inline int warningCount(const Diagnostics& list) {
+  int n = 0;
+  for (const Diagnostic& d : list) n += d.severity == Diagnostic::Severity::warning ? d.count : 0;
   return n;
 }
 

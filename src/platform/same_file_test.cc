@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/disk_destinations.h"
@@ -25,7 +26,7 @@ class SameFileTest : public ::testing::Test {
     ASSERT_EQ(::symlink("data/SENROK.DAT", (dir_ + "/soft.DAT").c_str()), 0);
     ASSERT_EQ(::symlink("data", (dir_ + "/linked").c_str()), 0);
   }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string dir_;
 };

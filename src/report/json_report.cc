@@ -101,6 +101,7 @@ const char* kindName(JourneyKind kind) {
     case JourneyKind::through: return "through";
     case JourneyKind::oneChange: return "oneChange";
     case JourneyKind::twoChanges: return "twoChanges";
+    case JourneyKind::moreChanges: return "moreChanges";
   }
   return "";
 }
@@ -120,6 +121,7 @@ json journeyJson(const RailwayTables& tables, const ReportedJourney& reported) {
   json legs = json::array();
   for (const Leg& leg : journey) legs.push_back(legJson(tables, leg));
   json object = {{"kind", kindName(reported.kind)},
+                 {"changes", journey.legCount - 1},
                  {"pattern", patternName(reported.pattern)},
                  {"legs", legs},
                  {"km", printedKm(journey.km)}};

@@ -113,7 +113,9 @@ ExitStatus runAction(const CommandLine& cl, const Settings& settings, BatchServi
   Sink sink(cl.jsonOutput ? static_cast<OutputDestination&>(none) : text);
   auto json = [&](const nlohmann::ordered_json& value) { services.out.write(jsonLine(value)); };
   try {
-    JourneySearch search(*tables);
+    BeyondTwoChanges beyond;
+    if (cl.changes != 0) beyond = {BeyondTwoChanges::Use::answer, cl.changes};
+    JourneySearch search(*tables, beyond);
     switch (cl.action) {
       case BatchAction::query: {
         const QueryAnswer& answer = search.searchJourney(*departure, *arrival, sink, buzzer);

@@ -47,7 +47,7 @@ std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
   int errors = errorCount(all);
   json summary = {{"diagnostics", list},
                   {"errors", errors},
-                  {"warnings", static_cast<int>(all.size()) - errors},
+                  {"warnings", warningCount(all)},
                   {"lines", route.lines},
                   {"stations", route.stations},
                   {"trains", route.trains}};
@@ -111,7 +111,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     return errors == 0 ? ExitStatus::success : ExitStatus::failure;
   }
   for (const Diagnostic& d : all) out.write(formatDiagnostic(d) + "\n");
-  out.write("エラー " + std::to_string(errors) + " 件、警告 " + std::to_string(all.size() - static_cast<size_t>(errors)) +
+  out.write("エラー " + std::to_string(errors) + " 件、警告 " + std::to_string(warningCount(all)) +
             " 件（" + std::to_string(route.lines) + " 線、" + std::to_string(route.stations) + " 駅、" +
             std::to_string(route.trains) + " 列車）\n");
   return errors == 0 ? ExitStatus::success : ExitStatus::failure;

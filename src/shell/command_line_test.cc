@@ -63,6 +63,21 @@ TEST(CommandLineTest, AWordThatIsNoSwitchIsAnOperandTooManyInABatchRun) {
   for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args.back();
 }
 
+TEST(CommandLineTest, ChangesFromThreeToSixWithAQueryOrTheSweep) {
+  EXPECT_EQ(parseCommandLine({"--query", "大阪", "札幌", "--changes", "3"}).changes, 3);
+  CommandLine sweep = parseCommandLine({"--changes", "6", "--sweep", "--json", "/U"});
+  EXPECT_EQ(sweep.changes, 6);
+  EXPECT_EQ(sweep.error, "");
+  EXPECT_EQ(sweep.tail, "/U");
+  EXPECT_EQ(parseCommandLine({"--sweep"}).changes, 0);
+  for (const char* n : {"2", "7", "03", "4x", "", "-4"}) {
+    EXPECT_NE(parseCommandLine({"--sweep", "--changes", n}).error, "") << n;
+  }
+  EXPECT_NE(parseCommandLine({"--sweep", "--changes"}).error, "");
+  EXPECT_NE(parseCommandLine({"--list", "--changes", "4"}).error, "");
+  EXPECT_NE(parseCommandLine({"--changes", "4"}).error, "");  // not on the terminal
+}
+
 TEST(CommandLineTest, UsageErrors) {
   EXPECT_NE(parseCommandLine({"--query", "東京"}).error, "");
   EXPECT_NE(parseCommandLine({"--sweep", "--list"}).error, "");
