@@ -42,4 +42,15 @@ inline int warningCount(const Diagnostics& list) {
   return n;
 }
 
+// What the screen shows when loading refuses the file, in UTF-8; empty
+// when the diagnostic refuses nothing.
+std::string refusalText(const Diagnostic& diagnostic);
+
+// One diagnostic as a line without its line end; an error ends with what
+// the screen shows when loading refuses the file, in ［］.
+std::string formatDiagnostic(const Diagnostic& diagnostic);
+
+// "error", "warning" or "note", as the diagnostic's line and JSON name it.
+const char* severityName(Diagnostic::Severity severity);
+
 }  // namespace senrok

@@ -16,7 +16,7 @@
 #include "report/line_listing.h"
 #include "search/journey_search.h"
 #include "shell/check_command.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "shell/stations_command.h"
 #include "shell/sweep.h"
 #include "text/visible_controls.h"

@@ -11,20 +11,9 @@
 #include "data/loader.h"
 #include "data/readings_file.h"
 #include "data/station_names.h"
-#include "shell/load_error_message.h"
-#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
-
-const char* severityName(Diagnostic::Severity severity) {
-  switch (severity) {
-    case Diagnostic::Severity::error: return "error";
-    case Diagnostic::Severity::warning: return "warning";
-    case Diagnostic::Severity::note: return "note";
-  }
-  return "";
-}
 
 // A diagnostic of a file that could not be read at all.
 Diagnostic unreadable(const std::string& file, ErrorNumber number, ErrorRegion region) {
@@ -35,12 +24,6 @@ Diagnostic unreadable(const std::string& file, ErrorNumber number, ErrorRegion r
                   : "ファイルを読めません（ERR=" + std::to_string(number) + "）";
   d.refusal = LoadError(number, region);
   return d;
-}
-
-// What the screen shows when loading refuses the file; empty for none.
-std::string refusalText(const Diagnostic& d) {
-  if (!d.refusal || d.refusal->region() == ErrorRegion::none) return "";
-  return sjisToUtf8(loadErrorMessage(*d.refusal));
 }
 
 // Everything found as one JSON object on one line, for editors and scripts.
@@ -66,17 +49,6 @@ std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
 }
 
 }  // namespace
-
-std::string formatDiagnostic(const Diagnostic& d) {
-  std::string line = d.file + ":";
-  if (d.line > 0) line += std::to_string(d.line) + ":" + std::to_string(d.column) + ":";
-  line += std::string(" ") + severityName(d.severity) + ": ";
-  line += d.message;
-  if (!d.hint.empty()) line += "。" + d.hint;
-  std::string refusal = refusalText(d);
-  if (!refusal.empty()) line += "［" + refusal + "］";
-  return visibleControls(line);  // the data quoted must not act on a terminal
-}
 
 ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
                     ReadingDictionary& dictionary, ByteStream& out) {
