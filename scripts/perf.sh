@@ -129,3 +129,5 @@ build-release/senrok_benchmark --benchmark_filter='TwoChangeWorstCase|Sweep|Thro
 # alone and with the sample's readings file.
 build-release/reading_accuracy examples tests/data/sample_readings.tsv --without-file
 build-release/reading_accuracy examples tests/data/sample_readings.tsv
+# Names known for their irregular readings, none in the sample: read only.
+build-release/reading_accuracy examples tests/data/hard_readings.tsv --without-file | head -1
