@@ -11,8 +11,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+targets="route_data fare_table typed_line mask line_editor drawing print_input"
 pids=()
-for target in route_data fare_table typed_line mask line_editor; do
+for target in $targets; do
   mkdir -p "$work/$target"
   # New inputs go to the scratch corpus; the seeds in the repository stay as they are.
   # The harness keeps its own reference to well under a second, so a run
@@ -25,7 +26,7 @@ done
 status=0
 passed=0 failed=0
 i=0
-for target in route_data fare_table typed_line mask line_editor; do
+for target in $targets; do
   if wait "${pids[$i]}"; then
     passed=$((passed + 1))
     echo "fuzz $target: $(grep -Eo 'Done [0-9]+ runs.*' "$work/$target.log" | tail -n 1)"
