@@ -17,6 +17,10 @@ run_packages=(
   libcairo2-dev
   libpango1.0-dev
   fonts-noto-cjk
+  # senrok-print: the font of its pages, the spooler's library, the paper size
+  fonts-ipafont-gothic
+  libcups2-dev
+  libpaper-dev
   # station names by their readings: MeCab and two dictionaries
   libmecab-dev
   mecab-ipadic-utf8

@@ -12,6 +12,8 @@
 #include "base/error.h"
 #include "text/sjis.h"
 #include "platform/disk_destinations.h"
+#include "platform/printer.h"
+#include "platform/processes.h"
 #include "support/file_bytes.h"
 
 namespace senrok {
@@ -36,7 +38,9 @@ class ResultFileTest : public ::testing::Test {
 };
 
 TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
-  DiskDestinations destinations({}, dir_);
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
   auto first = destinations.open({"kekka   .DAT", "kekka.DAT"});
   first->write(sj("東京－大阪間"));
   first->endLine();
@@ -58,7 +62,9 @@ TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
 }
 
 TEST_F(ResultFileTest, KeepsBytesThatAreNotShiftJis) {
-  DiskDestinations destinations({}, dir_);
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
   auto file = destinations.open({"raw     .DAT", "raw.DAT"});
   file->write("\x81\xFF\x86\xA2");
   file->close();
@@ -75,7 +81,9 @@ TEST_F(ResultFileTest, AFileLeftOpenStillHoldsEveryLine) {
 }
 
 TEST_F(ResultFileTest, OpeningErrorsCarryThePlatformNumbers) {
-  DiskDestinations destinations({}, dir_);
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
   auto numberFor = [&](const Text& name, const std::string& fileName) {
     try {
       destinations.open({name, fileName});
@@ -108,7 +116,9 @@ int writeErrorNumber(const std::string& path, size_t bytes) {
 // Two programs writing one result file: the second is refused while the
 // first holds it, so the file holds the first one's cycle whole.
 TEST_F(ResultFileTest, AFileAnotherCycleHoldsIsRefusedAndKeptWhole) {
-  DiskDestinations destinations({}, dir_);
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
   auto first = destinations.open({"kekka   .DAT", "kekka.DAT"});
   first->write(sj("東京－大阪間"));
   first->endLine();

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "platform/disk_destinations.h"
+#include "platform/printer.h"
+#include "platform/processes.h"
 
 namespace senrok {
 namespace {
@@ -58,7 +60,9 @@ TEST_F(SameFileTest, NamesAreComparedAsFilesNotAsSpellings) {
 }
 
 TEST_F(SameFileTest, AResultFileIsADataFileByItsPlaceInTheResultDirectory) {
-  DiskDestinations destinations({}, dir_ + "/linked");
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_ + "/linked");
   destinations.keepDataFiles({dir_ + "/data/SENROK.DAT", dir_ + "/data/UNCHIN.DAT"});
   EXPECT_TRUE(destinations.isDataFile({"SENROK  .DAT", "SENROK.DAT"}));
   EXPECT_TRUE(destinations.isDataFile({"senrok  .DAT", "senrok.DAT"}));

@@ -172,7 +172,7 @@ std::string usageText() {
       "environment:\n"
       "  DAT              directory of SENROK.DAT and UNCHIN.DAT (default: here)\n"
       "  SENROK_PRINTER   shell command that takes the printer's text (default: a\n"
-      "                   PDF of it from senrok-print to lp)\n"
+      "                   PDF of it from senrok-print to the default printer)\n"
       "  SENROK_FARES     on or off: fares as with /U (over the configuration file)\n"
       "  SENROK_BACKGROUND  blue or black: black as with /K (over the file)\n"
       "  SENROK_BELL      on or off: the console bell (over the file)\n"
