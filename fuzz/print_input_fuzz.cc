@@ -12,6 +12,17 @@
 
 using namespace senrok;
 
+// The font caches are made once, before the inputs, and kept: made and
+// torn down for each input, the font libraries lose a little every time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::ostringstream out;
+  pages::PdfCanvas canvas(out, pages::kA4Portrait);
+  pages::PagePrinter printer(canvas, pages::kA4Portrait);
+  printer.addLine("東京 abc ｱｲｳ");
+  printer.finish();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   std::ostringstream out;

@@ -18,7 +18,10 @@ for target in $targets; do
   # New inputs go to the scratch corpus; the seeds in the repository stay as they are.
   # The harness keeps its own reference to well under a second, so a run
   # past the timeout is the product's.
-  "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=3 -rss_limit_mb=4096 \
+  # A target may leave out leaks of a library it uses (fuzz/TARGET.supp).
+  lsan=""
+  if [ -f "fuzz/$target.supp" ]; then lsan="suppressions=$PWD/fuzz/$target.supp"; fi
+  LSAN_OPTIONS=$lsan "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=3 -rss_limit_mb=4096 \
       -artifact_prefix="$work/$target-" "$work/$target" "fuzz/corpus/$target" \
       >"$work/$target.log" 2>&1 &
   pids+=($!)
