@@ -1,7 +1,6 @@
 #include "search/fewest_changes.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace senrok {
 
@@ -9,22 +8,15 @@ FewestChangesSearch::FewestChangesSearch(const RailwayTables& tables, const Stre
     : tables_(tables), stretches_(stretches) {
   for (int L = 1; L <= tables.lineCount; ++L) {
     const Line& line = tables.line[L];
-    for (int p = 1; p <= line.stationCount; ++p) names_.push_back(line.station[p].stationName);
+    for (int p = 1; p <= line.stationCount; ++p) {
+      std::string_view name = line.station[p].stationName;
+      ids_.try_emplace(name, static_cast<NodeId>(ids_.size()));
+    }
   }
-  std::sort(names_.begin(), names_.end());
-  names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
-  size_t nodes = names_.size();
+  size_t nodes = ids_.size();
   nodeStops_.resize(nodes);
+  nodeLines_.resize(nodes);
   lineNames_.resize(static_cast<size_t>(tables.lineCount));
-  // Lines that share a name are in one part; a journey never leaves its part.
-  std::vector<int> lineRoot(static_cast<size_t>(tables.lineCount) + 1);
-  std::iota(lineRoot.begin(), lineRoot.end(), 0);
-  auto up = [&](int L) -> int& { return lineRoot[static_cast<size_t>(L)]; };
-  auto root = [&](int L) {
-    while (up(L) != L) L = up(L) = up(up(L));
-    return L;
-  };
-  std::vector<int> firstLine(nodes, 0);
   for (int L = 1; L <= tables.lineCount; ++L) {
     const Line& line = tables.line[L];
     for (int p = 1; p <= line.stationCount; ++p) {
@@ -37,23 +29,44 @@ FewestChangesSearch::FewestChangesSearch(const RailwayTables& tables, const Stre
       NodeId node = nodeOf(name);
       lineNames_[static_cast<size_t>(L - 1)].push_back({node, p});
       nodeStops_[static_cast<size_t>(node)].push_back({L, p});
-      int& first = firstLine[static_cast<size_t>(node)];
-      if (first == 0) {
-        first = L;
-      } else {
-        up(root(L)) = root(first);
-      }
+      nodeLines_[static_cast<size_t>(node)].add(L);
     }
   }
-  part_.resize(nodes);
-  for (size_t n = 0; n < nodes; ++n) part_[n] = root(firstLine[n]);
+  neighbours_.resize(static_cast<size_t>(tables.lineCount) + 1);
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    for (const NameAt& at : lineNames_[static_cast<size_t>(L - 1)]) {
+      neighbours_[static_cast<size_t>(L)] |= nodeLines_[static_cast<size_t>(at.node)];
+    }
+  }
   round_.assign(nodes, -1);
   best_.resize(nodes);
+  changesLeft_.resize(static_cast<size_t>(tables.lineCount) + 1);
 }
 
 FewestChangesSearch::NodeId FewestChangesSearch::nodeOf(const Text& name) const {
-  auto at = std::lower_bound(names_.begin(), names_.end(), name);
-  return at != names_.end() && *at == name ? static_cast<NodeId>(at - names_.begin()) : -1;
+  auto at = ids_.find(name);
+  return at == ids_.end() ? -1 : at->second;
+}
+
+int FewestChangesSearch::measureChanges(NodeId from, NodeId to, int maxChanges) {
+  std::fill(changesLeft_.begin(), changesLeft_.end(), -1);
+  const LineSet& starts = nodeLines_[static_cast<size_t>(from)];
+  LineSet reached = nodeLines_[static_cast<size_t>(to)], last = reached;
+  for (int d = 0; d <= maxChanges && !last.empty(); ++d) {
+    last.forEach([&](int L) {
+      changesLeft_[static_cast<size_t>(L)] = static_cast<int8_t>(d);
+      return true;
+    });
+    if (last.intersects(starts)) return d;
+    LineSet next;
+    last.forEach([&](int L) {
+      next |= neighbours_[static_cast<size_t>(L)];
+      return true;
+    });
+    last = next.without(reached);
+    reached |= last;
+  }
+  return -1;
 }
 
 void FewestChangesSearch::offer(NodeId node, const Label& label) {
@@ -87,7 +100,13 @@ std::optional<FewestChanges> FewestChangesSearch::find(const Text& departure, co
                                                        int maxChanges) {
   NodeId from = nodeOf(departure), to = nodeOf(arrival);
   if (from < 0 || to < 0 || from == to) return std::nullopt;
-  if (part_[static_cast<size_t>(from)] != part_[static_cast<size_t>(to)]) return std::nullopt;
+  // The fewest changes, from line to line over the names they share: on a
+  // shortest way no two lines in a row meet only at the name the way comes
+  // by, or a line further on would meet the one before, so every such way
+  // is a journey.
+  const int changes = measureChanges(from, to, maxChanges);
+  if (changes < 0) return std::nullopt;
+
   for (NodeId n : touched_) {
     round_[static_cast<size_t>(n)] = -1;
     best_[static_cast<size_t>(n)].clear();
@@ -98,51 +117,53 @@ std::optional<FewestChanges> FewestChangesSearch::find(const Text& departure, co
   best_[static_cast<size_t>(from)].assign({0});
   frontier_.assign({from});
 
-  // Round r rides one more line from every name first reached in round r-1.
-  // A name reached in an earlier round is passed over: a journey through it
+  // Round r rides one more line from every name first reached in round r-1,
+  // a line from which the arrival is as many changes away as are left. A
+  // name reached in an earlier round is passed over: a journey through it
   // there would have fewer changes. So every label of a round has exactly
   // that many rides, no two rides in a row are on one line, and no label is
   // lost that a journey with the fewest changes needs. Sums only grow with
   // their first term, however rounded, so a label that another is as fast
   // and as short as leads to nothing better than that one does.
-  for (int r = 1; r <= maxChanges + 1 && !frontier_.empty(); ++r) {
+  for (int r = 1; r <= changes + 1; ++r) {
+    const int8_t left = static_cast<int8_t>(changes + 1 - r);
     next_.clear();
     for (NodeId n : frontier_) {
-      for (int b : best_[static_cast<size_t>(n)]) {
-        for (const Stop& board : nodeStops_[static_cast<size_t>(n)]) {
-          if (board.line == labels_[static_cast<size_t>(b)].ride.line.value) continue;
-          for (const NameAt& alight : lineNames_[static_cast<size_t>(board.line - 1)]) {
-            NodeId m = alight.node;
-            int& reached = round_[static_cast<size_t>(m)];
-            if (reached >= 0 && reached < r) continue;
-            if (reached < 0) {
-              reached = r;
-              touched_.push_back(m);
-              next_.push_back(m);
-            }
+      for (const Stop& board : nodeStops_[static_cast<size_t>(n)]) {
+        if (changesLeft_[static_cast<size_t>(board.line)] != left) continue;
+        for (const NameAt& alight : lineNames_[static_cast<size_t>(board.line - 1)]) {
+          NodeId m = alight.node;
+          if (left == 0 && m != to) continue;
+          int& reached = round_[static_cast<size_t>(m)];
+          if (reached >= 0 && reached < r) continue;
+          if (reached < 0) {
+            reached = r;
+            touched_.push_back(m);
+            next_.push_back(m);
+          }
+          int L = board.line, p = board.position, q = alight.position;
+          float hours = stretches_.hours(L, p, q), km = stretches_.km(L, p, q);
+          // By index: offer() may move the labels.
+          for (size_t i = 0; i < best_[static_cast<size_t>(n)].size(); ++i) {
+            int b = best_[static_cast<size_t>(n)][i];
             const Label& at = labels_[static_cast<size_t>(b)];
-            int L = board.line, p = board.position, q = alight.position;
-            offer(m, Label{at.hours + stretches_.hours(L, p, q), at.km + stretches_.km(L, p, q), b,
-                           Leg{{L}, {p}, {q}}});
+            offer(m, Label{at.hours + hours, at.km + km, b, Leg{{L}, {p}, {q}}});
           }
         }
       }
     }
-    if (round_[static_cast<size_t>(to)] == r) {
-      const std::vector<int>& best = best_[static_cast<size_t>(to)];
-      // No two of them are as fast, or as short: one would beat the other.
-      auto fastest = *std::min_element(best.begin(), best.end(), [&](int a, int b) {
-        return labels_[static_cast<size_t>(a)].hours < labels_[static_cast<size_t>(b)].hours;
-      });
-      auto shortest = *std::min_element(best.begin(), best.end(), [&](int a, int b) {
-        return labels_[static_cast<size_t>(a)].km < labels_[static_cast<size_t>(b)].km;
-      });
-      return FewestChanges{r - 1, journeyTo(fastest, r), journeyTo(shortest, r),
-                           fastest == shortest};
-    }
     frontier_.swap(next_);
   }
-  return std::nullopt;
+  const std::vector<int>& best = best_[static_cast<size_t>(to)];
+  // No two of them are as fast, or as short: one would beat the other.
+  int fastest = *std::min_element(best.begin(), best.end(), [&](int a, int b) {
+    return labels_[static_cast<size_t>(a)].hours < labels_[static_cast<size_t>(b)].hours;
+  });
+  int shortest = *std::min_element(best.begin(), best.end(), [&](int a, int b) {
+    return labels_[static_cast<size_t>(a)].km < labels_[static_cast<size_t>(b)].km;
+  });
+  return FewestChanges{changes, journeyTo(fastest, changes + 1), journeyTo(shortest, changes + 1),
+                       fastest == shortest};
 }
 
 }  // namespace senrok

@@ -7,12 +7,15 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "text/text.h"
 #include "data/journey.h"
 #include "data/railway_tables.h"
 #include "data/stretch_index.h"
+#include "search/line_set.h"
 
 namespace senrok {
 
@@ -54,6 +57,10 @@ class FewestChangesSearch {
   };
 
   NodeId nodeOf(const Text& name) const;
+  // The fewest changes from `from` to `to`, if at most `maxChanges`, else
+  // -1; and for every line from which the arrival is at most that many
+  // changes away, how many, in changesLeft_.
+  int measureChanges(NodeId from, NodeId to, int maxChanges);
   // Keeps a new label of `node` unless one it has is as fast and as short;
   // drops those the new one is faster or shorter than and no worse.
   void offer(NodeId node, const Label& label);
@@ -61,12 +68,14 @@ class FewestChangesSearch {
 
   const RailwayTables& tables_;
   const StretchIndex& stretches_;
-  std::vector<Text> names_;                   // by node, sorted
+  std::unordered_map<std::string_view, NodeId> ids_;  // the names, held by the tables
   std::vector<std::vector<NameAt>> lineNames_;  // by line - 1: each name once, at its last position
   std::vector<std::vector<Stop>> nodeStops_;  // by node: the lines that carry it
-  std::vector<int> part_;                     // by node: names linked by lines share a part
+  std::vector<LineSet> nodeLines_;            // the same lines as a set
+  std::vector<LineSet> neighbours_;           // by line: the lines that share a name with it
 
   // One query's work, kept for the next.
+  std::vector<int8_t> changesLeft_;  // by line, -1 for more than the fewest
   std::vector<Label> labels_;
   std::vector<int> round_;                // by node: the round that first reached it, -1 none
   std::vector<std::vector<int>> best_;    // by node: its labels that no other beats
