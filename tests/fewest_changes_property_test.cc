@@ -115,8 +115,8 @@ TEST(FewestChangesPropertyTest, TheSearchAgreesWithEveryJourneyThereIs) {
       expectAJourneyOf(*t, found->shortest, from, to, changes);
       EXPECT_EQ(std::make_pair(found->fastest.hours, found->fastest.km), least.byTime);
       EXPECT_EQ(std::make_pair(found->shortest.km, found->shortest.hours), least.byDistance);
-      EXPECT_EQ(found->oneJourney, least.byTime == std::make_pair(least.byDistance.second,
-                                                                  least.byDistance.first));
+      EXPECT_EQ(found->oneJourney,
+                least.byTime == std::make_pair(least.byDistance.second, least.byDistance.first));
       twoPatterns += !found->oneJourney;
       // A depth below the fewest changes finds nothing.
       if (changes > 0) {

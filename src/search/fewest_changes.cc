@@ -1,57 +1,79 @@
 #include "search/fewest_changes.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <functional>
+#include <string_view>
 
 namespace senrok {
 
 FewestChangesSearch::FewestChangesSearch(const RailwayTables& tables, const StretchIndex& stretches)
     : tables_(tables), stretches_(stretches) {
+  size_t stations = 0;
+  for (int L = 1; L <= tables.lineCount; ++L)
+    stations += static_cast<size_t>(tables.line[L].stationCount);
+  slots_.assign(std::bit_ceil(2 * stations + 2), -1);
+  lineStart_.assign(static_cast<size_t>(tables.lineCount) + 1, 0);
   for (int L = 1; L <= tables.lineCount; ++L) {
     const Line& line = tables.line[L];
+    std::array<int16_t, kMaxStations + 1> at{};
     for (int p = 1; p <= line.stationCount; ++p) {
-      std::string_view name = line.station[p].stationName;
-      ids_.try_emplace(name, static_cast<NodeId>(ids_.size()));
-    }
-  }
-  size_t nodes = ids_.size();
-  nodeStops_.resize(nodes);
-  nodeLines_.resize(nodes);
-  lineNames_.resize(static_cast<size_t>(tables.lineCount));
-  for (int L = 1; L <= tables.lineCount; ++L) {
-    const Line& line = tables.line[L];
-    for (int p = 1; p <= line.stationCount; ++p) {
-      const Text& name = line.station[p].stationName;
-      bool later = false;
-      for (int q = p + 1; q <= line.stationCount && !later; ++q) {
-        later = line.station[q].stationName == name;
+      int16_t& slot = slots_[slotOf(line.station[p].stationName)];
+      if (slot < 0) {
+        slot = static_cast<int16_t>(firstMet_.size());
+        firstMet_.push_back({static_cast<int8_t>(L), static_cast<int8_t>(p)});
       }
-      if (later) continue;
-      NodeId node = nodeOf(name);
-      lineNames_[static_cast<size_t>(L - 1)].push_back({node, p});
-      nodeStops_[static_cast<size_t>(node)].push_back({L, p});
-      nodeLines_[static_cast<size_t>(node)].add(L);
+      at[static_cast<size_t>(p)] = slot;
+    }
+    auto end = at.begin() + line.stationCount + 1;
+    for (int p = 1; p <= line.stationCount; ++p) {
+      if (std::find(at.begin() + p + 1, end, at[static_cast<size_t>(p)]) != end) continue;
+      lineNames_.push_back({at[static_cast<size_t>(p)], static_cast<int8_t>(p)});
+    }
+    lineStart_[static_cast<size_t>(L)] = static_cast<uint16_t>(lineNames_.size());
+  }
+  // The stops by name: counted, summed to where each name's stops begin,
+  // then filled in line order.
+  size_t nodes = firstMet_.size();
+  stopStart_.assign(nodes + 1, 0);
+  for (const NameAt& name : lineNames_) ++stopStart_[static_cast<size_t>(name.node) + 1];
+  for (size_t n = 0; n < nodes; ++n) stopStart_[n + 1] += stopStart_[n];
+  std::vector<uint16_t> filled(stopStart_.begin(), stopStart_.end() - 1);
+  stops_.resize(lineNames_.size());
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    for (const NameAt& name : namesOn(L)) {
+      stops_[filled[static_cast<size_t>(name.node)]++] = {static_cast<int8_t>(L), name.position};
     }
   }
   neighbours_.resize(static_cast<size_t>(tables.lineCount) + 1);
   for (int L = 1; L <= tables.lineCount; ++L) {
-    for (const NameAt& at : lineNames_[static_cast<size_t>(L - 1)]) {
-      neighbours_[static_cast<size_t>(L)] |= nodeLines_[static_cast<size_t>(at.node)];
-    }
+    for (const NameAt& name : namesOn(L)) neighbours_[static_cast<size_t>(L)] |= linesOf(name.node);
   }
-  round_.assign(nodes, -1);
-  best_.resize(nodes);
   changesLeft_.resize(static_cast<size_t>(tables.lineCount) + 1);
 }
 
-FewestChangesSearch::NodeId FewestChangesSearch::nodeOf(const Text& name) const {
-  auto at = ids_.find(name);
-  return at == ids_.end() ? -1 : at->second;
+size_t FewestChangesSearch::slotOf(const Text& name) const {
+  size_t mask = slots_.size() - 1;
+  size_t slot = std::hash<std::string_view>()(name) & mask;
+  while (slots_[slot] >= 0) {
+    const Stop& first = firstMet_[static_cast<size_t>(slots_[slot])];
+    if (tables_.line[first.line].station[first.position].stationName == name) break;
+    slot = (slot + 1) & mask;
+  }
+  return slot;
+}
+
+LineSet FewestChangesSearch::linesOf(NodeId node) const {
+  LineSet lines;
+  for (const Stop& stop : stopsOf(node)) lines.add(stop.line);
+  return lines;
 }
 
 int FewestChangesSearch::measureChanges(NodeId from, NodeId to, int maxChanges) {
   std::fill(changesLeft_.begin(), changesLeft_.end(), -1);
-  const LineSet& starts = nodeLines_[static_cast<size_t>(from)];
-  LineSet reached = nodeLines_[static_cast<size_t>(to)], last = reached;
+  const LineSet starts = linesOf(from);
+  LineSet reached = linesOf(to), last = reached;
   for (int d = 0; d <= maxChanges && !last.empty(); ++d) {
     last.forEach([&](int L) {
       changesLeft_[static_cast<size_t>(L)] = static_cast<int8_t>(d);
@@ -69,17 +91,22 @@ int FewestChangesSearch::measureChanges(NodeId from, NodeId to, int maxChanges) 
   return -1;
 }
 
-void FewestChangesSearch::offer(NodeId node, const Label& label) {
-  std::vector<int>& best = best_[static_cast<size_t>(node)];
-  for (int b : best) {
+void FewestChangesSearch::offer(NodeId node, Label label) {
+  int& head = head_[static_cast<size_t>(node)];
+  for (int b = head; b >= 0; b = labels_[static_cast<size_t>(b)].next) {
     const Label& old = labels_[static_cast<size_t>(b)];
     if (old.hours <= label.hours && old.km <= label.km) return;
   }
-  std::erase_if(best, [&](int b) {
-    const Label& old = labels_[static_cast<size_t>(b)];
-    return label.hours <= old.hours && label.km <= old.km;
-  });
-  best.push_back(static_cast<int>(labels_.size()));
+  for (int* link = &head; *link >= 0;) {
+    Label& old = labels_[static_cast<size_t>(*link)];
+    if (label.hours <= old.hours && label.km <= old.km) {
+      *link = old.next;
+    } else {
+      link = &old.next;
+    }
+  }
+  label.next = head;
+  head = static_cast<int>(labels_.size());
   labels_.push_back(label);
 }
 
@@ -107,14 +134,18 @@ std::optional<FewestChanges> FewestChangesSearch::find(const Text& departure, co
   const int changes = measureChanges(from, to, maxChanges);
   if (changes < 0) return std::nullopt;
 
+  if (round_.empty()) {
+    round_.assign(firstMet_.size(), -1);
+    head_.assign(firstMet_.size(), -1);
+  }
   for (NodeId n : touched_) {
     round_[static_cast<size_t>(n)] = -1;
-    best_[static_cast<size_t>(n)].clear();
+    head_[static_cast<size_t>(n)] = -1;
   }
   touched_.assign({from});
-  labels_.assign({Label{0.0f, 0.0f, -1, Leg{}}});
+  labels_.assign({Label{0.0f, 0.0f, -1, -1, Leg{}}});
   round_[static_cast<size_t>(from)] = 0;
-  best_[static_cast<size_t>(from)].assign({0});
+  head_[static_cast<size_t>(from)] = 0;
   frontier_.assign({from});
 
   // Round r rides one more line from every name first reached in round r-1,
@@ -129,39 +160,37 @@ std::optional<FewestChanges> FewestChangesSearch::find(const Text& departure, co
     const int8_t left = static_cast<int8_t>(changes + 1 - r);
     next_.clear();
     for (NodeId n : frontier_) {
-      for (const Stop& board : nodeStops_[static_cast<size_t>(n)]) {
-        if (changesLeft_[static_cast<size_t>(board.line)] != left) continue;
-        for (const NameAt& alight : lineNames_[static_cast<size_t>(board.line - 1)]) {
-          NodeId m = alight.node;
+      for (const Stop& stop : stopsOf(n)) {
+        const int L = stop.line, p = stop.position;
+        if (changesLeft_[static_cast<size_t>(L)] != left) continue;
+        for (const NameAt& name : namesOn(L)) {
+          const NodeId m = name.node;
+          const int q = name.position;
           if (left == 0 && m != to) continue;
-          int& reached = round_[static_cast<size_t>(m)];
+          int8_t& reached = round_[static_cast<size_t>(m)];
           if (reached >= 0 && reached < r) continue;
           if (reached < 0) {
-            reached = r;
+            reached = static_cast<int8_t>(r);
             touched_.push_back(m);
             next_.push_back(m);
           }
-          int L = board.line, p = board.position, q = alight.position;
           float hours = stretches_.hours(L, p, q), km = stretches_.km(L, p, q);
           // By index: offer() may move the labels.
-          for (size_t i = 0; i < best_[static_cast<size_t>(n)].size(); ++i) {
-            int b = best_[static_cast<size_t>(n)][i];
-            const Label& at = labels_[static_cast<size_t>(b)];
-            offer(m, Label{at.hours + hours, at.km + km, b, Leg{{L}, {p}, {q}}});
+          for (int b = head_[static_cast<size_t>(n)]; b >= 0; b = label(b).next) {
+            const Label& at = label(b);
+            offer(m, Label{at.hours + hours, at.km + km, b, -1, Leg{{L}, {p}, {q}}});
           }
         }
       }
     }
     frontier_.swap(next_);
   }
-  const std::vector<int>& best = best_[static_cast<size_t>(to)];
-  // No two of them are as fast, or as short: one would beat the other.
-  int fastest = *std::min_element(best.begin(), best.end(), [&](int a, int b) {
-    return labels_[static_cast<size_t>(a)].hours < labels_[static_cast<size_t>(b)].hours;
-  });
-  int shortest = *std::min_element(best.begin(), best.end(), [&](int a, int b) {
-    return labels_[static_cast<size_t>(a)].km < labels_[static_cast<size_t>(b)].km;
-  });
+  // No two of its labels are as fast, or as short: one would beat the other.
+  int fastest = head_[static_cast<size_t>(to)], shortest = fastest;
+  for (int b = fastest; b >= 0; b = label(b).next) {
+    if (label(b).hours < label(fastest).hours) fastest = b;
+    if (label(b).km < label(shortest).km) shortest = b;
+  }
   return FewestChanges{changes, journeyTo(fastest, changes + 1), journeyTo(shortest, changes + 1),
                        fastest == shortest};
 }

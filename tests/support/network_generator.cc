@@ -116,9 +116,12 @@ GeneratedNetwork sparseNetwork(uint32_t seed) {
     // with branches; now and then it meets another as well, closing a loop.
     std::vector<std::string>& own = names[static_cast<size_t>(L)];
     int stations = pick(2, 6);
-    for (int s = 0; s < stations; ++s) own.push_back(chance(10) && !own.empty() ? anyOf(L) : fresh());
-    if (L > 1) own[static_cast<size_t>(pick(0, stations - 1))] = anyOf(std::max(1, L - pick(1, 3)));
-    if (L > 2 && chance(30)) own[static_cast<size_t>(pick(0, stations - 1))] = anyOf(pick(1, L - 1));
+    for (int s = 0; s < stations; ++s) {
+      own.push_back(chance(10) && !own.empty() ? anyOf(L) : fresh());
+    }
+    auto somewhere = [&] { return static_cast<size_t>(pick(0, stations - 1)); };
+    if (L > 1) own[somewhere()] = anyOf(std::max(1, L - pick(1, 3)));
+    if (L > 2 && chance(30)) own[somewhere()] = anyOf(pick(1, L - 1));
     Block b;
     b.name = "線" + std::to_string(L);
     b.kind = pick(1, 5);
