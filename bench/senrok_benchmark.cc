@@ -23,6 +23,11 @@
 #include "search/indexed_finder.h"
 #include "terminal/screen_grid.h"
 #include "search/journey_search.h"
+#include "platform/print_job.h"
+#include "platform/printer.h"
+#include "platform/processes.h"
+#include "shell/menu.h"
+#include "shell/print_notices.h"
 #include "shell/sweep.h"
 #include "support/literal_finder.h"
 #include "support/memory_screen.h"
@@ -235,6 +240,46 @@ void BM_SweepSharedCitiesOnScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SweepSharedCitiesOnScreen)->Unit(benchmark::kMillisecond);
+
+// From the last line of the shared-cities sweep (1.2 MB for the printer) to
+// the menu drawn: the job handed to a real print command, which senrok
+// never waits for, its news asked for, the menu drawn. With Arg 0 the
+// command does not end within the run (it sleeps), with 1 it reads the
+// whole text and ends, with 2 it fails at once.
+void BM_MenuAfterThePrintedSweep(benchmark::State& state) {
+  static const char* const kCommands[] = {"exec sleep 2", "exec cat >/dev/null", "exit 1"};
+  class Lines : public OutputDestination {
+   public:
+    void write(std::string_view t) override { line += t; }
+    void endLine() override {
+      lines.push_back(line);
+      line.clear();
+    }
+    Text line;
+    std::vector<Text> lines;
+  } lines;
+  JourneySearch search(sharedCities());
+  NullScreen null;
+  Sink sink(null, lines);
+  sweepSharedCities(search, sink);
+  SystemProcesses processes;
+  Printer printer(shellPrintProgram(kCommands[state.range(0)]), processes);
+  MemoryScreen screen;
+  OutputName printerName;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto job = std::make_unique<PrintJob>(printer);
+    for (const Text& line : lines.lines) {
+      job->write(line);
+      job->endLine();
+    }
+    state.ResumeTiming();
+    job->close();
+    benchmark::DoNotOptimize(printer.news());
+    drawMenu(screen, sj("2025年4月現在"), printerName.name);
+  }
+}
+BENCHMARK(BM_MenuAfterThePrintedSweep)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK(BM_SweepWorstCase)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepWorstCaseChanges)->Arg(6)->Unit(benchmark::kMillisecond);
