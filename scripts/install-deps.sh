@@ -38,6 +38,8 @@ test_packages=(
   # the formatter the code follows (.clang-format)
   clang-format
   mandoc
+  # the zsh completion script is parsed by zsh
+  zsh
   dpkg-dev
   file
   python3-jsonschema

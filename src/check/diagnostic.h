@@ -41,4 +41,12 @@ inline int warningCount(const Diagnostics& list) {
   return n;
 }
 
+// What the screen shows when loading refuses the file, in UTF-8; empty
+// when the diagnostic refuses nothing.
+std::string refusalText(const Diagnostic& diagnostic);
+
+// One diagnostic as a line without its line end; an error ends with what
+// the screen shows when loading refuses the file, in ［］.
+std::string formatDiagnostic(const Diagnostic& diagnostic);
+
 }  // namespace senrok

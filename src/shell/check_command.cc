@@ -8,8 +8,6 @@
 #include "text/sjis.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
-#include "shell/load_error_message.h"
-#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
@@ -23,12 +21,6 @@ Diagnostic unreadable(const std::string& file, ErrorNumber number, ErrorRegion r
                   : "ファイルを読めません（ERR=" + std::to_string(number) + "）";
   d.refusal = LoadError(number, region);
   return d;
-}
-
-// What the screen shows when loading refuses the file; empty for none.
-std::string refusalText(const Diagnostic& d) {
-  if (!d.refusal || d.refusal->region() == ErrorRegion::none) return "";
-  return sjisToUtf8(loadErrorMessage(*d.refusal));
 }
 
 // Everything found as one JSON object on one line, for editors and scripts.
@@ -55,17 +47,6 @@ std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
 }
 
 }  // namespace
-
-std::string formatDiagnostic(const Diagnostic& d) {
-  std::string line = d.file + ":";
-  if (d.line > 0) line += std::to_string(d.line) + ":" + std::to_string(d.column) + ":";
-  line += d.severity == Diagnostic::Severity::error ? " error: " : " warning: ";
-  line += d.message;
-  if (!d.hint.empty()) line += "。" + d.hint;
-  std::string refusal = refusalText(d);
-  if (!refusal.empty()) line += "［" + refusal + "］";
-  return visibleControls(line);  // the data quoted must not act on a terminal
-}
 
 ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
                     ByteStream& out) {

@@ -20,8 +20,4 @@ namespace senrok {
 ExitStatus runCheck(const CommandLine& commandLine, const std::optional<std::string>& dat,
                     FileSource& files, ByteStream& out);
 
-// One diagnostic as a line without its line end; an error ends with what
-// the screen shows when loading refuses the file, in ［］.
-std::string formatDiagnostic(const Diagnostic& diagnostic);
-
 }  // namespace senrok
