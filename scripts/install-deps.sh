@@ -17,10 +17,13 @@ run_packages=(
   libcairo2-dev
   libpango1.0-dev
   fonts-noto-cjk
-  # station names by their readings: MeCab and two dictionaries
+  # senrok-print: the font of its pages, the spooler's library, the paper size
+  fonts-ipafont-gothic
+  libcups2-dev
+  libpaper-dev
+  # station names by their readings: MeCab and its IPAdic dictionary
   libmecab-dev
   mecab-ipadic-utf8
-  unidic-mecab
 )
 test_packages=(
   libgtest-dev
@@ -34,6 +37,8 @@ test_packages=(
   # the formatter the code follows (.clang-format)
   clang-format
   mandoc
+  # the zsh completion script is parsed by zsh
+  zsh
   dpkg-dev
   file
   python3-jsonschema

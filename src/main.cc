@@ -18,9 +18,11 @@
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
 #include "platform/history_files.h"
+#include "platform/cached_dictionary.h"
 #include "platform/mecab_dictionary.h"
 #include "terminal/line_history.h"
-#include "platform/print_job.h"
+#include "platform/printer.h"
+#include "platform/processes.h"
 #include "platform/program_path.h"
 #include "platform/sibling_program.h"
 #include "platform/stop_signals.h"
@@ -44,24 +46,21 @@ void say(ByteStream& err, const std::string& line) {
 
 // The program on the terminal; the terminal is restored when it returns.
 ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore,
-                         const std::optional<std::string>& programDirectory) {
+                         Printer& printer) {
   TerminalSession session;
   TerminalScreen screen(settings.bell);
   LineHistory history(historyStore);
   TerminalKeyboard keyboard(screen, &history);
   TerminalTimer timer(keyboard);
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
-  const char* path = std::getenv("PATH");
-  // What the screen shows while a print job is waited for is all drawn.
-  // A printer set to none takes every line and drops it, as one switched off.
-  std::string printCommand = settings.printerOff ? "cat >/dev/null" : settings.printCommand;
-  DiskDestinations destinations(printCommandFor(printCommand, path ? path : "", programDirectory), "",
-                                [&screen] { screen.present(); });
+  DiskDestinations destinations(printer);
   DiskFiles files;
-  MecabDictionary dictionary;
+  MecabDictionary mecab;
+  CachedDictionary dictionary(mecab, cacheDirectory(settings.cacheHome, settings.home));
   Console console{screen, keyboard, timer, buzzer, destinations, dictionary};
   keyboard.waitForRoom();
-  return runProgram(commandLine, settings.dat, files, console);
+  return runProgram(commandLine, settings.dat, files, console,
+                    {BeyondTwoChanges::Use::hint, settings.changes});
 }
 
 int runInteractive(const CommandLine& commandLine, const Settings& settings, ByteStream& err,
@@ -83,14 +82,25 @@ int runInteractive(const CommandLine& commandLine, const Settings& settings, Byt
   }
   StopSignals stopSignals;
   HistoryFiles historyFiles(historyDirectory(settings.stateHome, settings.home));
+  const char* path = std::getenv("PATH");
+  SystemProcesses processes;
+  // A printer set to none has no program: every line is dropped.
+  PrintProgram printProgram;
+  if (!settings.printCommand.empty()) {
+    printProgram = shellPrintProgram(settings.printCommand);
+  } else if (!settings.printerOff) {
+    printProgram = defaultPrintProgram(path ? path : "", programDirectory);
+  }
+  Printer printer(printProgram, processes);
   // Said once the terminal is restored, however the program ended.
   auto sayProblems = [&](const std::string& loadFailure) {
     if (!loadFailure.empty()) say(err, loadFailure);
     if (!historyFiles.problem().empty()) say(err, historyFiles.problem());
+    for (const std::string& line : printer.endReport()) say(err, line);
   };
   ProgramEnd end;
   try {
-    end = runOnTerminal(commandLine, settings, historyFiles, programDirectory);
+    end = runOnTerminal(commandLine, settings, historyFiles, printer);
   } catch (const Interrupted& interrupted) {
     sayProblems({});
     return interrupted.exitStatus();
@@ -117,7 +127,8 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
   ::signal(SIGXFSZ, SIG_IGN);
   FdStream out(STDOUT_FILENO);
   DiskFiles files;
-  MecabDictionary dictionary;
+  MecabDictionary mecab;
+  CachedDictionary dictionary(mecab, cacheDirectory(settings.cacheHome, settings.home));
   return exitCode(runBatch(commandLine, settings, {files, out, err, &dictionary}));
 }
 

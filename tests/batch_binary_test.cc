@@ -4,6 +4,7 @@
 // batch interface answers is BatchTest's.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -53,8 +54,8 @@ class BatchBinaryTest : public ::testing::Test {
 
   // Runs senrok in the test directory with `args`, DAT set to `dat`.
   Outcome run(const std::vector<std::string>& args, const std::string& dat) {
-    std::string cmd = "cd " + quoted(dir_.string()) + " && env DAT=" + quoted(dat) + " " +
-                      SENROK_BINARY;
+    std::string cmd =
+        "cd " + quoted(dir_.string()) + " && env DAT=" + quoted(dat) + " " + SENROK_BINARY;
     for (const std::string& arg : args) cmd += " " + quoted(arg);
     int rc = std::system((cmd + " >out.txt 2>err.txt </dev/null").c_str());
     return Outcome{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, fileBytes(dir_ / "out.txt"),
@@ -87,7 +88,7 @@ TEST_F(BatchBinaryTest, IsTheBatchInterfaceOnItsArgumentsStreamsAndExitStatus) {
       {{"--query", "東京", "新大阪"}, 0},
       {{"--sjis", "--query", "東京", "新大阪"}, 0},
       {{"--query", " 東京", "新大阪"}, 0},
-      {{"/u", "--list"}, 1},  // no fare table
+      {{"/u", "--list"}, 1},            // no fare table
       {{"--list", "/Dbroken.dat"}, 1},  // found in any letter case
       {{"--list"}, 1, "\xff"},
       {{"--check", "/DKANSAI.DAT"}, 1},
@@ -152,12 +153,13 @@ TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {
                       " \"$@\"; }; " + c.shellCommand + ") 2>err.txt";
     int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << c.shellCommand << ": " << rc;
-    EXPECT_EQ(fileBytes(dir_ / "err.txt"), std::string("senrok: cannot write the results: ") + c.error + "\n")
+    EXPECT_EQ(fileBytes(dir_ / "err.txt"),
+              std::string("senrok: cannot write the results: ") + c.error + "\n")
         << c.shellCommand;
   }
 }
 
-TEST_F(BatchBinaryTest, APipeThatNobodyReadsIsAFailedWriteNotADeathBySigpipe) {
+TEST_F(BatchBinaryTest, APipeThatNobodyReadsEndsQuietlyWithTheStatusOfSigpipe) {
   int pipeEnds[2];
   ASSERT_EQ(::pipe(pipeEnds), 0);
   ::close(pipeEnds[0]);
@@ -165,7 +167,8 @@ TEST_F(BatchBinaryTest, APipeThatNobodyReadsIsAFailedWriteNotADeathBySigpipe) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   std::string errPath = (dir_ / "err.txt").string();
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::string dat = "DAT=" + dir_.string();
   char* argv[] = {const_cast<char*>(SENROK_BINARY), const_cast<char*>("--sweep"), nullptr};
   char* envp[] = {dat.data(), nullptr};
@@ -175,8 +178,9 @@ TEST_F(BatchBinaryTest, APipeThatNobodyReadsIsAFailedWriteNotADeathBySigpipe) {
   ::close(pipeEnds[1]);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  EXPECT_EQ(fileBytes(errPath), "senrok: cannot write the results: Broken pipe\n");
+  // As `senrok --sweep | head -2` ends: no message, the status of SIGPIPE.
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGPIPE) << status;
+  EXPECT_EQ(fileBytes(errPath), "");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 # The printer as a user meets it: the real senrok in tmux prints on the
 # default destination of a CUPS scheduler of our own, whose queue writes
 # the PDF it gets to a file. The pages must give back exactly the lines of
-# the job, on their cells, in an embedded Japanese font; a queue that
-# refuses jobs, and no destination at all, are told after "Hit any key ".
+# the job, on their cells, in an embedded Japanese font, under a header
+# with the query; a scheduler that is slow to answer never holds the menu;
+# a queue that refuses jobs is told on the menu, and no destination at all
+# once, as a printer that is not set up.
 # usage: cups_print_e2e.sh SENROK_BINARY SOURCE_DIR PRINTED_JOB_CHECK
 set -u
 . "$(dirname "$0")/terminal_e2e_common.sh"  # skips when tmux is missing
@@ -25,10 +27,11 @@ done
 PPD=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 [ -f "$PPD" ] || skip "no Generic PDF Printer PPD (Debian cups-filters)"
 [ -x "$(dirname "$BIN")/senrok-print" ] || skip "senrok-print was not built beside senrok (needs cairo and pango)"
-fc-list 2>/dev/null | grep -q "Noto Sans Mono CJK JP" || skip "no Noto Sans Mono CJK JP font (Debian fonts-noto-cjk)"
+fc-list 2>/dev/null | grep -q "IPAGothic" || skip "no IPAGothic font (Debian fonts-ipafont-gothic)"
 
 MENU="どれにしますか？"
 NOT_PRINTED="プリンタに印刷できませんでした。"
+NO_PRINTER="プリンタが設定されていないため、印字されませんでした"
 QUEUE=senrok-test
 
 # --- the scheduler: everything under $C. Started by root, cupsd refuses to
@@ -119,7 +122,7 @@ wait_for_job() {
 check_pages() {
   what=$1 expected=$2
   "$CHECK" "$C/out/job.pdf" "$expected" || fail "$what: the pages are not the job's lines on the grid"
-  pdffonts "$C/out/job.pdf" | grep -q 'CJK.* yes  *yes ' || fail "$what: no embedded Japanese font"
+  pdffonts "$C/out/job.pdf" | grep -q 'IPAGothic.* yes  *yes ' || fail "$what: no embedded Japanese font"
   cp "$C/out/job.pdf" "$WORK/$what.pdf"
   rm -f "$C/out/job.pdf"
 }
@@ -154,7 +157,8 @@ DAT="$SRC/examples" "$BIN" --list >"$WORK/listing.txt"
 start_printing() {
   REAL_BIN=$BIN
   BIN="$WORK/with-fares.sh"
-  start 25 SENROK_PRINTER= "CUPS_SERVER=$CUPS_SERVER" "CUPS_SERVERROOT=$CUPS_SERVERROOT" "HOME=$C/home" "$@"
+  start 25 SENROK_PRINTER= "CUPS_SERVER=$CUPS_SERVER" "CUPS_SERVERROOT=$CUPS_SERVERROOT" "HOME=$C/home" \
+    PAPERSIZE=a4 "$@"
   BIN=$REAL_BIN
   wait_for "$MENU"
 }
@@ -167,7 +171,11 @@ keys '東京' Enter '大阪' Enter
 wait_for "運賃は"
 keys Enter
 wait_for_menu_after_printing "the query"
-wait_for_job "the query" && check_pages query "$WORK/query.txt"
+wait_for_job "the query" && {
+  header=$(pdftotext -layout -l 1 "$C/out/job.pdf" - | head -1)
+  printf '%s\n' "$header" | grep -q "現在 .*東京－大阪 .*1 / 1$" || fail "the page is headed \"$header\""
+  check_pages query "$WORK/query.txt"
+}
 grep -q "File of type application/pdf queued" "$C/log/error_log" || fail "the job was not given as application/pdf"
 keys 3
 wait_for "Hit any key"
@@ -175,16 +183,14 @@ keys x
 wait_for_menu_after_printing "the listing"
 wait_for_job "the listing" && check_pages listing "$WORK/listing.txt"
 
-# --- a scheduler slow to answer, held for ten seconds, longer than a job
-# that hangs is given (the listing itself takes two or three): the job
-# waits for it, "Hit any key " comes once the job has ended, and it prints
+# --- a scheduler slow to answer, held for five seconds: the menu comes
+# back at once all the same, and the job prints once the scheduler answers
 kill -STOP $CUPSD
 keys 3
-sleep 10
-screen | grep -q "Hit any key" && fail "the job ended while its scheduler was held"
-kill -CONT $CUPSD
 wait_for "Hit any key"
 keys x
+wait_for_menu_after_printing "the listing to a held scheduler"
+kill -CONT $CUPSD
 wait_for_menu_after_printing "the listing to a slow scheduler"
 wait_for_job "the listing to a slow scheduler" && check_pages slow-scheduler "$WORK/listing.txt"
 
@@ -199,35 +205,41 @@ keys 2
 wait_for "しばらくお待ちください"
 kill -INT "$(senrok_pid)"
 expect_ending 130
-wait_for_job "the interrupted sweep" && pdftotext "$C/out/job.pdf" - | head -1 | grep -q "^$SWEEP_START" ||
+wait_for_job "the interrupted sweep" && pdftotext "$C/out/job.pdf" - | grep -q "^$SWEEP_START" ||
   fail "the interrupted sweep did not print what was written"
 rm -f "$C/out/job.pdf"
 start_printing
 
-# --- a queue that is stopped and refuses jobs: told after Hit any key
+# --- a queue that is stopped and refuses jobs: told on the menu, with the
+# scheduler's words
 cupsdisable $QUEUE
 cupsreject $QUEUE
 keys 3
 wait_for "Hit any key"
-screen | grep -q "$NOT_PRINTED" && fail "the refused job was told before Hit any key"
 keys x
 wait_for "$NOT_PRINTED"
-screen | grep -A1 -F "$NOT_PRINTED" | tail -1 | grep -q -F "lp: Destination \"$QUEUE\" is not accepting jobs." ||
-  fail "the refused job does not give lp's own words"
-wait_for "$MENU"
+screen | grep -A1 -F "$NOT_PRINTED" | tail -1 |
+  grep -q -F "senrok-print: Destination \"$QUEUE\" is not accepting jobs." ||
+  fail "the refused job does not give the scheduler's words"
+screen | grep -q -F "$MENU" || fail "the refused job was not told on the menu"
 
-# --- no destination at all: after mode 1, which has no Hit any key
+# --- no destination at all: a printer not set up, told once
 lpadmin -x $QUEUE
-keys 1
-wait_for "駅１："
-keys '東京' Enter '大阪' Enter
-wait_for "運賃は"
-keys Enter
-wait_for "$NOT_PRINTED"
-screen | grep -A1 -F "$NOT_PRINTED" | tail -1 | grep -q -F "lp: Error - No default destination." ||
-  fail "no destination does not give lp's own words"
-screen | grep -q "Hit any key" && fail "Hit any key after mode 1"
-wait_for "$MENU"
+for cycle in 1 2; do
+  keys 1
+  wait_for "駅１："
+  keys '東京' Enter '大阪' Enter
+  wait_for "運賃は"
+  keys Enter
+  wait_for "$MENU"
+  if [ $cycle = 1 ]; then
+    wait_for "$NO_PRINTER"
+  else
+    sleep 0.5
+    screen | grep -q "$NO_PRINTER" && fail "no destination was told twice"
+  fi
+  screen | grep -q "$NOT_PRINTED" && fail "no destination was told as a failed job"
+done
 keys q
 expect_ending 0
 

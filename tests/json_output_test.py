@@ -82,7 +82,9 @@ sections = sum(len(line["sections"]) for line in network["lines"])
 
 # --- answers: each journey's kind, pattern, stations and totals as the text prints them
 HEADINGS = {"乗換なし": ("through", "through")}
-for count, kind in (("１", "oneChange"), ("２", "twoChanges")):
+CHANGES = {"through": 0, "oneChange": 1, "twoChanges": 2}
+for count, kind in (("１", "oneChange"), ("２", "twoChanges"), ("３", "moreChanges"),
+                    ("４", "moreChanges"), ("５", "moreChanges"), ("６", "moreChanges")):
     HEADINGS[f"乗換{count}回"] = (kind, "only")
     HEADINGS[f"乗換{count}回・最短時間パターン"] = (kind, "fastest")
     HEADINGS[f"乗換{count}回・最短距離パターン"] = (kind, "shortest")
@@ -119,6 +121,10 @@ def compare(answer, block, fares, what):
         seen.add((journey["kind"], journey["pattern"], fares))
         check((journey["kind"], journey["pattern"]) == (text["kind"], text["pattern"]), f"{what}: {journey['kind']} {journey['pattern']} against {text}")
         check((km_text(journey["km"]), journey["time"]) == text["totals"], f"{what}: totals {journey['km']} {journey['time']} against {text['totals']}")
+        check(journey["changes"] == len(journey["legs"]) - 1 and
+              CHANGES.get(journey["kind"], journey["changes"]) == journey["changes"] and
+              (journey["kind"] == "moreChanges") == (journey["changes"] >= 3),
+              f"{what}: {journey['changes']} changes in a {journey['kind']} journey of {len(journey['legs'])} legs")
         check(journey["minutes"] == int(journey["time"].split(":")[0]) * 60 + int(journey["time"].split(":")[1]), f"{what}: minutes")
         check(("fare" in journey) == fares and journey.get("fare") == text["fare"], f"{what}: fare {journey.get('fare')} against {text['fare']}")
         if journey["kind"] != "through":
@@ -135,7 +141,14 @@ def blocks(text):
 
 seen = set()
 answers = 0
-queries = [("東京", "大阪"), ("東京", "秋田"), ("札幌", "名古屋"), ("大阪", "札幌"), ("東京", "どこにもない")]
+queries = [("東京", "大阪"), ("東京", "秋田"), ("札幌", "名古屋"), ("大阪", "札幌"), ("東京", "どこにもない"),
+           ("東京", "金木")]
+# Why nothing was found: a name no line carries, or a station no journey reaches.
+for arrival, reason in (("どこにもない", "unknownStation"), ("金木", "noRoute")):
+    answer = json.loads(senrok("--query", "東京", arrival, "--json"))
+    check(answer.get("reason") == reason, f"東京 {arrival}: reason {answer.get('reason')}")
+    check(answer.get("unknown", []) == ([arrival] if reason == "unknownStation" else []),
+          f"東京 {arrival}: unknown {answer.get('unknown')}")
 for fares in (False, True):
     switches = ["/U"] if fares else []
     for departure, arrival in queries:
@@ -148,15 +161,18 @@ for fares in (False, True):
         if check(len(text_blocks) == 1, f"{what}: text of {len(text_blocks)} answers"):
             compare(answer, text_blocks[0], fares, what)
         answers += 1
-    # The sweep: JSON Lines, one answer per pair in the order of the text sweep.
-    lines = senrok(*switches, "--sweep", "--json").splitlines()
-    text_blocks = blocks(senrok(*switches, "--sweep"))
-    check(len(lines) == len(text_blocks) == 435, f"sweep: {len(lines)} JSON lines, {len(text_blocks)} text answers")
-    for number, (raw, block) in enumerate(zip(lines, text_blocks), 1):
-        answer = json.loads(raw)
-        validate(answer, "answer", f"sweep line {number}")
-        compare(answer, block, fares, f"sweep line {number}")
-        answers += 1
+    # The sweep: JSON Lines, one answer per pair in the order of the text sweep;
+    # and with the journeys beyond two changes where nothing is found within them.
+    for beyond in ([], ["--changes", "4"]):
+        lines = senrok(*switches, *beyond, "--sweep", "--json").splitlines()
+        text_blocks = blocks(senrok(*switches, *beyond, "--sweep"))
+        what = " ".join(["sweep", *beyond])
+        check(len(lines) == len(text_blocks) == 435, f"{what}: {len(lines)} JSON lines, {len(text_blocks)} text answers")
+        for number, (raw, block) in enumerate(zip(lines, text_blocks), 1):
+            answer = json.loads(raw)
+            validate(answer, "answer", f"{what} line {number}")
+            compare(answer, block, fares, f"{what} line {number}")
+            answers += 1
 
 # The check: one object, the sample's one warning kept on purpose.
 raw = senrok("/U", "--check", "--json")
@@ -166,8 +182,15 @@ validate(checked, "check", "--check --json")
 check((checked["errors"], checked["warnings"], len(checked["diagnostics"])) == (0, 1, 1),
       f"--check --json: {checked['errors']} errors, {checked['warnings']} warnings")
 
+# The stations a text may mean: an array, best first.
+found = json.loads(senrok("--stations", "hakata", "--json"))
+validate(found, "stations", "--stations --json")
+check(found and found[0] == {"name": "博多", "reading": "はかた", "match": "reading"},
+      f"--stations hakata --json: {found[:1]}")
+
 for kind, pattern in (("through", "through"), ("oneChange", "fastest"), ("oneChange", "shortest"),
-                      ("oneChange", "only"), ("twoChanges", "fastest")):
+                      ("oneChange", "only"), ("twoChanges", "fastest"), ("moreChanges", "only"),
+                      ("moreChanges", "fastest"), ("moreChanges", "shortest")):
     check((kind, pattern, True) in seen, f"no {kind} {pattern} journey was checked")
 
 if failures:

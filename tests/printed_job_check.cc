@@ -90,12 +90,16 @@ int main(int argc, char** argv) {
   }
   if (got.offGrid != 0) return fail(std::to_string(got.offGrid) + " word(s) off their cells");
   size_t pages = (expected.size() + print.rowsPerPage - 1) / print.rowsPerPage;
-  if (got.belowGrid.size() != pages) {
-    return fail(std::to_string(got.belowGrid.size()) + " pages, not " + std::to_string(pages));
+  if (got.aboveGrid.size() != pages) {
+    return fail(std::to_string(got.aboveGrid.size()) + " pages, not " + std::to_string(pages));
   }
+  // The header ends with the page's number.
   for (size_t p = 0; p < pages; ++p) {
-    std::string number = "- " + std::to_string(p + 1) + " -";
-    if (got.belowGrid[p] != number) return fail("page " + std::to_string(p + 1) + " is numbered \"" + got.belowGrid[p] + "\"");
+    std::string number = " " + std::to_string(p + 1) + " / " + std::to_string(pages);
+    const std::string& header = " " + got.aboveGrid[p];
+    if (header.size() < number.size() || header.compare(header.size() - number.size(), number.size(), number) != 0) {
+      return fail("page " + std::to_string(p + 1) + " is headed \"" + got.aboveGrid[p] + "\"");
+    }
   }
   std::printf("printed job: %zu rows on %zu page(s), all on the grid\n", expected.size(), pages);
   return 0;

@@ -210,6 +210,42 @@ for term in screen-256color:48\;5\;17 xterm:40 xterm-direct:48\;2\;51\;34\;136; 
   expect_ending 0
 done
 
+# --- nothing within two changes: under 見つからない, in cyan on the screen
+# alone, how many changes it takes; the result file has the answer as ever
+start 25
+wait_for "どれにしますか？"
+keys f
+wait_for "書き込むファイル名"
+keys beyond Enter 1
+wait_for "駅１："
+keys '大阪' Enter '札幌' Enter
+hint="乗換３回なら：新大阪・東京・新函館北斗 ／ 1719.7km 約10:32"
+wait_for "$hint"
+screen | grep -A1 -x '見つからない *' | grep -q -F "$hint" || fail "the hint is not under 見つからない"
+# In cyan, as the screen's other hints: 87 of the 256 colours the session has.
+$T capture-pane -p -e -t e2e | grep -q -F "38;5;87m$hint" || fail "the hint is not in cyan"
+keys Enter
+wait_for "どれにしますか？"
+keys q
+expect_ending 0
+beyond=$(iconv -f CP932 -t UTF-8 "$WORK/beyond.DAT" | tr -d '\r')
+[ "$beyond" = "$(printf '大阪－札幌間\n見つからない\n')" ] || fail "beyond.DAT holds more than the answer: $beyond"
+# SENROK_CHANGES=3 is too few for 札幌 to 鹿児島, which takes four
+start 25 SENROK_CHANGES=3
+wait_for "どれにしますか？"
+keys 1
+wait_for "駅１："
+keys '札幌' Enter '鹿児島' Enter '大阪' Enter '札幌' Enter
+wait_for "$hint"
+screen | grep -q "乗換４回なら" && fail "SENROK_CHANGES=3 showed a journey with four changes"
+keys Enter
+wait_for "どれにしますか？"
+keys q
+expect_ending 0
+# A depth it cannot take is refused before the screen is touched.
+out=$(SENROK_CHANGES=9 script -qec "$BIN" /dev/null 2>&1)
+printf '%s' "$out" | grep -q "SENROK_CHANGES must be" || fail "SENROK_CHANGES=9 was not refused: $out"
+
 # --- SIGINT during mode 1: status 130, the file keeps what was written
 start 25
 wait_for "どれにしますか？"

@@ -68,18 +68,6 @@ class LoadError : public SenrokError {
   std::string file_;
 };
 
-// A print job that went wrong, with a line that tells why in Shift-JIS: the
-// first line the print command wrote on its standard error, or what the
-// program saw happen.
-class PrintFailed : public SenrokError {
- public:
-  explicit PrintFailed(std::string reason)
-      : SenrokError(kDeviceIoError), reason_(std::move(reason)) {}
-  const std::string& reason() const { return reason_; }
-
- private:
-  std::string reason_;
-};
 
 // The standard error message of an error that no handler takes, e.g.
 // "senrok: File not found (ERR=53)".

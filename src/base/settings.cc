@@ -46,6 +46,15 @@ std::string takePrinter(Settings& s, std::string_view value) {
   return value.empty() ? "must be default, none or a command" : "";
 }
 
+std::string takeChanges(Settings& s, std::string_view value) {
+  if (value.size() == 1 && value[0] >= '0' + kMinChangesSetting && value[0] <= '0' + kMaxChangesSetting) {
+    s.changes = value[0] - '0';
+    return "";
+  }
+  return "must be a number of changes from " + std::to_string(kMinChangesSetting) + " to " +
+         std::to_string(kMaxChangesSetting) + ", not \"" + std::string(value) + "\"";
+}
+
 std::string_view trimmed(std::string_view text) {
   size_t first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
@@ -58,6 +67,7 @@ constexpr SettingKey kKeys[] = {
     {"data", "DAT", true, takeData},
     {"printer", "SENROK_PRINTER", false, takePrinter},
     {"bell", "SENROK_BELL", false, takeBell},
+    {"changes", "SENROK_CHANGES", false, takeChanges},
 };
 
 void readConfig(Settings& settings, const ConfigFile& config) {
@@ -125,6 +135,7 @@ Settings readSettings(FunctionRef<const char*(const char*)> lookup, const std::o
   settings.handOver = handOver && *handOver && std::strcmp(handOver, "0") != 0;
   if (const char* state = lookup("XDG_STATE_HOME")) settings.stateHome = std::string(state);
   if (const char* home = lookup("HOME")) settings.home = std::string(home);
+  if (const char* cache = lookup("XDG_CACHE_HOME")) settings.cacheHome = std::string(cache);
   return settings;
 }
 

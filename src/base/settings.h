@@ -34,11 +34,17 @@ struct Settings {
   // length, a whole decimal number from 0 (no waits) to
   // kMaxTickMicroseconds; by default a tone of length 10 waits about 3 ms.
   long tickMicroseconds = 300;
+  // `changes` (SENROK_CHANGES): where nothing is found within two changes,
+  // the screen says how many changes it takes up to this many,
+  // kMinChangesSetting (no such line) to kMaxChangesSetting.
+  int changes = 4;
   // SENROK_HANDOVER set, not empty and not "0": VELTAMOR runs at the end.
   bool handOver = false;
   // XDG_STATE_HOME and HOME, nothing when unset: where typed lines are kept.
   std::optional<std::string> stateHome = std::nullopt;
   std::optional<std::string> home = std::nullopt;
+  // XDG_CACHE_HOME, nothing when unset: where station readings are kept.
+  std::optional<std::string> cacheHome = std::nullopt;
   // A value of the environment the program cannot use, in English, to be
   // refused at start before the screen is touched; empty when there is none.
   std::string error{};
@@ -49,6 +55,8 @@ struct Settings {
 };
 
 inline constexpr long kMaxTickMicroseconds = 1000000;
+inline constexpr int kMinChangesSetting = 2;
+inline constexpr int kMaxChangesSetting = 6;
 
 // One setting of the configuration file ("key = value") and the
 // environment variable that overrides it.

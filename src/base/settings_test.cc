@@ -124,5 +124,27 @@ TEST(SettingsTest, TheFileIsUnderXdgConfigHomeOrHome) {
   EXPECT_EQ(configFilePath(nullptr, nullptr), std::nullopt);
 }
 
+TEST(SettingsTest, ChangesForTheHintBeyondTwo) {
+  EXPECT_EQ(settingsOf({}).changes, 4);
+  EXPECT_EQ(settingsOf({{"SENROK_CHANGES", ""}}).changes, 4);
+  for (const char* n : {"2", "3", "6"}) {
+    Settings s = settingsOf({{"SENROK_CHANGES", n}});
+    EXPECT_EQ(s.changes, n[0] - '0');
+    EXPECT_EQ(s.error, "");
+  }
+  for (const char* n : {"1", "7", "x", " 4", "-3"}) {
+    Settings s = settingsOf({{"SENROK_CHANGES", n}});
+    EXPECT_EQ(s.changes, 4) << n;
+    EXPECT_NE(s.error, "") << n;
+  }
+  EXPECT_EQ(settingsOf({}, "changes = 6").changes, 6);
+  EXPECT_EQ(settingsOf({{"SENROK_CHANGES", "3"}}, "changes = 6").changes, 3);
+  Settings wrong = settingsOf({}, "changes = 9\n");
+  EXPECT_EQ(wrong.changes, 4);
+  EXPECT_EQ(wrong.warnings, (std::vector<std::string>{
+                                "senrok: /home/u/.config/senrok/config:1: changes must be a number of "
+                                "changes from 2 to 6, not \"9\"; line ignored"}));
+}
+
 }  // namespace
 }  // namespace senrok

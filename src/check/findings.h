@@ -18,14 +18,19 @@ class Findings {
  public:
   // For a fault of the file as a whole; these come last.
   static constexpr size_t kWholeFile = std::numeric_limits<size_t>::max();
+  // The errors, and apart the warnings, kept of one file; past them only a
+  // count, told in one closing line, so that a file of faults alone cannot
+  // fill the memory with them.
+  static constexpr int kMostKept = 100;
 
   // `data` (the bytes items are read from) must outlive this object; an
   // offset at its end stands for a read past the last item.
   Findings(std::string_view data, std::string fileName) : data_(data), file_(std::move(fileName)), positions_(data) {}
 
-  void error(size_t offset, std::string message, std::optional<LoadError> refusal,
-             std::string hint = {});
-  void warning(size_t offset, std::string message, std::string hint = {});
+  // Each gives the index of the diagnostic kept, or nothing past kMostKept.
+  std::optional<size_t> error(size_t offset, std::string message, std::optional<LoadError> refusal,
+                              std::string hint = {});
+  std::optional<size_t> warning(size_t offset, std::string message, std::string hint = {});
   void errorAtEnd(std::string message, std::optional<LoadError> refusal, std::string hint = {}) {
     error(data_.size(), std::move(message), std::move(refusal), std::move(hint));
   }
@@ -35,7 +40,8 @@ class Findings {
   Diagnostic& operator[](size_t index) { return found_[index].diagnostic; }
   const TextPositions& positions() const { return positions_; }
 
-  // Everything found, in file order.
+  // Everything kept, in file order, then a line for each kind of which more
+  // were found.
   Diagnostics inFileOrder();
 
  private:
@@ -43,14 +49,14 @@ class Findings {
     size_t offset;
     Diagnostic diagnostic;
   };
-  void add(Diagnostic::Severity severity, size_t offset, std::string message,
-           std::optional<LoadError> refusal, std::string hint);
+  std::optional<size_t> add(Diagnostic::Severity severity, size_t offset, std::string message,
+                            std::optional<LoadError> refusal, std::string hint);
 
   std::string_view data_;
   std::string file_;
   TextPositions positions_;
   std::vector<Found> found_;
-  int errors_ = 0;
+  int errors_ = 0, warnings_ = 0;
 };
 
 }  // namespace senrok

@@ -60,9 +60,9 @@ class RouteChecker {
     std::optional<size_t> tooManyLines;
     for (block_ = 1; item != kEndOfData; ++block_) {
       if (block_ == kMaxLines + 1) {
-        tooManyLines = findings_.size();
-        findings_.error(reader_.itemStart(), "ブロック " + str(block_) + ": 線が" + str(kMaxLines) + "を超えています",
-                        LoadError(kSubscriptOutOfRange, ErrorRegion::routeData, block_));
+        tooManyLines = findings_.error(reader_.itemStart(),
+                                       "ブロック " + str(block_) + ": 線が" + str(kMaxLines) + "を超えています",
+                                       LoadError(kSubscriptOutOfRange, ErrorRegion::routeData, block_));
       }
       if (!readOneBlock(item)) return;
       try {
@@ -83,7 +83,10 @@ class RouteChecker {
       readBlock(reader_, *checked.line, item, &checked.trace);
       checked.prefix = "ブロック " + str(block_) + quoted(checked.line->name) + ": ";
       warnAboutLine(checked, findings_);
-      lines_.push_back(std::move(checked));
+      tally(checked);
+      // Past the tables' capacity the file is refused, so nothing is looked
+      // for across its lines: the blocks after it are only counted.
+      if (block_ <= kMaxLines) lines_.push_back(std::move(checked));
       return true;
     } catch (const SenrokError& e) {
       const Line& line = *checked.line;
@@ -116,7 +119,7 @@ class RouteChecker {
   // Where the first item from `from` up to `to` that holds a full-width
   // comma begins.
   std::optional<size_t> fullWidthCommaBetween(size_t from, size_t to) const {
-    ItemReader probe(reader_.data());
+    ItemReader probe = reader_;  // a copy: a new reader would look through all the data for its end
     probe.restartAt(from);
     try {
       while (probe.offset() < to) {
@@ -131,7 +134,7 @@ class RouteChecker {
   }
 
   Text itemAt(size_t offset) const {
-    ItemReader probe(reader_.data());
+    ItemReader probe = reader_;  // a copy: a new reader would look through all the data for its end
     probe.restartAt(offset);
     return probe.readText();
   }
@@ -179,24 +182,26 @@ class RouteChecker {
     }
   }
 
-  RouteCheck result() {
-    RouteCheck check;
-    for (const CheckedLine& c : lines_) {
-      const Line& line = *c.line;
-      ++check.lines;
-      check.stations += line.stationCount;
-      check.trains += c.trace.trainCount;
-      if (line.stationCount == 0) continue;
-      float lo = line.station[1].km, hi = lo;
-      for (int s = 2; s <= line.stationCount; ++s) {
-        lo = std::min(lo, line.station[s].km);
-        hi = std::max(hi, line.station[s].km);
-      }
-      if (hi - lo > check.longestKm) {
-        check.longestKm = hi - lo;
-        check.longestLine = line.name;
-      }
+  // What a block read without fault adds to the summary.
+  void tally(const CheckedLine& c) {
+    const Line& line = *c.line;
+    ++totals_.lines;
+    totals_.stations += line.stationCount;
+    totals_.trains += c.trace.trainCount;
+    if (line.stationCount == 0) return;
+    float lo = line.station[1].km, hi = lo;
+    for (int s = 2; s <= line.stationCount; ++s) {
+      lo = std::min(lo, line.station[s].km);
+      hi = std::max(hi, line.station[s].km);
     }
+    if (hi - lo > totals_.longestKm) {
+      totals_.longestKm = hi - lo;
+      totals_.longestLine = line.name;
+    }
+  }
+
+  RouteCheck result() {
+    RouteCheck check = std::move(totals_);
     check.diagnostics = findings_.inFileOrder();
     return check;
   }
@@ -207,6 +212,7 @@ class RouteChecker {
   Findings findings_;
   int block_ = 0;
   std::vector<CheckedLine> lines_;
+  RouteCheck totals_;
 };
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "check/route_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "text/sjis.h"
-#include "shell/check_command.h"
+#include "check/diagnostic.h"
 #include "support/network.h"
 
 namespace senrok {
@@ -181,6 +184,49 @@ TEST(RouteCheckTest, LineEndsOfEveryKindGiveTheSameLinesAndColumns) {
   EXPECT_EQ(expected[0].substr(0, 11), "R.DAT:6:4: ");
   EXPECT_EQ(diagnosticsOf(lf), expected);
   EXPECT_EQ(diagnosticsOf(cr), expected);
+}
+
+// A file of faults alone: the first hundred are written, then one line with
+// the count of the others, and the summary counts them all.
+TEST(RouteCheckTest, ErrorsPastAHundredAreCountedInOneClosingLine) {
+  const std::string faulty = "線\n甲\n5\nx\nA,,0\nE\n60\n";
+  RouteCheck check = checkRouteData(sjisFile(repeated(faulty, 50) + repeated(kGood, 10) +
+                                             repeated(faulty, 250) + "EOF\n"),
+                                    "R.DAT", citiesOnly({}));
+  ASSERT_EQ(check.diagnostics.size(), 101u);
+  const Diagnostic& closing = check.diagnostics.back();
+  EXPECT_EQ(formatDiagnostic(closing), "R.DAT: error: エラーがほかに 201 件あります（最初の 100 件だけを示しました）");
+  // 300 faulty blocks and the one past 99 lines.
+  EXPECT_EQ(errorCount(check.diagnostics), 301);
+  EXPECT_EQ(check.lines, 10);
+}
+
+// Blocks past the tables' capacity are counted, not kept: many small blocks
+// take little more memory than the file itself. Measured in a child, from
+// its own high-water mark.
+TEST(RouteCheckTest, BlocksPastTheCapacityAreCountedNotKept) {
+  std::string bytes = sjisFile(repeated(kGood, 100000) + "EOF\n");
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    struct rusage before, after;
+    ::getrusage(RUSAGE_SELF, &before);
+    RouteCheck check = checkRouteData(bytes, "R.DAT", citiesOnly({}));
+    ::getrusage(RUSAGE_SELF, &after);
+    long grown[2] = {after.ru_maxrss - before.ru_maxrss, check.lines};
+    ssize_t written = ::write(report[1], grown, sizeof grown);
+    ::_exit(written == sizeof grown ? 0 : 1);
+  }
+  ::close(report[1]);
+  long grown[2] = {-1, -1};
+  ASSERT_EQ(::read(report[0], grown, sizeof grown), static_cast<ssize_t>(sizeof grown));
+  ::close(report[0]);
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(grown[1], 100000);
+  EXPECT_LT(grown[0], 64 * 1024) << "KiB grown for " << bytes.size() << " bytes";
 }
 
 }  // namespace

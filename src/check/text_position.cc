@@ -4,18 +4,16 @@
 
 namespace senrok {
 
-TextPositions::TextPositions(std::string_view data) : data_(data) {
-  lineStarts_.push_back(0);
-  for (size_t i = 0; i < data.size(); ++i) {
-    if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
-    if (data[i] == '\r' || data[i] == '\n') lineStarts_.push_back(i + 1);
-  }
-}
-
 TextPosition TextPositions::at(size_t offset) const {
-  auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
-  size_t line = static_cast<size_t>(next - lineStarts_.begin());
-  return {static_cast<int>(line), static_cast<int>(offset - lineStarts_[line - 1] + 1)};
+  offset = std::min(offset, data_.size());
+  if (offset < counted_) counted_ = 0, line_ = 1, lineStart_ = 0;
+  for (size_t i = counted_; i < offset; ++i) {
+    // CR LF ends a line at its LF; a lone CR or LF ends one by itself.
+    if (data_[i] == '\r' && i + 1 < data_.size() && data_[i + 1] == '\n') continue;
+    if (data_[i] == '\r' || data_[i] == '\n') ++line_, lineStart_ = i + 1;
+  }
+  counted_ = offset;
+  return {static_cast<int>(line_), static_cast<int>(offset - lineStart_ + 1)};
 }
 
 TextPosition TextPositions::end() const {

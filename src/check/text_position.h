@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace senrok {
 
@@ -13,10 +12,13 @@ struct TextPosition {
   int column;  // bytes from the line start, plus 1
 };
 
+// Found by counting line ends from the last offset asked for, or from the
+// start for an earlier one: asked in file order, as the diagnostics are, the
+// whole file is counted once, and nothing is kept for each of its lines.
 class TextPositions {
  public:
   // `data` must outlive this object.
-  explicit TextPositions(std::string_view data);
+  explicit TextPositions(std::string_view data) : data_(data) {}
   TextPosition at(size_t offset) const;
   // Where a read past the last item stops: just after the last byte that is
   // not a blank or a line end, so that the end of the last line is named.
@@ -24,7 +26,8 @@ class TextPositions {
 
  private:
   std::string_view data_;
-  std::vector<size_t> lineStarts_;
+  // Where the last count stopped: the offset, its line and that line's start.
+  mutable size_t counted_ = 0, line_ = 1, lineStart_ = 0;
 };
 
 }  // namespace senrok

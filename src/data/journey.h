@@ -1,6 +1,6 @@
-// A journey over the network as the searches find it: up to three legs,
-// each a ride on one line from a boarding to an alighting position, and the
-// totals that the reports print.
+// A journey over the network as the searches find it: up to seven legs
+// (three within two changes), each a ride on one line from a boarding to
+// an alighting position, and the totals that the reports print.
 #pragma once
 
 #include <array>
@@ -28,10 +28,12 @@ struct Leg {
   Position alight;
 };
 
-inline constexpr int kMaxLegs = 3;
+// The most changes a search beyond two changes looks for.
+inline constexpr int kMaxChanges = 6;
+inline constexpr int kMaxLegs = kMaxChanges + 1;
 
 struct Journey {
-  std::array<Leg, kMaxLegs> legs{};
+  std::array<Leg, kMaxLegs> legs{};  // those after legCount are not read
   int legCount = 0;
   float km = 0;     // summed leg by leg in single precision
   float hours = 0;  // with the change allowance where the search adds it
@@ -67,7 +69,6 @@ struct LegSum {
     journey.legs[static_cast<size_t>(count++)] = leg;
   }
   void finish() {
-    for (int n = count; n < kMaxLegs; ++n) journey.legs[static_cast<size_t>(n)] = Leg{};
     journey.legCount = count;
     journey.km = km;
     journey.hours = hours;
@@ -97,7 +98,7 @@ const Station& boardingStation(const RailwayTables& tables, const Leg& leg);
 const Station& alightingStation(const RailwayTables& tables, const Leg& leg);
 
 // How a reported journey was found and which block of the answer it is.
-enum class JourneyKind { through, oneChange, twoChanges };
+enum class JourneyKind { through, oneChange, twoChanges, moreChanges };
 enum class Pattern {
   through,   // a through train: every carrying line is reported
   only,      // the fastest change pattern is also the shortest

@@ -58,7 +58,8 @@ std::vector<std::string> totalsLines(const RailwayTables& tables, const Journey&
 // The block heading as the text answer writes it.
 std::string headingOf(const ReportedJourney& r) {
   if (r.kind == JourneyKind::through) return "＝＝＝　乗換なし　＝＝＝";
-  std::string changes = r.kind == JourneyKind::oneChange ? "乗換１回" : "乗換２回";
+  static const char* const kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::string changes = std::string("乗換") + kDigits[r.journey.legCount - 1] + "回";
   switch (r.pattern) {
     case Pattern::fastest: return "＝＝＝　" + changes + "・最短時間パターン　＝＝＝";
     case Pattern::shortest: return "＝＝＝　" + changes + "・最短距離パターン　＝＝＝";

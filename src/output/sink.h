@@ -75,6 +75,13 @@ class Sink {
     if (!text.empty()) screen_->write(text);
     screen_->newline();
   }
+  // The same in `colour`, with white again after it.
+  void screenLine(std::string_view text, int colour) {
+    if (!screen_) return;
+    screen_->setColour(colour);
+    screenLine(text);
+    screen_->setColour(kWhite);
+  }
   void bell() {
     if (screen_) screen_->beep();
   }

@@ -23,10 +23,10 @@ cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned 
 
 }  // namespace
 
-std::string missingFontMessage() {
+std::string missingFontMessage(FontChoice font) {
   FcConfig* config = FcInitLoadConfigAndFonts();
   FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFontFamily));
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.family));
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
   FcFontSet* fonts = config ? FcFontList(config, pattern, objects) : nullptr;
   bool found = fonts && fonts->nfont > 0;
@@ -35,8 +35,8 @@ std::string missingFontMessage() {
   FcPatternDestroy(pattern);
   if (config) FcConfigDestroy(config);
   if (found) return {};
-  return std::string("the font \"") + kFontFamily + "\" is not installed (Debian package " +
-         kFontPackage + ")";
+  return std::string("the font \"") + font.family + "\" is not installed (Debian package " +
+         font.package + ")";
 }
 
 void releaseFontCaches() {
@@ -46,8 +46,9 @@ void releaseFontCaches() {
   PangoFontMap* map = pango_cairo_font_map_get_default();
   if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(map));  // waits for it
   pango_cairo_font_map_set_default(nullptr);
-  cairo_debug_reset_static_data();
-  FcFini();
+  // Cairo's font tables and fontconfig's caches stay, reachable, as they
+  // are: after a PDF with a TrueType subset cairo 1.16 keeps a font face of
+  // its own, which cairo_debug_reset_static_data and FcFini assert on.
 }
 
 struct PdfCanvas::Cairo {
@@ -76,7 +77,8 @@ struct PdfCanvas::Cairo {
   }
 };
 
-PdfCanvas::PdfCanvas(std::ostream& out, PageSize size) : cairo_(std::make_unique<Cairo>()) {
+PdfCanvas::PdfCanvas(std::ostream& out, PageSize size, FontChoice font)
+    : cairo_(std::make_unique<Cairo>()) {
   Cairo& c = *cairo_;
   c.out = &out;
   c.surface = cairo_pdf_surface_create_for_stream(writeToStream, &out, size.width, size.height);
@@ -93,7 +95,7 @@ PdfCanvas::PdfCanvas(std::ostream& out, PageSize size) : cairo_(std::make_unique
   pango_context_set_round_glyph_positions(context, FALSE);
   pango_layout_context_changed(c.layout);
   cairo_font_options_destroy(options);
-  c.font = pango_font_description_from_string(kFontFamily);
+  c.font = pango_font_description_from_string(font.family);
 }
 
 PdfCanvas::~PdfCanvas() {

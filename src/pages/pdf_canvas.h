@@ -12,26 +12,37 @@
 
 namespace senrok::pages {
 
-// The font every page and drawing uses; its half-width and full-width
-// advances are exactly 1:2.
-inline constexpr const char* kFontFamily = "Noto Sans Mono CJK JP";
-inline constexpr const char* kFontPackage = "fonts-noto-cjk";
+// A monospaced Japanese font: its half-width and full-width advances are
+// exactly 1:2, and the Debian package that holds it.
+struct FontChoice {
+  const char* family;
+  const char* package;
+};
+
+// The font of the drawings, which come in a regular and a bold weight.
+inline constexpr FontChoice kDrawingFont{"Noto Sans Mono CJK JP", "fonts-noto-cjk"};
+// The font of printed pages: a TrueType font, which cairo subsets to the
+// characters a page uses, so that a page of an answer weighs kilobytes (its
+// subsetter gives up on the OpenType font of the drawings for some sets of
+// characters and embeds the whole of it).
+inline constexpr FontChoice kPageFont{"IPAGothic", "fonts-ipafont-gothic"};
+inline constexpr const char* kFontFamily = kDrawingFont.family;
 
 // Empty when fontconfig knows the font; otherwise a message that names the
 // font and the Debian package to install. Without the font, text would come
 // out in whatever fontconfig offers instead and the columns would not hold.
-std::string missingFontMessage();
+std::string missingFontMessage(FontChoice font = kDrawingFont);
 
-// Frees what cairo, pango and fontconfig keep for the whole process (fonts
-// and their caches), so that a leak checker at exit sees only real leaks.
-// Call it at the end, once no canvas is left.
+// Frees pango's fonts, kept for the whole process, so that a leak checker at
+// exit sees only real leaks (what cairo and fontconfig keep stays
+// reachable). Call it at the end, once no canvas is left.
 void releaseFontCaches();
 
 class PdfCanvas : public Canvas {
  public:
   // A document of pages of `size`, written to `out` while it is drawn and
   // complete after finish(). `out` must outlive the canvas.
-  PdfCanvas(std::ostream& out, PageSize size);
+  PdfCanvas(std::ostream& out, PageSize size, FontChoice font = kDrawingFont);
   ~PdfCanvas() override;
   PdfCanvas(const PdfCanvas&) = delete;
   PdfCanvas& operator=(const PdfCanvas&) = delete;

@@ -12,7 +12,10 @@ namespace {
 
 constexpr int kTabStop = 8;
 constexpr Rgb kInk{0, 0, 0};
-constexpr Rgb kFooterInk{0.35, 0.35, 0.35};
+constexpr Rgb kHeaderInk{0.35, 0.35, 0.35};
+// Room above and below the grid: the header, and what a printer cannot
+// reach at the edges of the paper.
+constexpr double kMarginsHeight = 96;
 
 bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
 
@@ -20,24 +23,28 @@ bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0x
 
 PrintGrid printGridFor(PageSize page) {
   PrintGrid grid;
+  int fits = static_cast<int>((page.height - kMarginsHeight) / grid.rowHeight);
+  grid.rowsPerPage = std::max(1, std::min(grid.rowsPerPage, fits));
   double width = grid.columns * grid.cellWidth;
   double height = grid.rowsPerPage * grid.rowHeight;
   grid.left = (page.width - width) / 2;
-  // A little above the middle, which leaves room for the page number.
   grid.top = (page.height - height) / 2 - 5;
-  grid.footerBaseline = grid.top + height + 20;
+  grid.headerBaseline = grid.top - 8;
   return grid;
 }
 
-PagePrinter::PagePrinter(Canvas& canvas, PageSize page)
-    : canvas_(canvas), pageSize_(page), grid_(printGridFor(page)) {}
+PagePrinter::PagePrinter(Canvas& canvas, PageSize page, PageHeader header)
+    : canvas_(canvas), pageSize_(page), grid_(printGridFor(page)), header_(std::move(header)) {}
+
+int PagePrinter::pages() const {
+  return std::max<int>(1, static_cast<int>((rows_.size() + grid_.rowsPerPage - 1) / grid_.rowsPerPage));
+}
 
 void PagePrinter::addLine(std::string_view utf8) {
   std::vector<Cell> row;
   int column = 0;
   auto endRow = [&] {
-    startRow();
-    drawRow(row);
+    rows_.push_back(std::move(row));
     row.clear();
     column = 0;
   };
@@ -56,19 +63,11 @@ void PagePrinter::addLine(std::string_view utf8) {
   endRow();
 }
 
-void PagePrinter::startRow() {
-  if (++row_ < grid_.rowsPerPage) return;
-  footer();
-  canvas_.newPage();
-  ++page_;
-  row_ = 0;
-}
-
 // Draws runs of characters whose own advance is exactly their cells as one
 // piece of text each, which keeps the text natural to copy; any other
 // character is placed on its own at its cell, so the columns hold anyway.
-void PagePrinter::drawRow(const std::vector<Cell>& row) {
-  double baseline = grid_.top + row_ * grid_.rowHeight + grid_.baselineDrop;
+void PagePrinter::drawRow(int rowOnPage, const std::vector<Cell>& row) {
+  double baseline = grid_.top + rowOnPage * grid_.rowHeight + grid_.baselineDrop;
   TextStyle style;
   style.size = grid_.fontSize;
   style.colour = kInk;
@@ -105,16 +104,35 @@ bool PagePrinter::hasNaturalAdvance(char32_t code, int cells) {
   return exact;
 }
 
-void PagePrinter::footer() {
+void PagePrinter::header(int page) {
   TextStyle style;
-  style.size = grid_.footerSize;
-  style.colour = kFooterInk;
-  style.anchor = Anchor::middle;
-  canvas_.text(pageSize_.width / 2, grid_.footerBaseline, "- " + std::to_string(page_) + " -", style);
+  style.size = grid_.headerSize;
+  style.colour = kHeaderInk;
+  std::string left = header_.printedAt;
+  auto add = [&left](const std::string& part) {
+    if (!part.empty()) left += (left.empty() ? "" : "  ") + part;
+  };
+  add(header_.asOf);
+  if (!header_.queries.empty()) {
+    size_t more = header_.queries.size() - 1;
+    add(header_.queries.front() + (more > 0 ? " ほか" + std::to_string(more) + "件" : ""));
+  }
+  if (!left.empty()) canvas_.text(grid_.left, grid_.headerBaseline, left, style);
+  style.anchor = Anchor::end;
+  canvas_.text(grid_.left + grid_.columns * grid_.cellWidth, grid_.headerBaseline,
+               std::to_string(page) + " / " + std::to_string(pages()), style);
 }
 
 bool PagePrinter::finish() {
-  footer();
+  int count = pages();
+  for (int page = 0; page < count; ++page) {
+    if (page > 0) canvas_.newPage();
+    header(page + 1);
+    size_t first = static_cast<size_t>(page) * grid_.rowsPerPage;
+    for (size_t r = first; r < rows_.size() && r < first + grid_.rowsPerPage; ++r) {
+      if (!rows_[r].empty()) drawRow(static_cast<int>(r - first), rows_[r]);
+    }
+  }
   return canvas_.finish();
 }
 

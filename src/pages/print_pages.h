@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,30 +23,38 @@ struct PrintGrid {
   double top = 0;  // the top edge of row 0
   // Where the baseline of a row lies below the row's top edge.
   double baselineDrop = 10.1;
-  double footerSize = 8;
-  double footerBaseline = 0;  // from the top of the page
+  double headerSize = 8;
+  double headerBaseline = 0;  // from the top of the page
 };
 
-// The grid of 80 columns by 60 rows, centred across `page`, with the page
-// number below the last row.
+// The grid of 80 columns by 60 rows (fewer on paper too short for them),
+// centred across `page`, with the margin's header above the first row.
 PrintGrid printGridFor(PageSize page);
+
+// What the margin above the lines says on every page, in UTF-8, besides
+// the page's number "n / N".
+struct PageHeader {
+  std::string printedAt;  // the date of printing
+  std::string asOf;  // the data's as-of text
+  std::vector<std::string> queries;  // the pairs of stations asked
+};
 
 // Prints lines one after another: a character starts at its cell (a
 // full-width one takes two), a line wider than the grid goes on in the next
-// row, and a new page begins after the last row. Each page carries its
-// number, "- N -", centred below the grid.
+// row, and a new page begins after the last row. Each page carries the
+// header above its first row, its number "n / N" at the right.
 class PagePrinter {
  public:
-  PagePrinter(Canvas& canvas, PageSize page);
+  PagePrinter(Canvas& canvas, PageSize page, PageHeader header = {});
 
   // One line of UTF-8 text without its line end. A tab moves to the next
   // multiple of eight columns; other control characters show as U+FFFD.
   void addLine(std::string_view utf8);
-  // Ends the last page (there is always one) and the document; false when
-  // it could not be written.
+  // Draws the pages (there is always one), now that their number is known,
+  // and ends the document; false when it could not be written.
   bool finish();
 
-  int pages() const { return page_; }
+  int pages() const;
   const PrintGrid& grid() const { return grid_; }
 
  private:
@@ -54,16 +63,15 @@ class PagePrinter {
     int column;
     int cells;
   };
-  void startRow();
-  void drawRow(const std::vector<Cell>& row);
+  void drawRow(int row, const std::vector<Cell>& cells);
   bool hasNaturalAdvance(char32_t code, int cells);
-  void footer();
+  void header(int page);
 
   Canvas& canvas_;
   PageSize pageSize_;
   PrintGrid grid_;
-  int page_ = 1;
-  int row_ = -1;  // the row being written on the current page
+  PageHeader header_;
+  std::vector<std::vector<Cell>> rows_;
   std::map<char32_t, bool> natural_;
 };
 

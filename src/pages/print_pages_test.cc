@@ -18,7 +18,7 @@ class PrintPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
-    if (std::string missing = missingFontMessage(); !missing.empty()) GTEST_SKIP() << missing;
+    if (std::string missing = missingFontMessage(kPageFont); !missing.empty()) GTEST_SKIP() << missing;
     char pattern[] = "/tmp/senrok-pages-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir_ = pattern;
@@ -29,17 +29,17 @@ class PrintPagesTest : public ::testing::Test {
   }
 
   // Prints `lines` into the test's PDF; the number of pages.
-  int print(const std::vector<std::string>& lines) {
+  int print(const std::vector<std::string>& lines, const PageHeader& header = {}, PageSize page = kA4Portrait) {
     std::ofstream out(pdf_, std::ios::binary);
-    PdfCanvas canvas(out, kA4Portrait);
-    PagePrinter printer(canvas, kA4Portrait);
+    PdfCanvas canvas(out, page, kPageFont);
+    PagePrinter printer(canvas, page, header);
     for (const std::string& line : lines) printer.addLine(line);
     EXPECT_TRUE(printer.finish());
     return printer.pages();
   }
 
-  GridText read() const {
-    PrintGrid grid = printGridFor(kA4Portrait);
+  GridText read(PageSize page = kA4Portrait) const {
+    PrintGrid grid = printGridFor(page);
     return gridText(pdfWords(pdf_), {grid.left, grid.top, grid.cellWidth, grid.rowHeight, grid.rowsPerPage});
   }
 
@@ -80,7 +80,7 @@ TEST_F(PrintPagesTest, LinesComeBackExactlyWithEveryWordOnItsCells) {
   GridText text = read();
   EXPECT_EQ(text.rows, asPrinted(kAnswerAndListing));
   EXPECT_EQ(text.offGrid, 0);
-  EXPECT_EQ(text.belowGrid, std::vector<std::string>{"- 1 -"});
+  EXPECT_EQ(text.aboveGrid, std::vector<std::string>{"1 / 1"});
 
   // pdftotext's own layout guesses the width of blanks, but every word is
   // there, in order, one row to a line.
@@ -91,11 +91,10 @@ TEST_F(PrintPagesTest, LinesComeBackExactlyWithEveryWordOnItsCells) {
   for (std::string line; std::getline(in, line);) {
     if (!folded(line).empty() && line.find('\f') == std::string::npos) got.push_back(folded(line));
   }
-  std::vector<std::string> want;
+  std::vector<std::string> want = {"1 / 1"};
   for (const std::string& line : kAnswerAndListing) {
     if (!folded(line).empty()) want.push_back(folded(line));
   }
-  want.push_back("- 1 -");
   EXPECT_EQ(got, want);
 }
 
@@ -128,14 +127,38 @@ TEST_F(PrintPagesTest, TheSixtyFirstRowBeginsPageTwo) {
   ASSERT_EQ(text.rows.size(), 61u);
   EXPECT_EQ(text.rows[59], "行60");
   EXPECT_EQ(text.rows[60], "行61");
-  EXPECT_EQ(text.belowGrid, (std::vector<std::string>{"- 1 -", "- 2 -"}));
+  EXPECT_EQ(text.aboveGrid, (std::vector<std::string>{"1 / 2", "2 / 2"}));
 }
 
 TEST_F(PrintPagesTest, NoLinesMakeOneNumberedEmptyPage) {
   EXPECT_EQ(print({}), 1);
   GridText text = read();
   EXPECT_TRUE(text.rows.empty());
-  EXPECT_EQ(text.belowGrid, std::vector<std::string>{"- 1 -"});
+  EXPECT_EQ(text.aboveGrid, std::vector<std::string>{"1 / 1"});
+}
+
+TEST_F(PrintPagesTest, EveryPageCarriesTheDateTheDataAndTheQueryAboveItsLines) {
+  const PageHeader header{"2027-01-03 08:00", "９３年３月現在", {"東京－大阪", "東京－京都"}};
+  std::vector<std::string> lines(61, "東京－大阪間");
+  EXPECT_EQ(print(lines, header), 2);
+  GridText text = read();
+  EXPECT_EQ(text.rows.size(), 61u);
+  EXPECT_EQ(text.offGrid, 0);
+  EXPECT_EQ(text.aboveGrid, (std::vector<std::string>{"2027-01-03 08:00 ９３年３月現在 東京－大阪 ほか1件 1 / 2",
+                                                      "2027-01-03 08:00 ９３年３月現在 東京－大阪 ほか1件 2 / 2"}));
+}
+
+TEST_F(PrintPagesTest, PaperTooShortForSixtyRowsTakesFewer) {
+  constexpr PageSize kLetter{612, 792};
+  EXPECT_EQ(printGridFor(kA4Portrait).rowsPerPage, 60);
+  EXPECT_EQ(printGridFor(kLetter).rowsPerPage, 56);
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 57; ++i) lines.push_back("行" + std::to_string(i));
+  EXPECT_EQ(print(lines, {}, kLetter), 2);
+  GridText text = read(kLetter);
+  ASSERT_EQ(text.rows.size(), 57u);
+  EXPECT_EQ(text.rows[56], "行57");
+  EXPECT_EQ(text.offGrid, 0);
 }
 
 }  // namespace

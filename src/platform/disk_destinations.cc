@@ -1,13 +1,14 @@
 #include "platform/disk_destinations.h"
 
 #include "base/error.h"
+#include "platform/print_job.h"
 #include "platform/result_file.h"
 #include "platform/same_file.h"
 
 namespace senrok {
 
 std::unique_ptr<OpenDestination> DiskDestinations::open(const OutputName& output) {
-  if (output.name == kPrinterName) return std::make_unique<PrintJob>(printCommand_, PrintLimits{}, beforeWaiting_);
+  if (output.name == kPrinterName) return std::make_unique<PrintJob>(printer_);
   if (output.fileName.empty() || output.fileName.find('\0') != std::string::npos) {
     throw SenrokError(kBadFileName);
   }

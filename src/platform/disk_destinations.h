@@ -2,36 +2,32 @@
 // command, result files on the disk.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "services/destinations.h"
-#include "platform/print_job.h"
+#include "platform/printer.h"
 
 namespace senrok {
 
 class DiskDestinations : public Destinations {
  public:
-  // Result files are made in `directory` ("" for the current one). A print
-  // job calls `beforeWaiting` before it waits for its programs.
-  DiskDestinations(PrintCommand printCommand, std::string directory = "",
-                   std::function<void()> beforeWaiting = {})
-      : printCommand_(std::move(printCommand)),
-        directory_(std::move(directory)),
-        beforeWaiting_(std::move(beforeWaiting)) {}
+  // Result files are made in `directory` ("" for the current one).
+  explicit DiskDestinations(Printer& printer, std::string directory = "")
+      : printer_(printer), directory_(std::move(directory)) {}
 
   std::unique_ptr<OpenDestination> open(const OutputName& output) override;
   void keepDataFiles(std::vector<std::string> dataFiles) override { dataFiles_ = std::move(dataFiles); }
   // Compared as files, not as names (see sameFile).
   bool isDataFile(const OutputName& output) const override;
+  PrintNews printNews() override { return printer_.news(); }
+  bool printing() const override { return printer_.printing(); }
 
  private:
   std::string pathOf(const std::string& fileName) const;
 
-  PrintCommand printCommand_;
+  Printer& printer_;
   std::string directory_;
-  std::function<void()> beforeWaiting_;
   std::vector<std::string> dataFiles_;
 };
 

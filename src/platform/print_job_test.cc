@@ -2,376 +2,226 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <fstream>
 
-#include "base/error.h"
+#include "services/printer_status.h"
 #include "text/sjis.h"
-#include "platform/program_path.h"
+#include "platform/printer.h"
+#include "support/fake_processes.h"
 #include "support/file_bytes.h"
 
 namespace senrok {
 namespace {
 
-// Short limits, so a command that hangs costs the test a fraction of a
-// second, and one that spins three seconds.
-constexpr PrintLimits kShortLimits{300, 300, 300, 3000};
-// Calls of writeLines whose lines are more than the pipe to a job holds.
-constexpr int kFillingLines = 2 * PrintJob::kPipeBytes / 23;
+const PrintProgram kCommand = shellPrintProgram("lpr -P office");
 
-class PrintJobTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/senrok-print-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    printed_ = dir_ + "/printed";
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+void writeLines(PrintJob& job) {
+  job.write(sj("東京－大阪間"));
+  job.endLine();
+  job.write("\x86\xA2");
+  job.endLine();
+}
 
-  std::string printed() const { return fileBytes(printed_); }
-  bool printedExists() const {
-    struct stat st;
-    return ::stat(printed_.c_str(), &st) == 0;
-  }
-  static void writeLines(PrintJob& job) {
-    job.write(sj("東京－大阪間"));
-    job.endLine();
-    job.write("\x86\xA2");
-    job.endLine();
-  }
-
-  std::string dir_, printed_;
-};
-
-TEST_F(PrintJobTest, OneJobOfUtf8LinesWithLineFeeds) {
-  PrintJob job(shellPrintCommand("cat > '" + printed_ + "'; echo request id is 1"));
+TEST(PrintJobTest, TheCycleIsSpooledAndHandedOverAtTheCloseInUtf8WithLineFeeds) {
+  FakeProcesses processes;
+  Printer printer(kCommand, processes);
+  PrintJob job(printer);
   writeLines(job);
-  // Each write is converted alone: a byte that would begin a two-byte
-  // character takes nothing from the write after it.
-  job.write(sj("東京") + '\x81');
-  job.write(sj("経由"));
+  job.write(sj("東京"));
+  job.write("-");
   job.endLine();
+  EXPECT_TRUE(processes.runs().empty()) << "nothing starts before the close";
   job.close();
-  EXPECT_EQ(printed(), "東京－大阪間\n〓\n東京\uFFFD経由\n");
+  ASSERT_EQ(processes.runs().size(), 1u);
+  const FakeProcesses::Run& run = processes.runs()[0];
+  EXPECT_EQ(run.argv, (std::vector<std::string>{"/bin/sh", "-c", "lpr -P office"}));
+  EXPECT_EQ(run.input, "東京－大阪間\n〓\n東京-\n");
+  EXPECT_TRUE(printer.printing());
+  EXPECT_TRUE(printer.news().failures.empty());
+  processes.end(0, 0);
+  EXPECT_TRUE(printer.news().failures.empty());
+  EXPECT_FALSE(printer.printing());
 }
 
-TEST_F(PrintJobTest, ACycleThatWritesNothingStartsNoJob) {
-  PrintJob job(shellPrintCommand("touch '" + printed_ + "'"));
-  job.close();
-  EXPECT_FALSE(printedExists());
-}
-
-TEST_F(PrintJobTest, TheTextGoesThroughEveryProgramInTurn) {
-  PrintJob job({{{"/usr/bin/tr", "a-z", "A-Z"}, {"/bin/sh", "-c", "cat > '" + printed_ + "'"}}});
-  job.write("lp");
-  job.endLine();
-  job.close();
-  EXPECT_EQ(printed(), "LP\n");
-}
-
-// The reason a failed job gives, and that it gives it in time.
-std::string failureOf(PrintJob& job) {
-  try {
-    job.close();
-  } catch (const PrintFailed& e) {
-    EXPECT_EQ(e.number(), kDeviceIoError);
-    return e.reason();
-  }
-  ADD_FAILURE() << "the job did not fail";
-  return "";
-}
-
-TEST_F(PrintJobTest, AFailedJobSaysWhyInOneLine) {
-  std::string pidFile = dir_ + "/pid";
-  struct Case {
-    std::string command;
-    int lines;  // kFillingLines fill the pipe
-    std::string reason;
-  };
-  const Case cases[] = {
-      {"cat >/dev/null; printf '\\n  lp: Error - No default destination.\\nmore\\n' >&2; exit 1", 1,
-       "lp: Error - No default destination."},
-      {"cat >/dev/null; printf 'bad\\033[2Jname\\n' >&2; exit 1", 1, "bad [2Jname"},
-      {"cat >/dev/null; exit 3", 1, "print command: exit status 3"},
-      {"cat >/dev/null; kill -KILL $$", 1, "print command: Killed"},
-      {"echo $$ >" + pidFile + "; exec sleep 600", kFillingLines, "print command: stopped taking lines"},
-      {"echo $$ >" + pidFile + "; cat >/dev/null; exec sleep 600", kFillingLines, "print command: did not end"},
-      {"echo $$ >" + pidFile + "; cat >/dev/null; while :; do :; done", 1, "print command: did not end"},
-      {"echo $$ >" + pidFile + "; while :; do :; done", kFillingLines, "print command: stopped taking lines"},
-      {"echo $$ >" + pidFile + "; cat >/dev/null; kill -STOP $$", 1, "print command: Stopped (signal)"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.command);
-    ::unlink(pidFile.c_str());
-    auto begin = std::chrono::steady_clock::now();
-    PrintJob job(shellPrintCommand(c.command), kShortLimits);
-    for (int i = 0; i < c.lines; ++i) writeLines(job);
-    std::string reason = failureOf(job);
-    EXPECT_EQ(reason, c.reason);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
-    // A job given up is ended, its whole process group with it.
-    std::string pid = fileBytes(pidFile);
-    if (!pid.empty()) {
-      EXPECT_NE(::kill(std::atoi(pid.c_str()), 0), 0);
+TEST(PrintJobTest, ACycleLongerThanOnePieceGoesWholeAndACycleOfNothingPrintsNothing) {
+  FakeProcesses processes;
+  Printer printer(kCommand, processes);
+  std::string expected;
+  {
+    PrintJob job(printer);
+    for (size_t size = 0; size < 3 * PrintJob::kSpoolBytes; size += 21) {
+      writeLines(job);
+      expected += "東京－大阪間\n〓\n";
     }
+    job.close();
   }
+  { PrintJob(printer).close(); }
+  ASSERT_EQ(processes.runs().size(), 1u);
+  EXPECT_EQ(processes.runs()[0].input, expected);
 }
 
-TEST_F(PrintJobTest, ACommandAtWorkIsWaitedForBeyondTheLimits) {
-  // A second of work, three times the limits, in children of the shell as
-  // a filter drawing pages in a pipeline would be: before it reads, while
-  // the pipe is full, and after its last line.
-  const std::string busy =
-      "end=$(($(date +%s%N) / 1000000 + 1000)); while [ $(($(date +%s%N) / 1000000)) -lt $end ]; do :; done";
-  const std::string commands[] = {
-      busy + "; cat > '" + printed_ + "'",
-      "cat > '" + printed_ + ".part'; " + busy + "; mv '" + printed_ + ".part' '" + printed_ + "'",
-  };
-  for (const std::string& command : commands) {
-    SCOPED_TRACE(command);
-    PrintJob job(shellPrintCommand(command), kShortLimits);
-    for (int i = 0; i < kFillingLines; ++i) writeLines(job);
-    EXPECT_NO_THROW(job.close());
-    EXPECT_EQ(printed().size(), static_cast<size_t>(kFillingLines) * 23);
+TEST(PrintJobTest, AJobLeftOpenByAStopSignalIsHandedOverWithWhatItHolds) {
+  FakeProcesses processes;
+  Printer printer(kCommand, processes);
+  {
+    PrintJob job(printer);
+    writeLines(job);
+    job.write(sj("東京"));  // a line not yet ended
   }
+  ASSERT_EQ(processes.runs().size(), 1u);
+  EXPECT_EQ(processes.runs()[0].input, "東京－大阪間\n〓\n東京");
 }
 
-TEST_F(PrintJobTest, ASpoolerWaitingForItsServerIsWaitedFor) {
-  // The spooler holds its connection and takes nothing for a second, three
-  // times the limits, with the pipe full behind it; it then hears nothing
-  // for another second once it has all the text: its server is still at
-  // the job. Without a connection, the same is a command that hangs.
-  const char* spooler =
-      "use Socket; socketpair(my $s, my $t, AF_UNIX, SOCK_STREAM, 0) or die; select(undef, undef, undef, 1);"
-      "local $/; my $text = <STDIN>; select(undef, undef, undef, 1); open(my $f, '>', $ARGV[0]) or die;"
-      "print $f $text";
-  PrintJob job({{{"/bin/cat"}, {"/usr/bin/perl", "-e", spooler, printed_}}}, kShortLimits);
-  for (int i = 0; i < kFillingLines; ++i) writeLines(job);
-  EXPECT_NO_THROW(job.close());
-  EXPECT_EQ(printed().size(), static_cast<size_t>(kFillingLines) * 23);
-}
-
-TEST_F(PrintJobTest, ASimpleCommandIsRunInPlaceOfTheShell) {
-  // The program the shell runs finds this test as its parent: no shell
-  // stood between them.
-  std::string script = dir_ + "/print";
-  std::FILE* file = std::fopen(script.c_str(), "w");
-  ASSERT_NE(file, nullptr);
-  std::fprintf(file, "#!/bin/sh\ncat >/dev/null\necho $PPID >'%s'\n", printed_.c_str());
-  std::fclose(file);
-  ::chmod(script.c_str(), 0755);
-  PrintJob job(shellPrintCommand(script));
-  writeLines(job);
-  job.close();
-  EXPECT_EQ(printed(), std::to_string(::getpid()) + "\n");
-}
-
-TEST(PrintCommandTest, OnlyASingleCommandOfAPlainProgramNameTakesThePlaceOfTheShell) {
+TEST(PrintJobTest, TheEndOfEachJobIsToldWhenItIsKnown) {
   struct Case {
-    std::string line;
-    bool inPlace;
+    const char* what;
+    PrintProgram program;
+    int status;
+    std::string errorText;
+    std::string told;  // empty: printed
+    bool noPrinter = false;
   };
+  const PrintProgram pages{{"/usr/bin/senrok-print", "--print"}, "senrok-print", true};
   const Case cases[] = {
-      {"lpr", true},
-      {"  lpr -P 'office 2' -T \"$USER\" >/dev/null 2>&1", true},
-      {"/usr/bin/lp -d x<y", true},
-      {"my-print_2.sh", true},
-      {"cat >/dev/null; sleep 1", false},  // more than one command
-      {"cat && lpr", false},
-      {"cat | lpr", false},
-      {"cat &", false},
-      {"cat >&2 & lpr", false},
-      {"cat\nlpr", false},
-      {"(cat)", false},
-      {"{ cat; }", false},
-      {"lpr $(whoami)", false},
-      {"lpr `whoami`", false},
-      {"lpr # a comment", false},
-      {"exit 3", false},  // the shell's own commands
-      {"echo $$ >pid", false},
-      {"read x", false},
-      {"if", false},
-      {"while", false},
-      {". ./print", false},
-      {"exec cat", false},
-      {"FORMAT=a4 lpr", false},  // an assignment
-      {"'my lpr'", false},       // a quoted name
-      {"-lpr", false},
-      {"$PRINTER", false},
-      {">out cat", false},
-      {"", false},
-      {"   ", false},
+      {"printed", kCommand, 0, "request id is office-1\n", ""},
+      {"a failure, told by its first line", kCommand, exitedWith(1),
+       "\n  lpr: The printer or class does not exist.  \nlpr: second\n",
+       "lpr: The printer or class does not exist."},
+      {"a failure that says nothing", kCommand, exitedWith(3), "", "print command: exit status 3"},
+      {"a command not found", kCommand, exitedWith(127), "sh: 1: lpr: not found\n", "sh: 1: lpr: not found"},
+      {"a command ended by a signal", kCommand, killedBy(SIGKILL), "", "print command: Killed"},
+      {"a control character", kCommand, exitedWith(1), "lp:\tbad\x1b[1m\n", "lp: bad [1m"},
+      {"no printer set up", pages, exitedWith(kNoPrinterStatus), "senrok-print: no default destination\n", "",
+       true},
+      {"senrok-print failing", pages, exitedWith(1), "senrok-print: Destination is not accepting jobs\n",
+       "senrok-print: Destination is not accepting jobs"},
+      {"a shell command's own status 3", kCommand, exitedWith(kNoPrinterStatus), "",
+       "print command: exit status 3"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    std::vector<std::string> shell = shellPrintCommand(c.line).programs.at(0);
-    ASSERT_EQ(shell.size(), 3u);
-    EXPECT_EQ(shell[0], "/bin/sh");
-    EXPECT_EQ(shell[2], c.inPlace ? "exec " + c.line : c.line);
-  }
-}
-
-TEST_F(PrintJobTest, WhatTheScreenShowsIsDrawnBeforeTheJobWaits) {
-  // The command reads nothing until the screen has been drawn, so the
-  // lines fill the pipe and the job waits for room; then it waits for the
-  // command's end.
-  std::string drawn = dir_ + "/drawn", ended = dir_ + "/ended";
-  int calls = 0;
-  bool endedAtACall = false;
-  PrintJob job(shellPrintCommand("while [ ! -e '" + drawn + "' ]; do sleep 0.01; done; cat >/dev/null; sleep 0.2; touch '" +
-                                 ended + "'"),
-               {}, [&] {
-                 ++calls;
-                 endedAtACall = endedAtACall || ::access(ended.c_str(), F_OK) == 0;
-                 std::fclose(std::fopen(drawn.c_str(), "w"));
-               });
-  for (int i = 0; i < kFillingLines; ++i) writeLines(job);
-  EXPECT_GE(calls, 1) << "not before the wait for room";
-  int whileWriting = calls;
-  job.close();
-  EXPECT_EQ(calls, whileWriting + 1) << "not once before the wait for the end";
-  EXPECT_FALSE(endedAtACall);
-}
-
-TEST_F(PrintJobTest, TheTextOfACycleDoesNotWaitForTheCommandToStart) {
-  PrintJob job(shellPrintCommand("sleep 1; cat > '" + printed_ + "'"));
-  auto begin = std::chrono::steady_clock::now();
-  for (int i = 0; i < kFillingLines / 4; ++i) writeLines(job);  // half the pipe
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
-  job.close();
-  EXPECT_EQ(printed().size(), static_cast<size_t>(kFillingLines / 4) * 23);
-}
-
-TEST_F(PrintJobTest, ACommandThatStopsReadingEarlyFailsEvenWhenItEndsWell) {
-  // head has gone when the second line comes: that write meets a closed
-  // pipe, whose SIGPIPE would end this test program were it not taken.
-  // Lines go out in buffers: each batch here is more than one.
-  auto writeBuffer = [](PrintJob& job) {
-    for (size_t sent = 0; sent <= PrintJob::kSendBytes; sent += 16) writeLines(job);  // 23 bytes a time
-  };
-  std::string ready = dir_ + "/ready";
-  PrintJob job(shellPrintCommand("head -c 1 >/dev/null; touch '" + ready + "'"));
-  writeBuffer(job);
-  struct stat st;
-  for (int i = 0; i < 500 && ::stat(ready.c_str(), &st) != 0; ++i) ::usleep(10000);
-  ::usleep(50000);  // from the file's touch to the shell's end
-  writeBuffer(job);
-  EXPECT_NE(failureOf(job).find("stopped reading"), std::string::npos);
-}
-
-TEST_F(PrintJobTest, ASpoolerThatCannotStartDropsTheLines) {
-  const PrintCommand commands[] = {
-      shellPrintCommand("senrok-no-such-print-command"),    // the shell's 127
-      shellPrintCommand("'" + dir_ + "'"),                  // the shell's 126
-      {{{"/bin/sh", "-c", "touch '" + printed_ + "'"}, {"lp-not-found"}}},
-      {{{"/bin/cat"}, {dir_}}},  // a directory cannot be run
-  };
-  for (const PrintCommand& command : commands) {
-    SCOPED_TRACE(command.programs.back()[0]);
-    PrintJob job(command);
-    for (int i = 0; i < kFillingLines; ++i) writeLines(job);
-    EXPECT_NO_THROW(job.close());
-  }
-  EXPECT_FALSE(printedExists()) << "the filter ran without a spooler";
-}
-
-TEST_F(PrintJobTest, AFilterThatCannotStartIsAFailedJob) {
-  PrintJob job({{{"senrok-print"}, {"/bin/sh", "-c", "cat >/dev/null"}}});
-  writeLines(job);
-  EXPECT_EQ(failureOf(job), std::string("senrok-print: ") + std::strerror(ENOENT));
-}
-
-TEST_F(PrintJobTest, TheProgramThatDoesNotEndIsNamed) {
-  PrintJob job({{{"/bin/cat"}, {"/bin/sh", "-c", "cat >/dev/null; exec sleep 600"}}}, kShortLimits);
-  writeLines(job);
-  EXPECT_EQ(failureOf(job), "print command: did not end");
-}
-
-TEST_F(PrintJobTest, AFilterThatFailsIsTheReason) {
-  PrintJob job({{{"/bin/sh", "-c", "cat >/dev/null; echo 'senrok-print: no font' >&2; exit 1"},
-                 {"/bin/sh", "-c", "cat >/dev/null; echo 'lp: Error - stdin is empty' >&2; exit 1"}}});
-  writeLines(job);
-  EXPECT_EQ(failureOf(job), "senrok-print: no font");
-}
-
-// The reason of a job that fails at its close, or "" when it does not.
-std::string reasonOf(PrintJob& job) {
-  try {
+    SCOPED_TRACE(c.what);
+    FakeProcesses processes;
+    Printer printer(c.program, processes);
+    PrintJob job(printer);
+    writeLines(job);
     job.close();
-  } catch (const PrintFailed& e) {
-    return e.reason();
+    processes.end(0, c.status, c.errorText);
+    PrintNews news = printer.news();
+    EXPECT_EQ(news.noPrinter, c.noPrinter);
+    if (c.told.empty()) {
+      EXPECT_TRUE(news.failures.empty());
+    } else {
+      EXPECT_EQ(news.failures, std::vector<Text>{sj(c.told)});
+    }
+    EXPECT_TRUE(printer.news().failures.empty()) << "told once";
   }
-  return "";
 }
 
-TEST_F(PrintJobTest, NoFileDescriptorsLeftIsAFailedJobNotASwitchedOffPrinter) {
-  {
-    // The same steps beforehand, so that nothing they run on (the
-    // sanitizers' type checks, which test memory through a pipe) first needs
-    // a file descriptor when none is left.
-    PrintJob job(shellPrintCommand("cat >/dev/null; exit 1"));
-    writeLines(job);
-    ASSERT_EQ(reasonOf(job), "print command: exit status 1");
-  }
-  rlimit saved;
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-  rlimit low = saved;
-  low.rlim_cur = 64;
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-  std::vector<int> taken;
-  for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
-  std::string reason;
-  {
-    PrintJob job(shellPrintCommand("cat >/dev/null"));
-    writeLines(job);
-    reason = reasonOf(job);
-  }
-  for (int fd : taken) ::close(fd);
-  ::setrlimit(RLIMIT_NOFILE, &saved);
-  EXPECT_EQ(reason, std::string("print command: ") + std::strerror(EMFILE));
+TEST(PrintJobTest, ACommandThatCannotBeStartedIsAFailedJob) {
+  FakeProcesses processes;
+  Printer printer(kCommand, processes);
+  processes.refuseNext(EMFILE);
+  PrintJob job(printer);
+  writeLines(job);
+  job.close();
+  EXPECT_FALSE(printer.printing());
+  EXPECT_EQ(printer.news().failures, std::vector<Text>{"print command: Too many open files"});
 }
 
-TEST_F(PrintJobTest, AJobLeftOpenIsStillPrinted) {
-  {
-    PrintJob job(shellPrintCommand("cat > '" + printed_ + "'"));
-    writeLines(job);
-  }
-  EXPECT_EQ(printed(), "東京－大阪間\n〓\n");
+TEST(PrintJobTest, NoPrinterDropsTheLinesAndStartsNothing) {
+  FakeProcesses processes;
+  Printer printer(PrintProgram{}, processes);
+  PrintJob job(printer);
+  writeLines(job);
+  job.close();
+  EXPECT_TRUE(processes.runs().empty());
+  PrintNews news = printer.news();
+  EXPECT_TRUE(news.failures.empty());
+  EXPECT_FALSE(news.noPrinter);
 }
 
-TEST_F(PrintJobTest, ALineNotYetEndedIsPrintedWhenTheJobIsLeftOpen) {
-  {
-    PrintJob job(shellPrintCommand("cat > '" + printed_ + "'"));
+TEST(PrintJobTest, TheMarginsHeadingGoesToSenrokPrintOnly) {
+  const PrintProgram pages{{"/usr/bin/senrok-print", "--print"}, "senrok-print", true};
+  for (const PrintProgram& program : {pages, kCommand}) {
+    FakeProcesses processes;
+    Printer printer(program, processes);
+    PrintJob job(printer);
+    job.noteAsOf(sj("９３年３月現在"));
+    job.noteQuery(sj("東京"), sj("大阪"));
+    job.noteQuery(sj("東京"), sj("京都"));
     writeLines(job);
-    job.write(sj("距離は"));
+    job.close();
+    ASSERT_EQ(processes.runs().size(), 1u);
+    std::vector<std::string> expected = program.argv;
+    if (program.rendersPages) {
+      expected.insert(expected.end(),
+                      {"--as-of", "９３年３月現在", "--query", "東京－大阪", "--query", "東京－京都"});
+    }
+    EXPECT_EQ(processes.runs()[0].argv, expected);
   }
-  EXPECT_EQ(printed(), "東京－大阪間\n〓\n距離は");
 }
 
-TEST(PrintCommandTest, SenrokPrinterIsAShellCommandElseThePdfFilterIntoLp) {
-  const std::optional<std::string> here = executableDirectory("", "");
-  EXPECT_EQ(printCommandFor("lpr -P office", "/usr/bin", here).programs,
-            shellPrintCommand("lpr -P office").programs);
-  std::vector<std::vector<std::string>> programs = printCommandFor("", "/usr/bin:/bin", here).programs;
-  ASSERT_EQ(programs.size(), 2u);
-  // The filter is senrok-print, beside this program when built there.
-  std::string beside = here.value_or("") + "/senrok-print";
-  if (::access(beside.c_str(), X_OK) == 0) {
-    EXPECT_EQ(programs[0][0], beside);
-  } else {
-    EXPECT_EQ(programs[0][0].substr(programs[0][0].rfind('/') + 1), "senrok-print");
+TEST(PrintJobTest, AtTheEndAJobStillRunningIsLeftWithOneLineAndAnUntoldFailureIsSaid) {
+  FakeProcesses processes;
+  Printer printer(kCommand, processes);
+  for (int i = 0; i < 3; ++i) {
+    PrintJob job(printer);
+    writeLines(job);
+    job.close();
   }
-  EXPECT_EQ(programs[1][0], ::access("/usr/bin/lp", X_OK) == 0 ? "/usr/bin/lp" : "lp");
-  EXPECT_NE(std::find(programs[1].begin(), programs[1].end(), "document-format=application/pdf"),
-            programs[1].end());
-  EXPECT_EQ(printCommandFor("", "", here).programs[1][0], "lp") << "found without a PATH";
+  processes.end(0, exitedWith(1), "lpr: refused\n");
+  processes.end(2, 0);
+  EXPECT_EQ(printer.endReport(), (std::vector<std::string>{"senrok: not printed: lpr: refused",
+                                                           "senrok: the printer is still working; it is "
+                                                           "left to finish"}));
+}
+
+// The real process layer: the command gets the spool from its start, in a
+// session of its own, so that it has no controlling terminal.
+TEST(SystemProcessesTest, TheCommandReadsTheSpoolInASessionOfItsOwn) {
+  char pattern[] = "/tmp/senrok-print-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  std::string dir = pattern;
+  SpoolFile spool, errors;
+  ASSERT_TRUE(spool.isOpen() && errors.isOpen());
+  spool.append("one\ntwo\n");
+  spool.rewind();
+  SystemProcesses processes;
+  Started started = processes.start(
+      {"/bin/sh", "-c", "cat > '" + dir + "/printed'; echo said >&2; echo out; exit 4"}, spool.fd(),
+      errors.fd());
+  ASSERT_GT(started.pid, 0);
+  // Ended, not yet reaped: its session is still known.
+  siginfo_t info{};
+  ASSERT_EQ(::waitid(P_PID, started.pid, &info, WEXITED | WNOWAIT), 0);
+  EXPECT_EQ(::getsid(started.pid), started.pid);
+  int status = 0;
+  std::optional<int> ended = processes.ended(started.pid);
+  ASSERT_TRUE(ended.has_value());
+  status = *ended;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 4);
+  EXPECT_EQ(fileBytes(dir + "/printed"), "one\ntwo\n");
+  EXPECT_EQ(errors.head(100), "said\n");
+  EXPECT_EQ(processes.start({"/nonexistent/lp"}, spool.fd(), errors.fd()).error, ENOENT);
+  // Executable but no program: it says so and ends with the shell's 127.
+  std::string notAProgram = dir + "/not-a-program";
+  { std::ofstream(notAProgram) << "\x7f" "ELF garbage"; }
+  ASSERT_EQ(::chmod(notAProgram.c_str(), 0755), 0);
+  SpoolFile said;
+  Started bad = processes.start({notAProgram}, spool.fd(), said.fd());
+  ASSERT_GT(bad.pid, 0);
+  ASSERT_EQ(::waitid(P_PID, bad.pid, &info, WEXITED | WNOWAIT), 0);
+  std::optional<int> badEnd = processes.ended(bad.pid);
+  ASSERT_TRUE(badEnd.has_value());
+  EXPECT_TRUE(WIFEXITED(*badEnd) && WEXITSTATUS(*badEnd) == 127);
+  EXPECT_EQ(said.head(200), notAProgram + ": cannot be run\n");
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

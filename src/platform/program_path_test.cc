@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace senrok {
@@ -28,7 +29,7 @@ TEST(ProgramPathTest, TheFirstExecutableFileOfThatNameIsFound) {
   EXPECT_EQ(findExecutable("lp", {dir + "/a"}), std::nullopt);
   EXPECT_EQ(findExecutable(dir + "/b/lp", {}), dir + "/b/lp");
   EXPECT_EQ(findExecutable("", {dir + "/b"}), std::nullopt);
-  std::system(("rm -rf '" + dir + "'").c_str());
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ProgramPathTest, TheExecutableDirectoryHoldsTheRunningProgram) {
@@ -61,7 +62,7 @@ TEST(ProgramPathTest, WithoutProcTheProgramNameAndPathLeadToTheDirectory) {
   for (const auto& c : cases) {
     EXPECT_EQ(executableDirectory(c.argv0, c.path, noProc.c_str()), c.directory) << c.argv0 << " " << c.path;
   }
-  std::system(("rm -rf '" + dir + "'").c_str());
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

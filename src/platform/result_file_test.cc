@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "base/error.h"
 #include "text/sjis.h"
 #include "platform/disk_destinations.h"
+#include "platform/printer.h"
+#include "platform/processes.h"
 #include "support/file_bytes.h"
 
 namespace senrok {
@@ -23,7 +26,7 @@ class ResultFileTest : public ::testing::Test {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir_ = pattern;
   }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string read(const std::string& name) const { return fileBytes(dir_ + "/" + name); }
   bool exists(const std::string& name) const {
@@ -35,7 +38,9 @@ class ResultFileTest : public ::testing::Test {
 };
 
 TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
-  DiskDestinations destinations({}, dir_);
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
   auto first = destinations.open({"kekka   .DAT", "kekka.DAT"});
   first->write(sj("東京－大阪間"));
   first->endLine();
@@ -57,7 +62,9 @@ TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {
 }
 
 TEST_F(ResultFileTest, KeepsBytesThatAreNotShiftJis) {
-  DiskDestinations destinations({}, dir_);
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
   auto file = destinations.open({"raw     .DAT", "raw.DAT"});
   file->write("\x81\xFF\x86\xA2");
   file->close();
@@ -74,7 +81,9 @@ TEST_F(ResultFileTest, AFileLeftOpenStillHoldsEveryLine) {
 }
 
 TEST_F(ResultFileTest, OpeningErrorsCarryThePlatformNumbers) {
-  DiskDestinations destinations({}, dir_);
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
   auto numberFor = [&](const Text& name, const std::string& fileName) {
     try {
       destinations.open({name, fileName});
@@ -107,7 +116,9 @@ int writeErrorNumber(const std::string& path, size_t bytes) {
 // Two programs writing one result file: the second is refused while the
 // first holds it, so the file holds the first one's cycle whole.
 TEST_F(ResultFileTest, AFileAnotherCycleHoldsIsRefusedAndKeptWhole) {
-  DiskDestinations destinations({}, dir_);
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_);
   auto first = destinations.open({"kekka   .DAT", "kekka.DAT"});
   first->write(sj("東京－大阪間"));
   first->endLine();

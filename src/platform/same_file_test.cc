@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/disk_destinations.h"
+#include "platform/printer.h"
+#include "platform/processes.h"
 
 namespace senrok {
 namespace {
@@ -25,7 +28,7 @@ class SameFileTest : public ::testing::Test {
     ASSERT_EQ(::symlink("data/SENROK.DAT", (dir_ + "/soft.DAT").c_str()), 0);
     ASSERT_EQ(::symlink("data", (dir_ + "/linked").c_str()), 0);
   }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string dir_;
 };
@@ -57,7 +60,9 @@ TEST_F(SameFileTest, NamesAreComparedAsFilesNotAsSpellings) {
 }
 
 TEST_F(SameFileTest, AResultFileIsADataFileByItsPlaceInTheResultDirectory) {
-  DiskDestinations destinations({}, dir_ + "/linked");
+  SystemProcesses processes;
+  Printer printer({}, processes);
+  DiskDestinations destinations(printer, dir_ + "/linked");
   destinations.keepDataFiles({dir_ + "/data/SENROK.DAT", dir_ + "/data/UNCHIN.DAT"});
   EXPECT_TRUE(destinations.isDataFile({"SENROK  .DAT", "SENROK.DAT"}));
   EXPECT_TRUE(destinations.isDataFile({"senrok  .DAT", "senrok.DAT"}));

@@ -31,7 +31,7 @@ class TerminalKeyboard : public Keyboard {
   TypedLine readLine(const LineAids& aids) override;
 
   // A key within `milliseconds` (-1: no limit), nothing when none came.
-  std::optional<Text> keyWithin(int milliseconds);
+  std::optional<Text> keyWithin(int milliseconds) override;
   // While the terminal is smaller than 80 x 24, shows the notice and waits
   // for it to grow; Q there throws QuitRequested. Then draws the screen.
   void waitForRoom();

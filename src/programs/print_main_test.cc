@@ -51,7 +51,7 @@ class PrintProgramTest : public ::testing::Test {
 
 TEST_F(PrintProgramTest, LinesWithEitherLineEndBecomeOnePdfOnStandardOutputOrInAFile) {
   if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
-  if (std::string missing = missingFontMessage(); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = missingFontMessage(kPageFont); !missing.empty()) GTEST_SKIP() << missing;
   const std::vector<std::string> rows = {"東京－秋田間", "距離は 662.6km", "", "last line, no line end"};
   struct Case {
     std::string args, input, pdf;
@@ -75,10 +75,14 @@ TEST_F(PrintProgramTest, FailuresAndMisuseSayWhatIsWrong) {
     std::string errStart;
   } cases[] = {
       {"-o no/such/dir/out.pdf", "", 1, "senrok-print: cannot write no/such/dir/out.pdf: "},
-      {"-x", "", 2, "senrok-print: unknown argument -x\nusage: senrok-print [-o FILE]\n"},
-      {"-o", "", 2, "senrok-print: -o needs a file name\n"},
+      {"-x", "", 2, "senrok-print: unknown argument -x\nusage: senrok-print [-o FILE | --print]"},
+      {"-o", "", 2, "senrok-print: -o needs a value\n"},
+      {"--query", "", 2, "senrok-print: --query needs a value\n"},
+      {"-o x.pdf --print", "", 2, "senrok-print: -o and --print cannot go together\n"},
       {"> out.pdf", "FONTCONFIG_FILE=" + dir_ + "/no-fonts.conf", 1,
-       "senrok-print: the font \"Noto Sans Mono CJK JP\" is not installed (Debian package fonts-noto-cjk)\n"},
+       "senrok-print: the font \"IPAGothic\" is not installed (Debian package fonts-ipafont-gothic)\n"},
+      // No spooler to ask: no printer set up, which is no failure.
+      {"--print", "CUPS_SERVER=" + dir_ + "/no-cupsd.sock", 3, "senrok-print: no default destination\n"},
   };
   std::ofstream(dir_ + "/no-fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
   for (const Case& c : cases) {
@@ -91,11 +95,37 @@ TEST_F(PrintProgramTest, FailuresAndMisuseSayWhatIsWrong) {
   EXPECT_EQ(slurp("help.txt").substr(0, 28), "usage: senrok-print [-o FILE");
 }
 
+// The pages as people file them: the system's paper, and an answer of a
+// few kilobytes, its font subset to the characters it uses.
+TEST_F(PrintProgramTest, PagesAreOfTheSystemsPaperAndAnAnswerIsSmall) {
+  if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = missingFontMessage(kPageFont); !missing.empty()) GTEST_SKIP() << missing;
+  // Characters whose set made the subsetter of another font give up.
+  const std::string answer =
+      "東京－大阪間\n＝＝＝　乗換１回・最短時間パターン　＝＝＝\n"
+      "東京－新大阪間は、東海道・山陽新幹線のぞみ・ひかり号にて\n距離は 556.4km  所要時間は約 2:42\n";
+  struct Case {
+    std::string env, size;
+  } cases[] = {
+      {"PAPERSIZE=letter", "612 x 792 pts (letter)"},
+      {"PAPERSIZE=a4", "595.276 x 841.89 pts (A4)"},
+      {"PAPERSIZE= PAPERCONF=" + dir_ + "/no-such-file", "595.276 x 841.89 pts (A4)"},
+  };
+  for (const Case& c : cases) {
+    Exit r = run("-o out.pdf", answer, c.env);
+    ASSERT_EQ(r.status, 0) << c.env << r.err;
+    std::optional<std::string> info = commandOutput("pdfinfo '" + dir_ + "/out.pdf'");
+    ASSERT_TRUE(info);
+    EXPECT_NE(info->find(c.size), std::string::npos) << c.env << *info;
+    EXPECT_LT(slurp("out.pdf").size(), 150u * 1024) << c.env;
+  }
+}
+
 // The PDF goes under its name only once complete: a write that fails on the
 // way (here past the file size limit, as on a full disk) leaves the earlier
 // file as it was, and nothing beside it.
 TEST_F(PrintProgramTest, AFileNotWrittenWholeLeavesTheEarlierOne) {
-  if (std::string missing = missingFontMessage(); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = missingFontMessage(kPageFont); !missing.empty()) GTEST_SKIP() << missing;
   std::ofstream(dir_ + "/out.pdf") << "earlier";
   std::string input;
   for (int i = 0; i < 200; ++i) input += "東京－大阪間 " + std::to_string(i) + "\n";

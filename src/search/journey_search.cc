@@ -1,7 +1,10 @@
 #include "search/journey_search.h"
 
+#include <optional>
+
 #include "text/sjis.h"
 #include "report/ride_lines.h"
+#include "search/fewest_changes.h"
 #include "search/indexed_finder.h"
 
 namespace senrok {
@@ -23,6 +26,14 @@ struct Words {
   Text changeEnd = sj("で　");
   Text onlyPattern = sj("　＝＝＝");
   Text timePattern = sj("・最短時間パターン　＝＝＝");
+  Text headingOpening = sj("＝＝＝　乗換");
+  Text times = sj("回");
+  Text distancePattern = sj("・最短距離パターン　＝＝＝");
+  Text changesWord = sj("乗換");
+  Text hintEnd = sj("回なら：");
+  Text nameJoin = sj("・");
+  Text figuresAfter = sj(" ／ ");
+  Text about = sj(" 約");
 };
 
 const Words& words() {
@@ -53,18 +64,28 @@ const ChangeTexts& twoChangeTexts() {
   return texts;
 }
 
+// A count of changes as a full-width digit, 0 to 9.
+// A count of changes as a full-width digit: "０" is 82 4F, and the others follow it.
+Text fullWidthDigit(int n) { return Text{'\x82', static_cast<char>(0x4F + n)}; }
+
 }  // namespace
 
 struct JourneySearch::Impl {
-  Impl(const RailwayTables& t, std::unique_ptr<JourneyFinder> f)
-      : tables(t), finder(std::move(f)), stretches(t), rides(t, stretches) {}
+  Impl(const RailwayTables& t, std::unique_ptr<JourneyFinder> f, BeyondTwoChanges b)
+      : tables(t), finder(std::move(f)), beyond(b), stretches(t), rides(t, stretches) {}
 
   const RailwayTables& tables;
   std::unique_ptr<JourneyFinder> finder;
+  BeyondTwoChanges beyond;
   StretchIndex stretches;
   RideWriter rides;
   SearchWork work;
   QueryAnswer answer;
+  std::optional<FewestChangesSearch> fewest;  // made on first use
+
+  std::optional<FewestChanges> searchBeyond(const Text& departure, const Text& arrival);
+  void reportBeyond(const FewestChanges& found, Sink& sink);
+  void printHint(const FewestChanges& found, Sink& sink);
 
   void searchThrough(const Text& departure, const Text& arrival, Sink& sink);
   void searchOneChange(const Text& departure, const Text& arrival, Sink& sink);
@@ -101,11 +122,12 @@ struct JourneySearch::Impl {
   }
 };
 
-JourneySearch::JourneySearch(const RailwayTables& tables)
-    : JourneySearch(tables, std::make_unique<IndexedFinder>(tables)) {}
+JourneySearch::JourneySearch(const RailwayTables& tables, BeyondTwoChanges beyond)
+    : JourneySearch(tables, std::make_unique<IndexedFinder>(tables), beyond) {}
 
-JourneySearch::JourneySearch(const RailwayTables& tables, std::unique_ptr<JourneyFinder> finder)
-    : impl_(new Impl(tables, std::move(finder))) {}
+JourneySearch::JourneySearch(const RailwayTables& tables, std::unique_ptr<JourneyFinder> finder,
+                             BeyondTwoChanges beyond)
+    : impl_(new Impl(tables, std::move(finder), beyond)) {}
 
 JourneySearch::~JourneySearch() = default;
 
@@ -133,12 +155,54 @@ const QueryAnswer& JourneySearch::searchJourney(const Text& departure, const Tex
   impl_->searchOneChange(departure, arrival, sink);
   if (impl_->work.state.foundLevel == 0) impl_->searchTwoChange(sink, buzzer);
   if (impl_->work.state.foundLevel == 0) {
-    sink.part(words().notFound);
-    sink.screenPart(words().notFoundCover);
-    sink.endLine(Bell::yes);
+    std::optional<FewestChanges> beyond = impl_->searchBeyond(departure, arrival);
+    if (beyond && impl_->beyond.use == BeyondTwoChanges::Use::answer) {
+      impl_->reportBeyond(*beyond, sink);
+    } else {
+      sink.part(words().notFound);
+      sink.screenPart(words().notFoundCover);
+      sink.endLine(Bell::yes);
+      if (beyond) impl_->printHint(*beyond, sink);
+    }
   }
   sink.endLine();
   return answer;
+}
+
+std::optional<FewestChanges> JourneySearch::Impl::searchBeyond(const Text& departure,
+                                                               const Text& arrival) {
+  if (beyond.use == BeyondTwoChanges::Use::none || beyond.maxChanges <= 2) return std::nullopt;
+  if (!fewest) fewest.emplace(tables, stretches);
+  return fewest->find(departure, arrival, std::min(beyond.maxChanges, kMaxChanges));
+}
+
+void JourneySearch::Impl::reportBeyond(const FewestChanges& found, Sink& sink) {
+  Text opening = words().headingOpening + fullWidthDigit(found.changes) + words().times;
+  sink.part(opening, kYellow);
+  sink.line(found.oneJourney ? words().onlyPattern : words().timePattern, kYellow);
+  printBlock(found.fastest, sink);
+  report(JourneyKind::moreChanges, found.oneJourney ? Pattern::only : Pattern::fastest,
+         found.fastest);
+  if (found.oneJourney) return;
+  sink.line(opening + words().distancePattern, kYellow);
+  printBlock(found.shortest, sink);
+  report(JourneyKind::moreChanges, Pattern::shortest, found.shortest);
+}
+
+// "乗換３回なら：盛岡・青森・函館 ／ 1234.5km 約 9:12": the change stations
+// and the totals of the fastest, for the user at the screen.
+void JourneySearch::Impl::printHint(const FewestChanges& found, Sink& sink) {
+  const Journey& fastest = found.fastest;
+  Text line = words().changesWord + fullWidthDigit(found.changes) + words().hintEnd;
+  for (int n = 1; n < fastest.legCount; ++n) {
+    if (n > 1) line += words().nameJoin;
+    line += alightingStation(tables, fastest.leg(n)).stationName;
+  }
+  Text km = writeMask("####.#km", {fastest.km});
+  HoursMinutes time = hoursAndMinutes(fastest.hours);
+  line += words().figuresAfter + km.substr(km.find_first_not_of(' ')) + words().about +
+          writeMask(kTimeMask, {time.hours, time.minutes});
+  sink.screenLine(line, kHintColour);
 }
 
 void JourneySearch::Impl::searchThrough(const Text& departure, const Text& arrival, Sink& sink) {
@@ -227,10 +291,9 @@ void JourneySearch::Impl::chooseAndReport(const ChangeTexts& texts, Sink& sink) 
 
 void JourneySearch::Impl::printBlock(const Journey& journey, Sink& sink) {
   sink.part(words().changeAt);
-  sink.part(alightingStation(tables, journey.leg(1)).stationName);
-  if (journey.legCount == 3) {
-    sink.part(words().andWord);
-    sink.part(alightingStation(tables, journey.leg(2)).stationName);
+  for (int n = 1; n < journey.legCount; ++n) {
+    if (n > 1) sink.part(words().andWord);
+    sink.part(alightingStation(tables, journey.leg(n)).stationName);
   }
   sink.line(words().changeEnd);
   for (const Leg& leg : journey) rides.printRideLine(sink, leg);

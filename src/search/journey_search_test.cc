@@ -273,6 +273,98 @@ TEST(JourneySearchTest, TwoChangesStopAtFiftyCandidates) {
   EXPECT_EQ(a.tones, ask(*loadNetwork(net), "A", "Z", Finder::literal).tones);
 }
 
+// A to Z with three changes two ways: by B, C and D fast and long, by P, Q
+// and R slow and short; by K2 to K5 faster still, but with four changes.
+// From W beside R to K3 the fewest changes are four.
+const char kThreeChanges[] =
+    "一号線\n甲\n2\n1\nA,,0\nB,,40\nE\n600\n"
+    "二号線\n甲\n2\n1\nB,,0\nC,,40\nE\n600\n"
+    "三号線\n甲\n2\n1\nC,,0\nD,,40\nE\n600\n"
+    "四号線\n甲\n2\n1\nD,,0\nZ,,40\nE\n600\n"
+    "五号線\n乙\n5\n1\nA,,0\nP,,5\nE\n60\n"
+    "六号線\n乙\n5\n1\nP,,0\nQ,,5\nE\n60\n"
+    "七号線\n乙\n5\n1\nQ,,0\nR,,5\nE\n60\n"
+    "八号線\n乙\n5\n1\nR,,0\nZ,,5\nE\n60\n"
+    "九号線\n丙\n1\n1\nA,,0\nK1,,1\nK2,,2\nE\n9000\n"
+    "十号線\n丙\n1\n1\nK2,,0\nK3,,1\nE\n9000\n"
+    "十一号線\n丙\n1\n1\nK3,,0\nK4,,1\nE\n9000\n"
+    "十二号線\n丙\n1\n1\nK4,,0\nK5,,1\nE\n9000\n"
+    "十三号線\n丙\n1\n1\nK5,,0\nZ,,1\nE\n9000\n"
+    "十四号線\n丁\n5\n1\nR,,0\nW,,1\nE\n60\n"
+    "EOF\n";
+
+constexpr BeyondTwoChanges kAnswerUpTo6{BeyondTwoChanges::Use::answer, 6};
+constexpr BeyondTwoChanges kHintUpTo4{BeyondTwoChanges::Use::hint, 4};
+
+TEST(JourneySearchTest, BeyondTwoChangesTheFewestChangesAnswer) {
+  auto t = loadNetwork(kThreeChanges);
+  const std::string fastestHeading = "＝＝＝　乗換３回・最短時間パターン　＝＝＝\n";
+  const std::string fastest =
+      "乗換駅はBとCとDで　\n"
+      "A－B間は、一号線経由の特急甲号にて\n"
+      "B－C間は、二号線経由の特急甲号にて\n"
+      "C－D間は、三号線経由の特急甲号にて\n"
+      "D－Z間は、四号線経由の特急甲号にて\n";
+  const std::string fastestTotals = "距離は 160.0km  所要時間は約 0:16\n";
+  const std::string shortestHeading = "＝＝＝　乗換３回・最短距離パターン　＝＝＝\n";
+  const std::string shortest =
+      "乗換駅はPとQとRで　\n"
+      "A－P間は、五号線経由の普通乙号にて\n"
+      "P－Q間は、六号線経由の普通乙号にて\n"
+      "Q－R間は、七号線経由の普通乙号にて\n"
+      "R－Z間は、八号線経由の普通乙号にて\n";
+  const std::string shortestTotals = "距離は  20.0km  所要時間は約 0:20\n";
+  Answer a = ask(*t, "A", "Z", Finder::indexed, kAnswerUpTo6);
+  EXPECT_EQ(a.destination, "A－Z間\n" + fastestHeading + fastest + fastestTotals + shortestHeading +
+                               shortest + shortestTotals + "\n");
+  // Each heading in yellow over the waiting notice, the totals in magenta.
+  EXPECT_EQ(a.screen, "<4>A－Z間\n<bell><7>しばらくお待ちください<up>\n<6>" + fastestHeading + "<7>" +
+                          fastest + "<3>" + fastestTotals + "<7><6>" + shortestHeading + "<7>" +
+                          shortest + "<3>" + shortestTotals + "<7>\n");
+  // As ever without it, and when three changes are not allowed.
+  EXPECT_EQ(ask(*t, "A", "Z").destination, "A－Z間\n見つからない\n\n");
+  EXPECT_EQ(ask(*t, "A", "Z", Finder::indexed, {BeyondTwoChanges::Use::answer, 2}).destination,
+            "A－Z間\n見つからない\n\n");
+  EXPECT_NE(ask(*t, "W", "K3", Finder::indexed, kAnswerUpTo6).destination.find("乗換４回　"),
+            std::string::npos);
+  EXPECT_EQ(ask(*t, "W", "K3", Finder::indexed, {BeyondTwoChanges::Use::answer, 3}).destination,
+            "W－K3間\n見つからない\n\n");
+}
+
+TEST(JourneySearchTest, BeyondTwoChangesTheAnswerDescribesThem) {
+  auto t = loadNetwork(kThreeChanges);
+  RecordingScreen screen;
+  RecordingDestination destination;
+  CountingBuzzer buzzer;
+  Sink sink(screen, destination);
+  JourneySearch search(*t, kAnswerUpTo6);
+  const QueryAnswer& a = search.searchJourney("A", "Z", sink, buzzer);
+  ASSERT_EQ(a.journeys.size(), 2u);
+  EXPECT_EQ(a.journeys[0].kind, JourneyKind::moreChanges);
+  EXPECT_EQ(a.journeys[0].pattern, Pattern::fastest);
+  EXPECT_EQ(a.journeys[0].journey.legCount, 4);
+  EXPECT_EQ(a.journeys[1].pattern, Pattern::shortest);
+  EXPECT_EQ(a.journeys[1].journey.leg(4).line, LineId{8});
+  EXPECT_EQ(buzzer.tones, 0);
+}
+
+TEST(JourneySearchTest, BeyondTwoChangesAHintOnTheScreenAlone) {
+  auto t = loadNetwork(kThreeChanges);
+  Answer a = ask(*t, "A", "Z", Finder::indexed, kHintUpTo4);
+  EXPECT_EQ(a.destination, "A－Z間\n見つからない\n\n");
+  EXPECT_EQ(a.screen,
+            "<4>A－Z間\n<bell><7>"
+            "しばらくお待ちください<up>\n"
+            "見つからない          \n<bell>"
+            "<5>乗換３回なら：B・C・D ／ 160.0km 約 0:16\n<7>"
+            "\n");
+  // Nothing beyond the depth, and nothing to say where there is nothing.
+  EXPECT_EQ(ask(*t, "W", "K3", Finder::indexed, {BeyondTwoChanges::Use::hint, 3}).screen.find("なら："),
+            std::string::npos);
+  EXPECT_EQ(ask(*t, "A", "nowhere", Finder::indexed, kHintUpTo4).screen.find("なら："),
+            std::string::npos);
+}
+
 // The indexed search and the exhaustive scans agree on every fixture.
 TEST(JourneySearchTest, IndexedAndLiteralFindersAgree) {
   const char* nets[] = {kTwoWays, kThreeLegs, kTwoLineNetwork};

@@ -25,13 +25,24 @@ struct OutputName {
   std::string fileName;
 };
 
-// An open output destination. Closing reports what went wrong (a printer
-// job that failed, a result file that could not be written in full); being
-// destroyed unclosed, as when the program is interrupted, keeps every line
-// written so far and reports nothing.
+// An open output destination. Closing reports what went wrong with a result
+// file (one that could not be written in full); a print job is handed over
+// at its close and heard of later, through printNews. Being destroyed
+// unclosed, as when the program is interrupted, keeps every line written so
+// far (a print job is handed over with them) and reports nothing.
 class OpenDestination : public OutputDestination {
  public:
   virtual void close() = 0;
+  // What the cycle's lines are about, for the margin of printed pages: the
+  // data's as-of text, and each pair of stations asked. A file ignores it.
+  virtual void noteAsOf(const Text& /*asOfText*/) {}
+  virtual void noteQuery(const Text& /*departure*/, const Text& /*arrival*/) {}
+};
+
+// What became known of the print jobs handed to the printer.
+struct PrintNews {
+  std::vector<Text> failures;  // why each job that failed did, in Shift-JIS
+  bool noPrinter = false;  // a job found no printer set up: its lines dropped
 };
 
 class Destinations {
@@ -44,6 +55,10 @@ class Destinations {
   virtual void keepDataFiles(std::vector<std::string> dataFiles) = 0;
   // Whether a result file of this name would be one of those files.
   virtual bool isDataFile(const OutputName& output) const = 0;
+  // What became known of the print jobs since the last call; never waits.
+  virtual PrintNews printNews() { return {}; }
+  // Whether a print job handed over is still to be heard of.
+  virtual bool printing() const { return false; }
 };
 
 }  // namespace senrok

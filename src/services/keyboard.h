@@ -1,6 +1,7 @@
 // The keyboard: single keys, with and without waiting, and typed lines.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class Keyboard {
   virtual Text waitKey() = 0;
   // The waiting key without waiting; the empty text when there is none.
   virtual Text pollKey() = 0;
+  // A key within `milliseconds` (-1: no limit), nothing when none came; a
+  // keyboard that cannot tell the time waits for the key.
+  virtual std::optional<Text> keyWithin(int /*milliseconds*/) { return waitKey(); }
   // One typed line in Shift-JIS, echoed on the screen, edited with the
   // editing keys and ended by Enter; afterwards the cursor stands at the
   // start of the row after it.

@@ -14,6 +14,9 @@ enum Colour : int {
   kGreen = 4, kCyan = 5, kYellow = 6, kWhite = 7,
 };
 
+// Lines on the screen alone that help beside an answer.
+inline constexpr int kHintColour = kCyan;
+
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
 

@@ -158,6 +158,14 @@ TEST_F(BatchTest, AFailedWriteIsReportedAndExitsOne) {
   }
 }
 
+TEST_F(BatchTest, AReaderThatWentAwayEndsQuietly) {
+  MemoryStream out, err;
+  out.failWrites(EPIPE);
+  EXPECT_EQ(runBatch(parseCommandLine({"--sweep"}), Settings{std::string("/data")}, {files_, out, err}),
+            ExitStatus::closedPipe);
+  EXPECT_EQ(err.bytes(), "");
+}
+
 TEST_F(BatchTest, StorageThatRunsOutIsTheStandardErrorMessage) {
   for (const char* action : {"--sweep", "--list", "--check", "--help"}) {
     MemoryStream out, err;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/journey.h"
 #include "text/sjis.h"
 
 namespace senrok {
@@ -17,11 +18,19 @@ void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
   cl.action = action;
 }
 
+// A word that holds one of the switches, which are found anywhere.
+bool isSwitchWord(const std::string& word) {
+  std::string capitals = toCapitals(word);
+  return contains(capitals, "/U") || contains(capitals, "/K") || contains(capitals, "/D");
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   std::string rest;
+  bool afterD = false;
+  std::string extraOperand;
   bool limitGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -81,12 +90,26 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.sjisOutput = true;
     } else if (a == "--json") {
       cl.jsonOutput = true;
+    } else if (a == "--changes") {
+      const std::string* n = i + 1 < args.size() ? &args[++i] : nullptr;
+      if (n && n->size() == 1 && (*n)[0] >= '3' && (*n)[0] <= '0' + kMaxChanges) {
+        cl.changes = (*n)[0] - '0';
+      } else if (cl.error.empty()) {
+        cl.error = "--changes needs a number of changes from 3 to " + std::to_string(kMaxChanges);
+      }
     } else if (a.rfind("--", 0) == 0) {
       if (cl.error.empty()) cl.error = "unknown option " + a;
     } else {
+      // Words of the tail are switches, and after "/D" the name it takes;
+      // in a batch run any other word is an operand too many.
+      if (!afterD && !isSwitchWord(a) && extraOperand.empty()) extraOperand = a;
+      afterD = afterD || contains(toCapitals(a), "/D");
       if (!rest.empty()) rest += ' ';
       rest += a;
     }
+  }
+  if (cl.action != BatchAction::none && !extraOperand.empty() && cl.error.empty()) {
+    cl.error = "unexpected operand \"" + extraOperand + "\"";
   }
   size_t typedStart = rest.find_first_not_of(' ');
   cl.typedTail = typedStart == std::string::npos ? std::string() : rest.substr(typedStart);
@@ -106,6 +129,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.error = "--json goes with --query, --sweep, --list, --check or --stations";
     }
     if (cl.sjisOutput) cl.error = "--json is UTF-8 and cannot be given with --sjis";
+  }
+  bool searches = cl.action == BatchAction::query || cl.action == BatchAction::sweep;
+  if (cl.changes != 0 && !searches && cl.error.empty()) {
+    cl.error = "--changes goes with --query or --sweep";
   }
   std::optional<Text> tail = utf8ToSjis(rest);
   if (!tail) {
@@ -146,6 +173,10 @@ std::string usageText() {
       "  --json   write the answers as JSON: one object for a query, the listing or\n"
       "           the check, one line per pair for the sweep, an array for --stations\n"
       "  --limit N  at most N stations from --stations (default 10)\n"
+      "  --changes N\n"
+      "           where nothing is found within two changes, answer with the\n"
+      "           journeys with the fewest changes up to N (3 to 6): the fastest\n"
+      "           and the shortest, as the two-change answers are written\n"
       "\n"
       "switches (in either letter case, anywhere on the line):\n"
       "  /U       fares: read UNCHIN.DAT and print a fare under every journey\n"
@@ -156,18 +187,21 @@ std::string usageText() {
       "environment:\n"
       "  DAT              directory of SENROK.DAT and UNCHIN.DAT (default: here)\n"
       "  SENROK_PRINTER   shell command that takes the printer's text (default: a\n"
-      "                   PDF of it from senrok-print to lp)\n"
+      "                   PDF of it from senrok-print to the default printer)\n"
       "  SENROK_FARES     on or off: fares as with /U (over the configuration file)\n"
       "  SENROK_BACKGROUND  blue or black: black as with /K (over the file)\n"
       "  SENROK_BELL      on or off: the console bell (over the file)\n"
       "  SENROK_TICK_US   microseconds per buzzer unit, 0 to 1000000 (default 300,\n"
       "                   0 for none)\n"
+      "  SENROK_CHANGES   2 to 6: on the screen, where nothing is found within two\n"
+      "                   changes, say how many it takes up to this many (over the\n"
+      "                   file; default 4, 2 for nothing)\n"
       "  SENROK_HANDOVER  when set and not 0, run VELTAMOR from the absolute\n"
       "                   directories of PATH at the end\n"
       "\n"
       "configuration file: $XDG_CONFIG_HOME/senrok/config (~/.config/senrok/config),\n"
       "  lines \"key = value\" with the keys fares, background, data (as DAT),\n"
-      "  printer (default, none or a command) and bell; see senrok(1)\n"
+      "  printer (default, none or a command), bell and changes; see senrok(1)\n"
       "\n"
       "exit status:\n"
       "  0        answered (also when nothing was found), a normal end, or --check\n"
@@ -175,7 +209,8 @@ std::string usageText() {
       "  1        the data could not be loaded, the results or the drawing could not\n"
       "           be written, an error ended the run, or --check found errors\n"
       "  2        usage error, refused query or setting, or no terminal to run on\n"
-      "  128+N    stopped by signal N\n";
+      "  128+N    stopped by signal N; 141 (SIGPIPE's) also when the reader of the\n"
+      "           output went away, without a message\n";
 }
 
 }  // namespace senrok

@@ -30,6 +30,9 @@ struct CommandLine {
   size_t limit = 10;                       // --limit, with --stations
   bool sjisOutput = false;                 // --sjis
   bool jsonOutput = false;                 // --json
+  // --changes N: beyond two changes, the journeys with the fewest changes
+  // up to N, where the answer would be that nothing was found; 0 without.
+  int changes = 0;
   std::string error;  // a usage error, in English; empty when none
 };
 

@@ -47,6 +47,37 @@ TEST(CommandLineTest, DrawingOptionsTakeTheirNamesOutOfTheTail) {
   EXPECT_NE(parseCommandLine({"--draw-journey", "東京", "大阪"}).error, "");
 }
 
+TEST(CommandLineTest, AWordThatIsNoSwitchIsAnOperandTooManyInABatchRun) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--query", "東京", "大阪", "新潟"}, "unexpected operand \"新潟\""},
+      {{"--sweep", "extra", "/U"}, "unexpected operand \"extra\""},
+      {{"--query", "東京", "大阪", "/u", "/Dmy", "file.dat"}, ""},  // the name after /D
+      {{"--list", "/D", "kansai.dat"}, ""},
+      {{"--list", "x/k"}, ""},  // switches are found anywhere in a word
+      {{"words", "of", "the", "tail"}, ""},  // the interactive program takes any tail
+  };
+  for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args.back();
+}
+
+TEST(CommandLineTest, ChangesFromThreeToSixWithAQueryOrTheSweep) {
+  EXPECT_EQ(parseCommandLine({"--query", "大阪", "札幌", "--changes", "3"}).changes, 3);
+  CommandLine sweep = parseCommandLine({"--changes", "6", "--sweep", "--json", "/U"});
+  EXPECT_EQ(sweep.changes, 6);
+  EXPECT_EQ(sweep.error, "");
+  EXPECT_EQ(sweep.tail, "/U");
+  EXPECT_EQ(parseCommandLine({"--sweep"}).changes, 0);
+  for (const char* n : {"2", "7", "03", "4x", "", "-4"}) {
+    EXPECT_NE(parseCommandLine({"--sweep", "--changes", n}).error, "") << n;
+  }
+  EXPECT_NE(parseCommandLine({"--sweep", "--changes"}).error, "");
+  EXPECT_NE(parseCommandLine({"--list", "--changes", "4"}).error, "");
+  EXPECT_NE(parseCommandLine({"--changes", "4"}).error, "");  // not on the terminal
+}
+
 TEST(CommandLineTest, UsageErrors) {
   EXPECT_NE(parseCommandLine({"--query", "東京"}).error, "");
   EXPECT_NE(parseCommandLine({"--sweep", "--list"}).error, "");

@@ -17,10 +17,4 @@ void reportLoadError(Screen& screen, Timer& timer, const LoadError& error);
 // the printer is the destination again afterwards.
 void reportMenuCycleError(Screen& screen, Timer& timer, OutputName& output);
 
-// A print job that could not be printed, on a row of its own: a line that
-// says so and, below it, `reason` (what the spooler said) cut to one row;
-// then the beep and the pause of a menu-cycle error. The destination was the
-// printer and stays so.
-void reportPrintFailure(ConsoleScreen& screen, Timer& timer, const Text& reason);
-
 }  // namespace senrok

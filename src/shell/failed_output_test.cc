@@ -1,5 +1,6 @@
 // A menu cycle whose destination cannot be written ends in the menu-cycle
-// report, never as a cycle that went well.
+// report, never as a cycle that went well; a print job that fails is told
+// on the menu without holding it.
 #include <gtest/gtest.h>
 
 #include "base/error.h"
@@ -55,15 +56,7 @@ TEST(FailedOutputTest, AWriteOrCloseThatFailsIsReportedAndThePrinterTakesOver) {
   }
 }
 
-// Where `text` is on a screen: its row, or 0.
-int rowOf(const ScreenShot& shot, const std::string& text) {
-  for (int r = 1; r <= kScreenRows; ++r) {
-    if (shot.row(r).find(text) != std::string::npos) return r;
-  }
-  return 0;
-}
-
-TEST(FailedOutputTest, AFailedPrintJobIsToldAfterTheWholeCycleWithWhatTheSpoolerSaid) {
+TEST(FailedOutputTest, AFailedPrintJobIsToldOnTheMenuWithWhatTheSpoolerSaid) {
   struct Case {
     const char* what;
     void (*mode)(ScriptedKeyboard&);
@@ -76,9 +69,9 @@ TEST(FailedOutputTest, AFailedPrintJobIsToldAfterTheWholeCycleWithWhatTheSpooler
       {"the listing", [](ScriptedKeyboard& k) { k.press("3"); }, true, refused, refused},
       {"the sweep", [](ScriptedKeyboard& k) { k.press("2"); }, true, refused, refused},
       {"a query", [](ScriptedKeyboard& k) { k.press("1").typeLine("東京").typeLine("京都").typeLine(""); },
-       false, "lp: Error - No default destination.", "lp: Error - No default destination."},
-      {"a reason longer than a row", [](ScriptedKeyboard& k) { k.press("3"); }, true, longReason,
-       longReason.substr(0, 79)},
+       false, refused, refused},
+      {"a reason longer than the row", [](ScriptedKeyboard& k) { k.press("3"); }, true, longReason,
+       longReason.substr(0, 63)},
   };
   auto play = [](const Case& c, ConsoleSession& session) {
     c.mode(session.keyboard);
@@ -93,26 +86,39 @@ TEST(FailedOutputTest, AFailedPrintJobIsToldAfterTheWholeCycleWithWhatTheSpooler
     ConsoleSession session;
     session.destinations.failPrintJobs(c.reason);
     play(c, session);
-    // The mode ran to its end: the printer took every line.
+    // The mode ran to its end: the printer took every line; nothing waits.
     EXPECT_EQ(session.printed(), printing.printed());
-    EXPECT_EQ(printing.timer.pauses(), std::vector<int>{});
-    ASSERT_EQ(session.timer.pauses(), (std::vector<int>{2}));
+    EXPECT_EQ(session.timer.pauses(), std::vector<int>{});
     EXPECT_EQ(session.screen.beeps(), printing.screen.beeps() + 1);
-    const ScreenShot& report = session.timer.screensAtPauses()[0];
-    int told = rowOf(report, "プリンタに印刷できませんでした。");
-    ASSERT_GT(told, 0);
-    EXPECT_EQ(report.row(told + 1), c.shown);
-    EXPECT_EQ(report.cursorRow, told + 3);  // the reason, then an empty line
-    EXPECT_EQ(rowOf(report, "ファイル名が適切ではありません。"), 0);
-    int hit = rowOf(report, "Hit any key");
-    if (c.hitAnyKey) {
-      EXPECT_EQ(hit, told - 1) << "Hit any key comes first, the report on the rows below";
-    } else {
-      EXPECT_EQ(hit, 0);
-    }
+    // On the menu after the cycle, in the printer notice's colour, the
+    // cursor back at the menu's question.
     const ScreenShot& menu = session.keyboard.screensAtWaits().back();
+    EXPECT_EQ(textFrom(menu.row(18), 17), "プリンタに印刷できませんでした。");
+    EXPECT_EQ(textFrom(menu.row(19), 17), c.shown);
     EXPECT_NE(menu.row(21).find("プリンタの電源"), std::string::npos);
+    const ScreenShot& before = printing.keyboard.screensAtWaits().back();
+    EXPECT_EQ(menu.cursorRow, before.cursorRow);
+    EXPECT_EQ(menu.cursorColumn, before.cursorColumn);
+    EXPECT_EQ(menu.colour, kWhite);
   }
+}
+
+TEST(FailedOutputTest, NoPrinterSetUpIsToldOnceInARunAndNothingWaits) {
+  ConsoleSession session;
+  session.destinations.findNoPrinter();
+  session.keyboard.press("3").later().press("x").later().press("3").later().press("x").later().press("q");
+  EXPECT_EQ(session.run().errorNumber, kNoError);
+  EXPECT_EQ(session.timer.pauses(), std::vector<int>{});
+  EXPECT_EQ(session.screen.beeps(), 0);
+  const std::string notice = "プリンタが設定されていないため、印字されませんでした";
+  int told = 0;
+  const std::vector<ScreenShot>& waits = session.keyboard.screensAtWaits();
+  for (size_t i = 0; i < waits.size(); ++i) {
+    if (textFrom(waits[i].row(17), 17) == notice) ++told;
+  }
+  EXPECT_EQ(told, 1);
+  ASSERT_GE(waits.size(), 3u);
+  EXPECT_EQ(textFrom(waits[2].row(17), 17), notice) << "on the menu after the first cycle";
 }
 
 }  // namespace

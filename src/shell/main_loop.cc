@@ -1,7 +1,6 @@
 #include "shell/main_loop.h"
 
 #include <memory>
-#include <optional>
 #include <new>
 
 #include "base/error.h"
@@ -17,10 +16,12 @@ namespace {
 void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search,
                   StationLookup& stations, Console& console, const OutputName& output) {
   std::unique_ptr<OpenDestination> destination = console.destinations.open(output);
+  destination->noteAsOf(tables.asOfText);
   Sink sink(console.screen, *destination);
   switch (choice) {
     case kDirectInput:
-      queryTwoStations(console.screen, console.keyboard, search, sink, console.buzzer, stations);
+      queryTwoStations(console.screen, console.keyboard, search, sink, console.buzzer, stations,
+                       destination.get());
       break;
     case kMajorCitySweep:
       sweepMajorCities(tables, search, sink, console.keyboard, console.buzzer);
@@ -29,14 +30,8 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
       listAllLines(tables, sink, console.keyboard, console.buzzer);
       break;
   }
-  // A failed print job is told after the cycle's own end, so neither the
-  // mode nor "Hit any key " is cut short by the printer.
-  std::optional<PrintFailed> printFailure;
-  try {
-    destination->close();
-  } catch (const PrintFailed& failure) {
-    printFailure = failure;
-  }
+  // A print job is handed over here and told of on the menu.
+  destination->close();
   while (!console.keyboard.pollKey().empty()) {
   }
   if (choice != kDirectInput) {
@@ -45,7 +40,6 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
     console.keyboard.waitKey();
     console.screen.setColour(kWhite);
   }
-  if (printFailure) throw *printFailure;
 }
 
 }  // namespace
@@ -53,15 +47,15 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
 void mainLoop(const RailwayTables& tables, JourneySearch& search, StationLookup& stations,
               Console& console) {
   OutputName output;
+  PrintNotices notices(console.destinations, console.screen);
   auto menu = [&] {
-    return showMenu(console.screen, console.keyboard, tables.asOfText, output, console.destinations);
+    return showMenu(console.screen, console.keyboard, tables.asOfText, output, console.destinations,
+                    &notices);
   };
   int choice = menu();
   while (choice != kQuit) {
     try {
       runMenuCycle(choice, tables, search, stations, console, output);
-    } catch (const PrintFailed& failure) {
-      reportPrintFailure(console.screen, console.timer, failure.reason());
     } catch (const SenrokError&) {
       reportMenuCycleError(console.screen, console.timer, output);
     } catch (const std::bad_alloc&) {  // text storage exhausted, like any error of the cycle

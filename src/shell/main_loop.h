@@ -12,8 +12,8 @@ namespace senrok {
 // Returns when the menu is quit. The output destination is the printer at
 // first and whatever the menu chooses after. An error within a cycle is
 // reported and the menu comes back with the printer as the destination; a
-// print job that failed is reported only once the cycle has ended, "Hit any
-// key " answered. An error while the menu is shown is not handled here.
+// print job that failed is told on the menu once it is known. An error
+// while the menu is shown is not handled here.
 void mainLoop(const RailwayTables& tables, JourneySearch& search, StationLookup& stations,
               Console& console);
 

@@ -51,10 +51,10 @@ void drawMenu(Screen& screen, const Text& asOfText, const Text& outputName) {
 }
 
 int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, OutputName& output,
-             const Destinations& destinations) {
+             const Destinations& destinations, PrintNotices* notices) {
   drawMenu(screen, asOfText, output.name);
   while (true) {
-    Text key = keyboard.waitKey();
+    Text key = notices ? notices->waitKey(keyboard) : keyboard.waitKey();
     if (key == "1" || key == "2" || key == "3") {
       screen.clear();
       return key[0] - '0';

@@ -4,6 +4,7 @@
 #include "services/destinations.h"
 #include "services/keyboard.h"
 #include "services/screen.h"
+#include "shell/print_notices.h"
 
 namespace senrok {
 
@@ -16,8 +17,10 @@ inline constexpr int kAllLines = 3;
 // Draws the menu and waits for 1, 2 or 3 (screen cleared, the mode
 // returned), F (a file name asked for, the menu drawn again) or Q (0, the
 // menu left on the screen). Other keys are ignored.
+// With `notices`, the wait for a key tells what becomes known of the print
+// jobs.
 int showMenu(Screen& screen, Keyboard& keyboard, const Text& asOfText, OutputName& output,
-             const Destinations& destinations);
+             const Destinations& destinations, PrintNotices* notices = nullptr);
 
 // Draws the menu screen as it stands, for `outputName`.
 void drawMenu(Screen& screen, const Text& asOfText, const Text& outputName);

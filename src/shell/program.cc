@@ -9,7 +9,7 @@
 #include "search/journey_search.h"
 #include "shell/end_program.h"
 #include "shell/error_report.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "shell/main_loop.h"
 
 namespace senrok {
@@ -24,7 +24,7 @@ void startUpScreen(const CommandLine& commandLine, Console& console) {
 }  // namespace
 
 ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::string>& dat,
-                      FileSource& files, Console& console) {
+                      FileSource& files, Console& console, BeyondTwoChanges beyond) {
   auto tables = std::make_unique<RailwayTables>();
   try {
     startUpScreen(commandLine, console);
@@ -38,7 +38,7 @@ ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::s
       endProgram(console.screen, console.buzzer);
       return {kNoError, true, loadFailureLine(error)};
     }
-    JourneySearch search(*tables);
+    JourneySearch search(*tables, beyond);
     StationLookup stations = stationLookupOf(*tables, directoryNameOf(dat), files, console.dictionary);
     mainLoop(*tables, search, stations, console);
     endProgram(console.screen, console.buzzer);

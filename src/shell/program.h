@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "base/exit_status.h"
 #include "services/file_source.h"
+#include "search/journey_search.h"
 #include "shell/command_line.h"
 #include "shell/console.h"
 
@@ -25,9 +26,10 @@ struct ProgramEnd {
   std::string loadFailure;
 };
 
-// `dat` is the value of DAT, nothing when it is unset.
+// `dat` is the value of DAT, nothing when it is unset; `beyond` what a
+// query does where nothing is found within two changes.
 ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::string>& dat,
-                      FileSource& files, Console& console);
+                      FileSource& files, Console& console, BeyondTwoChanges beyond = {});
 
 // The exit status of a program that ended so; a script that started it sees
 // a failed load too, though the load message was on the screen.

@@ -11,7 +11,7 @@
 namespace senrok {
 
 // The help's own colour, which no answer uses.
-inline constexpr int kHelpColour = kCyan;
+inline constexpr int kHelpColour = kHintColour;
 inline constexpr size_t kCloseNamesShown = 5;
 
 // When `answer` found nothing, one line on `screen` alone for the departure

@@ -12,7 +12,7 @@ constexpr int kArrivalColumn = 42;
 }  // namespace
 
 void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& search, Sink& sink,
-                      Buzzer& buzzer, StationLookup& stations) {
+                      Buzzer& buzzer, StationLookup& stations, OpenDestination* destination) {
   static const Text kDeparturePrompt = sj("駅１：");
   static const Text kArrivalPrompt = sj("駅２：");
   const LineAids station{LineKind::station, &stations};
@@ -22,6 +22,7 @@ void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& 
     screen.write(Text(1, kCursorUp));
     screen.moveTo(screen.cursorRow(), kArrivalColumn);
     Text arrival = promptForItem(screen, keyboard, kArrivalPrompt, station);
+    if (destination && arrival != departure) destination->noteQuery(departure, arrival);
     const QueryAnswer& answer = search.searchJourney(departure, arrival, sink, buzzer);
     helpWithUnknownNames(screen, answer, stations);
     departure = promptForItem(screen, keyboard, kDeparturePrompt, station);

@@ -9,14 +9,16 @@
 #include "services/timer.h"
 #include "services/console_screen.h"
 #include "data/station_lookup.h"
+#include "services/destinations.h"
 #include "search/journey_search.h"
 
 namespace senrok {
 
 // "駅１：" from column 1; after the departure is typed, "駅２：" from column
 // 42 of the same row. `stations` are what Tab completes at both prompts and
-// what the help after a miss suggests.
+// what the help after a miss suggests. Each pair asked is noted on
+// `destination`, when given, for its pages' margin.
 void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& search, Sink& sink,
-                      Buzzer& buzzer, StationLookup& stations);
+                      Buzzer& buzzer, StationLookup& stations, OpenDestination* destination = nullptr);
 
 }  // namespace senrok

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/railway_tables.h"
+#include "search/journey_search.h"
 
 namespace senrok {
 
@@ -18,6 +19,7 @@ struct Answer {
 enum class Finder { indexed, literal };
 
 Answer ask(const RailwayTables& tables, std::string_view departureUtf8,
-           std::string_view arrivalUtf8, Finder finder = Finder::indexed);
+           std::string_view arrivalUtf8, Finder finder = Finder::indexed,
+           BeyondTwoChanges beyond = {});
 
 }  // namespace senrok

@@ -16,16 +16,19 @@ ErrorNumber failureFor(const std::map<Text, ErrorNumber>& failures, const Text& 
 
 class MemoryDestinations::Memory : public OpenDestination {
  public:
+  // `news`, when given, hears of the print job once it is closed.
   Memory(std::string& bytes, int& closes, ErrorNumber writeFailure, ErrorNumber closeFailure,
-         std::optional<Text> printFailure)
+         PrintNews* news, std::optional<Text> printFailure, bool noPrinter)
       : bytes_(bytes), closes_(closes), writeFailure_(writeFailure), closeFailure_(closeFailure),
-        printFailure_(std::move(printFailure)) {}
+        news_(news), printFailure_(std::move(printFailure)), noPrinter_(noPrinter) {}
   void write(std::string_view sjis) override { keep(sjis); }
   void endLine() override { keep("\r\n"); }
   void close() override {
     ++closes_;
     if (closeFailure_ != 0) throw SenrokError(closeFailure_);
-    if (printFailure_) throw PrintFailed(*printFailure_);
+    if (!news_) return;
+    if (printFailure_) news_->failures.push_back(*printFailure_);
+    news_->noPrinter = news_->noPrinter || noPrinter_;
   }
 
  private:
@@ -38,7 +41,9 @@ class MemoryDestinations::Memory : public OpenDestination {
   std::string& bytes_;
   int& closes_;
   ErrorNumber writeFailure_, closeFailure_;
+  PrintNews* news_;
   std::optional<Text> printFailure_;
+  bool noPrinter_;
 };
 
 std::unique_ptr<OpenDestination> MemoryDestinations::open(const OutputName& output) {
@@ -52,9 +57,16 @@ std::unique_ptr<OpenDestination> MemoryDestinations::open(const OutputName& outp
   if (refused != refused_.end()) throw SenrokError(refused->second);
   std::string& bytes = contents_[name];
   bytes.clear();  // a file is created or emptied
+  bool printer = name == kPrinterName;
   return std::make_unique<Memory>(bytes, closes_, failureFor(failingWrites_, name),
-                                  failureFor(failingCloses_, name),
-                                  name == kPrinterName ? printFailure_ : std::nullopt);
+                                  failureFor(failingCloses_, name), printer ? &news_ : nullptr,
+                                  printFailure_, noPrinter_);
+}
+
+PrintNews MemoryDestinations::printNews() {
+  PrintNews news = std::move(news_);
+  news_ = {};
+  return news;
 }
 
 std::string MemoryDestinations::contents(const Text& name) const {

@@ -25,13 +25,17 @@ class MemoryDestinations : public Destinations {
   // Closing `name` fails, as when the last buffer cannot be written.
   void failClose(const Text& name, ErrorNumber number = kDiskFull) { failingCloses_[name] = number; }
 
-  // Every print job fails at its close with PrintFailed(reason), as one the
-  // spooler refuses does after taking all its lines.
+  // Every print job fails once handed over, as one the spooler refuses
+  // does after taking all its lines: printNews tells `reason` after its
+  // close.
   void failPrintJobs(const Text& reason) { printFailure_ = reason; }
+  // Every print job finds no printer set up.
+  void findNoPrinter() { noPrinter_ = true; }
 
   // Opening a result file without a file name fails with kBadFileName, as
   // on the disk.
   std::unique_ptr<OpenDestination> open(const OutputName& output) override;
+  PrintNews printNews() override;
   // A result file is a data file when its file name is one of them.
   void keepDataFiles(std::vector<std::string> dataFiles) override { dataFiles_ = std::move(dataFiles); }
   bool isDataFile(const OutputName& output) const override;
@@ -51,6 +55,8 @@ class MemoryDestinations : public Destinations {
   std::map<Text, ErrorNumber> failingWrites_;
   std::map<Text, ErrorNumber> failingCloses_;
   std::optional<Text> printFailure_;
+  bool noPrinter_ = false;
+  PrintNews news_;  // of the jobs closed since the last printNews
   std::vector<Text> opened_;
   std::vector<std::string> fileNames_;
   std::vector<std::string> dataFiles_;

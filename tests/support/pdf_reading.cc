@@ -70,7 +70,7 @@ std::vector<PdfWord> pdfWords(const std::string& pdfPath) {
 GridText gridText(const std::vector<PdfWord>& words, const CellGrid& grid) {
   // page -> row -> column -> word
   std::map<int, std::map<int, std::map<int, std::string>>> pages;
-  std::map<int, std::string> below;
+  std::map<int, std::string> above;
   GridText out;
   int lastPage = 0;
   for (const PdfWord& w : words) {
@@ -79,8 +79,8 @@ GridText gridText(const std::vector<PdfWord>& words, const CellGrid& grid) {
     int row = static_cast<int>(std::floor((middle - grid.top) / grid.rowHeight));
     double at = (w.xMin - grid.left) / grid.cellWidth;
     int column = static_cast<int>(std::lround(at));
-    if (row >= grid.rowsPerPage) {
-      std::string& text = below[w.page];
+    if (row < 0) {
+      std::string& text = above[w.page];
       text += (text.empty() ? "" : " ") + w.text;
       continue;
     }
@@ -107,7 +107,7 @@ GridText gridText(const std::vector<PdfWord>& words, const CellGrid& grid) {
       }
       out.rows.push_back(line);
     }
-    out.belowGrid.push_back(below[page]);
+    out.aboveGrid.push_back(above[page]);
   }
   return out;
 }

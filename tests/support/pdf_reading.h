@@ -35,8 +35,9 @@ struct GridText {
   // column its left edge lies on, blanks before it. A word that overlaps the
   // one before it keeps no blank, so the row differs from what was printed.
   std::vector<std::string> rows;
-  // Per page, the words below the last row, joined by blanks.
-  std::vector<std::string> belowGrid;
+  // Per page, the words above the first row (the margin's header), joined
+  // by blanks.
+  std::vector<std::string> aboveGrid;
   // Words of the grid whose left edge is off its cell, or that hold several
   // characters and are not as wide as their cells, by more than 0.05
   // points. (A lone character may have a glyph narrower than its cells.)
