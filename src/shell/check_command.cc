@@ -8,6 +8,7 @@
 #include "text/sjis.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
+#include "text/data_encoding.h"
 #include "shell/load_error_message.h"
 #include "text/visible_controls.h"
 
@@ -84,7 +85,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     const std::string routeFile = routeFileNameOf(directory, options.commandTail);
     std::string routeName = files.shownName(routeFile);
     try {
-      std::string bytes = files.readFile(routeFile);
+      std::string bytes = shiftJisData(files.readFile(routeFile));
       route = checkRouteData(bytes, routeName, builtins);
       all = route.diagnostics;
     } catch (const SenrokError& e) {
@@ -94,7 +95,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     const std::string fareFile = directory + kFareFileName;
     std::string fareName = files.shownName(fareFile);
     try {
-      std::string bytes = files.readFile(fareFile);
+      std::string bytes = shiftJisData(files.readFile(fareFile));
       bool routeSound = errorCount(all) == 0;
       Diagnostics fare = checkFareTable(bytes, fareName, routeSound ? route.longestKm : 0, route.longestLine);
       all.insert(all.end(), fare.begin(), fare.end());
