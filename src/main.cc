@@ -17,6 +17,7 @@
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
 #include "platform/history_files.h"
+#include "platform/cached_dictionary.h"
 #include "platform/mecab_dictionary.h"
 #include "terminal/line_history.h"
 #include "platform/printer.h"
@@ -53,7 +54,8 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
   DiskDestinations destinations(printer);
   DiskFiles files;
-  MecabDictionary dictionary;
+  MecabDictionary mecab;
+  CachedDictionary dictionary(mecab, cacheDirectory(settings.cacheHome, settings.home));
   Console console{screen, keyboard, timer, buzzer, destinations, dictionary};
   keyboard.waitForRoom();
   return runProgram(commandLine, settings.dat, files, console,
@@ -124,7 +126,8 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
   ::signal(SIGXFSZ, SIG_IGN);
   FdStream out(STDOUT_FILENO);
   DiskFiles files;
-  MecabDictionary dictionary;
+  MecabDictionary mecab;
+  CachedDictionary dictionary(mecab, cacheDirectory(settings.cacheHome, settings.home));
   return exitCode(runBatch(commandLine, settings, {files, out, err, &dictionary}));
 }
 

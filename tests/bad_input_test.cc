@@ -15,7 +15,7 @@
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "platform/disk_files.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "support/answer.h"
 #include "support/network.h"
 

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "text/sjis.h"
-#include "shell/check_command.h"
+#include "check/diagnostic.h"
 #include "text/data_encoding.h"
 #include "support/network.h"
 

@@ -7,7 +7,7 @@
 #include "base/error.h"
 #include "text/sjis.h"
 #include "support/memory_files.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "support/network.h"
 
 namespace senrok {

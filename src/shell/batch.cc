@@ -16,7 +16,7 @@
 #include "report/line_listing.h"
 #include "search/journey_search.h"
 #include "shell/check_command.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "shell/stations_command.h"
 #include "shell/sweep.h"
 #include "text/visible_controls.h"
@@ -76,7 +76,9 @@ ExitStatus runAction(const CommandLine& cl, const Settings& settings, BatchServi
     return finish(services);
   }
   if (cl.action == BatchAction::check) {
-    ExitStatus checked = runCheck(cl, settings.dat, services.files, services.out);
+    NoReadingDictionary noDictionary;
+    ExitStatus checked = runCheck(cl, settings.dat, services.files,
+                                  services.dictionary ? *services.dictionary : noDictionary, services.out);
     ExitStatus written = finish(services);
     return written == ExitStatus::success ? checked : written;
   }

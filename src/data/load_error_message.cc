@@ -1,4 +1,4 @@
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 
 #include "text/mask.h"
 #include "text/sjis.h"
