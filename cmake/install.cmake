@@ -27,7 +27,7 @@ install(FILES completions/_senrok DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendo
 install(FILES doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(FILES doc/senrok.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/senrok)
-install(FILES examples/SENROK.DAT examples/UNCHIN.DAT
+install(FILES examples/SENROK.DAT examples/UNCHIN.DAT examples/YOMI.TXT
         DESTINATION ${CMAKE_INSTALL_DATADIR}/senrok/examples)
 
 set(CPACK_PACKAGE_NAME senrok)

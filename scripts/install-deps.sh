@@ -21,10 +21,9 @@ run_packages=(
   fonts-ipafont-gothic
   libcups2-dev
   libpaper-dev
-  # station names by their readings: MeCab and two dictionaries
+  # station names by their readings: MeCab and its IPAdic dictionary
   libmecab-dev
   mecab-ipadic-utf8
-  unidic-mecab
 )
 test_packages=(
   libgtest-dev

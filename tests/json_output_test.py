@@ -182,6 +182,12 @@ validate(checked, "check", "--check --json")
 check((checked["errors"], checked["warnings"], len(checked["diagnostics"])) == (0, 1, 1),
       f"--check --json: {checked['errors']} errors, {checked['warnings']} warnings")
 
+# The stations a text may mean: an array, best first.
+found = json.loads(senrok("--stations", "hakata", "--json"))
+validate(found, "stations", "--stations --json")
+check(found and found[0] == {"name": "博多", "reading": "はかた", "match": "reading"},
+      f"--stations hakata --json: {found[:1]}")
+
 for kind, pattern in (("through", "through"), ("oneChange", "fastest"), ("oneChange", "shortest"),
                       ("oneChange", "only"), ("twoChanges", "fastest"), ("moreChanges", "only"),
                       ("moreChanges", "fastest"), ("moreChanges", "shortest")):

@@ -11,10 +11,19 @@ std::string refusalText(const Diagnostic& d) {
   return sjisToUtf8(loadErrorMessage(*d.refusal));
 }
 
+const char* severityName(Diagnostic::Severity severity) {
+  switch (severity) {
+    case Diagnostic::Severity::error: return "error";
+    case Diagnostic::Severity::warning: return "warning";
+    case Diagnostic::Severity::note: return "note";
+  }
+  return "";
+}
+
 std::string formatDiagnostic(const Diagnostic& d) {
   std::string line = d.file + ":";
   if (d.line > 0) line += std::to_string(d.line) + ":" + std::to_string(d.column) + ":";
-  line += d.severity == Diagnostic::Severity::error ? " error: " : " warning: ";
+  line += std::string(" ") + severityName(d.severity) + ": ";
   line += d.message;
   if (!d.hint.empty()) line += "。" + d.hint;
   std::string refusal = refusalText(d);

@@ -72,7 +72,9 @@ ExitStatus runAction(const CommandLine& cl, const Settings& settings, BatchServi
     return finish(services);
   }
   if (cl.action == BatchAction::check) {
-    ExitStatus checked = runCheck(cl, settings.dat, services.files, services.out);
+    NoReadingDictionary noDictionary;
+    ExitStatus checked = runCheck(cl, settings.dat, services.files,
+                                  services.dictionary ? *services.dictionary : noDictionary, services.out);
     ExitStatus written = finish(services);
     return written == ExitStatus::success ? checked : written;
   }

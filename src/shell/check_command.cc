@@ -7,7 +7,10 @@
 #include "base/error.h"
 #include "text/sjis.h"
 #include "data/builtin_lists.h"
+#include "check/readings_check.h"
 #include "data/loader.h"
+#include "data/readings_file.h"
+#include "data/station_names.h"
 
 namespace senrok {
 namespace {
@@ -31,14 +34,13 @@ std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
     list.push_back({{"file", d.file},
                     {"line", d.line},
                     {"column", d.column},
-                    {"severity", d.severity == Diagnostic::Severity::error ? "error" : "warning"},
+                    {"severity", severityName(d.severity)},
                     {"message", d.message},
                     {"hint", d.hint},
                     {"refusal", refusalText(d)}});
   }
-  int errors = errorCount(all);
   json summary = {{"diagnostics", list},
-                  {"errors", errors},
+                  {"errors", errorCount(all)},
                   {"warnings", warningCount(all)},
                   {"lines", route.lines},
                   {"stations", route.stations},
@@ -49,7 +51,7 @@ std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
 }  // namespace
 
 ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
-                    ByteStream& out) {
+                    ReadingDictionary& dictionary, ByteStream& out) {
   const LoadOptions options = loadOptionsOf(cl, dat);
   Diagnostics all;
   RouteCheck route;
@@ -64,10 +66,17 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     const std::string directory = directoryNameOf(options.dat);
     const std::string routeFile = routeFileNameOf(directory, options.commandTail);
     std::string routeName = files.shownName(routeFile);
+    // The station names, for the readings file, when the route data loads.
+    std::optional<std::vector<Text>> stationNames;
     try {
       std::string bytes = files.readFile(routeFile);
       route = checkRouteData(bytes, routeName, builtins);
       all = route.diagnostics;
+      if (errorCount(all) == 0) {
+        RailwayTables tables;
+        parseRouteData(tables, bytes);
+        stationNames = stationNamesOf(tables);
+      }
     } catch (const SenrokError& e) {
       all.push_back(unreadable(routeName, e.number(), ErrorRegion::routeData));
     }
@@ -83,6 +92,21 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
       bool missing = e.number() == kFileNotFound || e.number() == kPathNotFound;
       // Without "/U" a missing fare table is never read, so never missed.
       if (options.fares || !missing) all.push_back(unreadable(fareName, e.number(), ErrorRegion::fareTable));
+    }
+
+    const std::string readingsFile = directory + kReadingsFileName;
+    try {
+      ReadingsFile readings = parseReadingsFile(files.readFile(readingsFile));
+      Diagnostics found = checkReadingsFile(readings, files.shownName(readingsFile),
+                                            stationNames ? &*stationNames : nullptr, dictionary.available());
+      all.insert(all.end(), found.begin(), found.end());
+    } catch (const SenrokError& e) {
+      // The file is for those who need it: only one that is there and cannot be read is a fault.
+      if (e.number() != kFileNotFound && e.number() != kPathNotFound) {
+        Diagnostic d = unreadable(files.shownName(readingsFile), e.number(), ErrorRegion::none);
+        d.refusal.reset();
+        all.push_back(d);
+      }
     }
   }
 

@@ -9,6 +9,7 @@
 #include "services/byte_stream.h"
 #include "base/exit_status.h"
 #include "services/file_source.h"
+#include "services/reading_dictionary.h"
 #include "shell/command_line.h"
 
 namespace senrok {
@@ -18,6 +19,6 @@ namespace senrok {
 // exists; writes one line per fault and a summary line to `out`, in UTF-8.
 // Returns success without errors, failure with errors.
 ExitStatus runCheck(const CommandLine& commandLine, const std::optional<std::string>& dat,
-                    FileSource& files, ByteStream& out);
+                    FileSource& files, ReadingDictionary& dictionary, ByteStream& out);
 
 }  // namespace senrok
