@@ -6,6 +6,9 @@
 //                                               network to D/SENROK.DAT
 //   build/senrok_benchmark --write-shared-cities D  the network whose sweep
 //                                               writes the most, to D/SENROK.DAT
+//   build/senrok_benchmark --write-real-names D  a full-capacity network of
+//                                               2970 real-looking station
+//                                               names, to D/SENROK.DAT
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -20,9 +23,17 @@
 #include "data/loader.h"
 #include "services/null_console.h"
 #include "report/line_listing.h"
+#include "data/station_names.h"
+#include "data/station_readings.h"
+#include "platform/mecab_dictionary.h"
 #include "search/indexed_finder.h"
 #include "terminal/screen_grid.h"
 #include "search/journey_search.h"
+#include "platform/print_job.h"
+#include "platform/printer.h"
+#include "platform/processes.h"
+#include "shell/menu.h"
+#include "shell/print_notices.h"
 #include "shell/sweep.h"
 #include "support/literal_finder.h"
 #include "support/memory_screen.h"
@@ -147,6 +158,20 @@ void sweep(benchmark::State& state, const RailwayTables& t) {
   state.SetLabel(state.range(0) == 1 ? "literal" : "indexed");
 }
 void BM_SweepWorstCase(benchmark::State& s) { sweep(s, worstCase()); }
+// With --changes N (the argument): the journeys with the fewest changes up
+// to N where nothing is found within two, as the batch interface answers.
+void sweepBeyond(benchmark::State& state, const RailwayTables& t) {
+  int changes = static_cast<int>(state.range(0));
+  JourneySearch search(t, {BeyondTwoChanges::Use::answer, changes});
+  NullScreen screen;
+  CountingDestination out;
+  NullKeyboard keyboard;
+  NullBuzzer buzzer;
+  Sink sink(screen, out);
+  for (auto _ : state) sweepMajorCities(t, search, sink, keyboard, buzzer);
+}
+void BM_SweepWorstCaseChanges(benchmark::State& s) { sweepBeyond(s, worstCase()); }
+void BM_SweepSampleChanges(benchmark::State& s) { sweepBeyond(s, sample()); }
 void BM_SweepSample(benchmark::State& s) { sweep(s, sample()); }
 // Some 10,000 through journeys and 1.2 MB of results: the report path.
 void BM_SweepSharedCities(benchmark::State& s) { sweep(s, sharedCities()); }
@@ -222,9 +247,108 @@ void BM_SweepSharedCitiesOnScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepSharedCitiesOnScreen)->Unit(benchmark::kMillisecond);
 
+// From the last line of the shared-cities sweep (1.2 MB for the printer) to
+// the menu drawn: the job handed to a real print command, which senrok
+// never waits for, its news asked for, the menu drawn. With Arg 0 the
+// command does not end within the run (it sleeps), with 1 it reads the
+// whole text and ends, with 2 it fails at once.
+void BM_MenuAfterThePrintedSweep(benchmark::State& state) {
+  static const char* const kCommands[] = {"exec sleep 2", "exec cat >/dev/null", "exit 1"};
+  class Lines : public OutputDestination {
+   public:
+    void write(std::string_view t) override { line += t; }
+    void endLine() override {
+      lines.push_back(line);
+      line.clear();
+    }
+    Text line;
+    std::vector<Text> lines;
+  } lines;
+  JourneySearch search(sharedCities());
+  NullScreen null;
+  Sink sink(null, lines);
+  sweepSharedCities(search, sink);
+  SystemProcesses processes;
+  Printer printer(shellPrintProgram(kCommands[state.range(0)]), processes);
+  MemoryScreen screen;
+  OutputName printerName;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto job = std::make_unique<PrintJob>(printer);
+    for (const Text& line : lines.lines) {
+      job->write(line);
+      job->endLine();
+    }
+    state.ResumeTiming();
+    job->close();
+    benchmark::DoNotOptimize(printer.news());
+    drawMenu(screen, sj("2025年4月現在"), printerName.name);
+  }
+}
+BENCHMARK(BM_MenuAfterThePrintedSweep)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 BENCHMARK(BM_SweepWorstCase)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepWorstCaseChanges)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepSampleChanges)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepSharedCities)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 2970 names, as many as 99 lines of 30 stations hold, each once: the
+// sample's real names, then the same with a direction or 新 in front.
+const std::vector<Text>& realNames() {
+  static const std::vector<Text> names = [] {
+    std::vector<Text> out;
+    const std::vector<Text> base = stationNamesOf(sample());
+    for (const char* front : {"", "東", "西", "南", "北", "新", "上", "下", "中", "本", "奥"}) {
+      for (const Text& name : base) {
+        if (out.size() < 99 * 30) out.push_back(sj(front) + name);
+      }
+    }
+    return out;
+  }();
+  return names;
+}
+
+std::string realNamesNetwork() {
+  std::string data = "'real names\r\n";
+  const std::vector<Text>& names = realNames();
+  for (size_t line = 0; line < 99; ++line) {
+    data += sj("線") + std::to_string(line + 1) + "\r\n" + sj("号") + "\r\n1\r\n1\r\n";
+    for (size_t s = 0; s < 30; ++s) data += names[line * 30 + s] + ",," + std::to_string(s * 5) + "\r\n";
+    data += "E\r\n100\r\n";
+  }
+  return data + "EOF\r\n";
+}
+
+// The readings of every station of a full network, as the first Tab or the
+// first miss needs them: the dictionary opened, every name read.
+void BM_ReadingsOfFullCapacityNetwork(benchmark::State& state) {
+  for (auto _ : state) {
+    MecabDictionary dictionary;
+    if (!dictionary.available()) {
+      state.SkipWithError("MeCab with IPAdic is not installed");
+      return;
+    }
+    benchmark::DoNotOptimize(stationReadings(realNames(), ReadingsFile{}, dictionary));
+  }
+}
+BENCHMARK(BM_ReadingsOfFullCapacityNetwork)->Unit(benchmark::kMillisecond);
+
+// One Tab on the full network once the readings are there: a romaji
+// prefix, a whole reading, a kanji prefix, and kanji read by the
+// dictionary (大坂, as 大阪).
+void BM_TabWithReadings(benchmark::State& state) {
+  static MecabDictionary dictionary;
+  static StationLookup lookup(realNames(), [](const std::vector<Text>& names) {
+    return stationReadings(names, ReadingsFile{}, dictionary);
+  }, dictionary);
+  lookup.index();
+  static const char* const typed[] = {"shin", "hakata", "新", "大坂", "o"};
+  Text text = sj(typed[state.range(0)]);
+  state.SetLabel(typed[state.range(0)]);
+  for (auto _ : state) benchmark::DoNotOptimize(lookup.completionsOf(text));
+}
+BENCHMARK(BM_TabWithReadings)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace senrok
@@ -237,6 +361,10 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--write-shared-cities") == 0) {
     std::ofstream(std::string(argv[2]) + "/SENROK.DAT", std::ios::binary)
         << senrok::sjisFile(senrok::sharedCitiesNetwork().routeData);
+    return 0;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--write-real-names") == 0) {
+    std::ofstream(std::string(argv[2]) + "/SENROK.DAT", std::ios::binary) << senrok::realNamesNetwork();
     return 0;
   }
   benchmark::Initialize(&argc, argv);

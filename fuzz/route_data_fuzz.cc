@@ -19,7 +19,7 @@
 #include "report/line_listing.h"
 #include "search/indexed_finder.h"
 #include "search/journey_search.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "support/literal_finder.h"
 #include "support/recording_sink.h"
 

@@ -21,10 +21,9 @@ run_packages=(
   fonts-ipafont-gothic
   libcups2-dev
   libpaper-dev
-  # station names by their readings: MeCab and two dictionaries
+  # station names by their readings: MeCab and its IPAdic dictionary
   libmecab-dev
   mecab-ipadic-utf8
-  unidic-mecab
 )
 test_packages=(
   libgtest-dev
@@ -38,6 +37,8 @@ test_packages=(
   # the formatter the code follows (.clang-format)
   clang-format
   mandoc
+  # the zsh completion script is parsed by zsh
+  zsh
   dpkg-dev
   file
   python3-jsonschema

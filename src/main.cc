@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
 #include "platform/history_files.h"
+#include "platform/cached_dictionary.h"
 #include "platform/mecab_dictionary.h"
 #include "terminal/line_history.h"
 #include "platform/printer.h"
@@ -53,7 +55,8 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
   TerminalBuzzer buzzer(screen, settings.tickMicroseconds);
   DiskDestinations destinations(printer);
   DiskFiles files;
-  MecabDictionary dictionary;
+  MecabDictionary mecab;
+  CachedDictionary dictionary(mecab, cacheDirectory(settings.cacheHome, settings.home));
   Console console{screen, keyboard, timer, buzzer, destinations, dictionary};
   keyboard.waitForRoom();
   return runProgram(commandLine, settings.dat, files, console,
@@ -124,7 +127,8 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
   ::signal(SIGXFSZ, SIG_IGN);
   FdStream out(STDOUT_FILENO);
   DiskFiles files;
-  MecabDictionary dictionary;
+  MecabDictionary mecab;
+  CachedDictionary dictionary(mecab, cacheDirectory(settings.cacheHome, settings.home));
   return exitCode(runBatch(commandLine, settings, {files, out, err, &dictionary}));
 }
 
@@ -134,7 +138,9 @@ std::optional<ConfigFile> readConfigFile(ByteStream& err) {
   std::optional<std::string> path = configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
   if (!path) return std::nullopt;
   try {
-    return ConfigFile{*path, DiskFiles().readFile(*path)};
+    std::optional<std::string> bytes = DiskFiles().readFileIfAny(*path);
+    if (!bytes) return std::nullopt;
+    return ConfigFile{*path, std::move(*bytes)};
   } catch (const SenrokError& error) {
     if (error.number() != kFileNotFound && error.number() != kPathNotFound) {
       say(err, "senrok: " + *path + ": " + describeError(error.number()) + "; its settings are not used");

@@ -15,7 +15,7 @@
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "platform/disk_files.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "support/answer.h"
 #include "support/network.h"
 
@@ -156,6 +156,18 @@ TEST_F(DiskFilesTest, NamesInAnyCaseAndTheErrorsOfBadPaths) {
   EXPECT_EQ(errorNumberForErrno(EACCES, "x"), kPermissionDenied);
   EXPECT_EQ(sjisToUtf8(loadErrorMessage(LoadError(kPermissionDenied, ErrorRegion::routeData))),
             "ファイルエラーです。( 0:)");
+}
+
+// A file that is there only when a person made it: nothing where neither
+// the file nor a directory on its way is there, the errors of readFile for
+// the rest.
+TEST_F(DiskFilesTest, AFileThatMayBeMissingIsNothingWhereItIsMissing) {
+  EXPECT_EQ(DiskFiles().readFileIfAny((dir_ / "SUB" / "ROUTE.DAT").string()), "x");
+  EXPECT_EQ(DiskFiles().readFileIfAny((dir_ / "SUB" / "NONE.DAT").string()), std::nullopt);
+  EXPECT_EQ(DiskFiles().readFileIfAny((dir_ / "NODIR" / "ROUTE.DAT").string()), std::nullopt);
+  EXPECT_EQ(DiskFiles().readFileIfAny((dir_ / "Sub" / "Route.Dat" / "x").string()), std::nullopt);
+  EXPECT_THROW(DiskFiles().readFileIfAny((dir_ / "Sub").string()), SenrokError);
+  EXPECT_THROW(DiskFiles().readFileIfAny(""), SenrokError);
 }
 
 TEST_F(DiskFilesTest, NamesAreOpenedByTheCharactersGiven) {

@@ -4,6 +4,7 @@
 // batch interface answers is BatchTest's.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -132,7 +133,7 @@ TEST_F(BatchBinaryTest, DataFilesAreFoundByTheCharactersGiven) {
   }
   Outcome fifo = run({"--list", "/Dfifo.dat"});
   EXPECT_EQ(fifo.status, 1);
-  EXPECT_EQ(fifo.err, "ファイルエラーです。( 0:)\n");
+  EXPECT_EQ(fifo.err.substr(0, fifo.err.find('\n') + 1), "ファイルエラーです。( 0:)\n");
 }
 
 TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {
@@ -158,7 +159,7 @@ TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {
   }
 }
 
-TEST_F(BatchBinaryTest, APipeThatNobodyReadsIsAFailedWriteNotADeathBySigpipe) {
+TEST_F(BatchBinaryTest, APipeThatNobodyReadsEndsQuietlyWithTheStatusOfSigpipe) {
   int pipeEnds[2];
   ASSERT_EQ(::pipe(pipeEnds), 0);
   ::close(pipeEnds[0]);
@@ -177,8 +178,9 @@ TEST_F(BatchBinaryTest, APipeThatNobodyReadsIsAFailedWriteNotADeathBySigpipe) {
   ::close(pipeEnds[1]);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  EXPECT_EQ(fileBytes(errPath), "senrok: cannot write the results: Broken pipe\n");
+  // As `senrok --sweep | head -2` ends: no message, the status of SIGPIPE.
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGPIPE) << status;
+  EXPECT_EQ(fileBytes(errPath), "");
 }
 
 }  // namespace

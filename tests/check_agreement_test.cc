@@ -14,7 +14,7 @@
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "support/memory_files.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "support/network.h"
 #include "support/network_generator.h"
 

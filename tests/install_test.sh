@@ -13,7 +13,9 @@ trap 'rm -rf "$work"' EXIT
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || { cat "$work/log"; fail "cmake --install"; }
 root=$work/root
 for f in usr/bin/senrok usr/share/man/man1/senrok.1.gz usr/share/senrok/senrok.schema.json \
-         usr/share/senrok/examples/SENROK.DAT usr/share/senrok/examples/UNCHIN.DAT; do
+         usr/share/senrok/examples/SENROK.DAT usr/share/senrok/examples/UNCHIN.DAT \
+         usr/share/bash-completion/completions/senrok usr/share/zsh/vendor-completions/_senrok \
+         usr/share/doc/senrok/copyright; do
   [ -f "$root/$f" ] || fail "not installed: /$f"
 done
 # Every program built for users, and nothing built for tests.

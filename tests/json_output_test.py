@@ -141,7 +141,14 @@ def blocks(text):
 
 seen = set()
 answers = 0
-queries = [("東京", "大阪"), ("東京", "秋田"), ("札幌", "名古屋"), ("大阪", "札幌"), ("東京", "どこにもない")]
+queries = [("東京", "大阪"), ("東京", "秋田"), ("札幌", "名古屋"), ("大阪", "札幌"), ("東京", "どこにもない"),
+           ("東京", "金木")]
+# Why nothing was found: a name no line carries, or a station no journey reaches.
+for arrival, reason in (("どこにもない", "unknownStation"), ("金木", "noRoute")):
+    answer = json.loads(senrok("--query", "東京", arrival, "--json"))
+    check(answer.get("reason") == reason, f"東京 {arrival}: reason {answer.get('reason')}")
+    check(answer.get("unknown", []) == ([arrival] if reason == "unknownStation" else []),
+          f"東京 {arrival}: unknown {answer.get('unknown')}")
 for fares in (False, True):
     switches = ["/U"] if fares else []
     for departure, arrival in queries:
@@ -174,6 +181,12 @@ checked = json.loads(raw)
 validate(checked, "check", "--check --json")
 check((checked["errors"], checked["warnings"], len(checked["diagnostics"])) == (0, 1, 1),
       f"--check --json: {checked['errors']} errors, {checked['warnings']} warnings")
+
+# The stations a text may mean: an array, best first.
+found = json.loads(senrok("--stations", "hakata", "--json"))
+validate(found, "stations", "--stations --json")
+check(found and found[0] == {"name": "博多", "reading": "はかた", "match": "reading"},
+      f"--stations hakata --json: {found[:1]}")
 
 for kind, pattern in (("through", "through"), ("oneChange", "fastest"), ("oneChange", "shortest"),
                       ("oneChange", "only"), ("twoChanges", "fastest"), ("moreChanges", "only"),

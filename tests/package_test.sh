@@ -26,6 +26,10 @@ cmp -s "$work/installed" "$work/packed" || { diff "$work/installed" "$work/packe
 
 # Every shared library a packed program needs is in a package it depends on.
 [ "$(dpkg-deb -f "$deb" Package)" = senrok ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
+# A maintainer with an address, and the copyright file where Debian keeps it.
+dpkg-deb -f "$deb" Maintainer | grep -qE '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' \
+  || fail "Maintainer has no address: $(dpkg-deb -f "$deb" Maintainer)"
+[ -f "$work/pkg/usr/share/doc/senrok/copyright" ] || fail "no /usr/share/doc/senrok/copyright"
 depends=$(dpkg-deb -f "$deb" Depends)
 [ -n "$depends" ] || fail "the package has no dependencies"
 for program in "$work"/pkg/usr/bin/*; do

@@ -12,6 +12,10 @@ enum class ExitStatus : int {
   failure = 1,
   // A usage error, a refused query or setting, or no terminal to run on.
   usage = 2,
+  // The batch interface's reader closed the pipe: the status a program
+  // ended by SIGPIPE gives, so a pipeline such as `senrok --sweep | head`
+  // ends as it does with any other program.
+  closedPipe = 128 + 13,
 };
 
 // A stop signal ends either mode with 128 plus the signal's number.

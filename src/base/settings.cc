@@ -135,6 +135,7 @@ Settings readSettings(FunctionRef<const char*(const char*)> lookup, const std::o
   settings.handOver = handOver && *handOver && std::strcmp(handOver, "0") != 0;
   if (const char* state = lookup("XDG_STATE_HOME")) settings.stateHome = std::string(state);
   if (const char* home = lookup("HOME")) settings.home = std::string(home);
+  if (const char* cache = lookup("XDG_CACHE_HOME")) settings.cacheHome = std::string(cache);
   return settings;
 }
 

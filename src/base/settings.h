@@ -43,6 +43,8 @@ struct Settings {
   // XDG_STATE_HOME and HOME, nothing when unset: where typed lines are kept.
   std::optional<std::string> stateHome = std::nullopt;
   std::optional<std::string> home = std::nullopt;
+  // XDG_CACHE_HOME, nothing when unset: where station readings are kept.
+  std::optional<std::string> cacheHome = std::nullopt;
   // A value of the environment the program cannot use, in English, to be
   // refused at start before the screen is touched; empty when there is none.
   std::string error{};

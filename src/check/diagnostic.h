@@ -11,7 +11,8 @@
 namespace senrok {
 
 struct Diagnostic {
-  enum class Severity { error, warning };
+  // A note tells how the data will be read; it is no fault.
+  enum class Severity { error, warning, note };
   Severity severity = Severity::error;
   std::string file;  // as shown to the user, UTF-8
   int line = 0;      // 1-based; 0 for a fault of the file as a whole
@@ -40,5 +41,16 @@ inline int warningCount(const Diagnostics& list) {
   for (const Diagnostic& d : list) n += d.severity == Diagnostic::Severity::warning ? d.count : 0;
   return n;
 }
+
+// What the screen shows when loading refuses the file, in UTF-8; empty
+// when the diagnostic refuses nothing.
+std::string refusalText(const Diagnostic& diagnostic);
+
+// One diagnostic as a line without its line end; an error ends with what
+// the screen shows when loading refuses the file, in ［］.
+std::string formatDiagnostic(const Diagnostic& diagnostic);
+
+// "error", "warning" or "note", as the diagnostic's line and JSON name it.
+const char* severityName(Diagnostic::Severity severity);
 
 }  // namespace senrok

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "text/sjis.h"
-#include "shell/check_command.h"
+#include "check/diagnostic.h"
 #include "support/file_bytes.h"
 
 namespace senrok {

@@ -7,7 +7,7 @@
 #include "base/error.h"
 #include "text/sjis.h"
 #include "support/memory_files.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "support/network.h"
 
 namespace senrok {
@@ -161,6 +161,26 @@ TEST(LoaderTest, RefusedFilesNameTheBlockAndItsFirstTrain) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(routeDataMessage(sjisFile(c.file)), c.message) << c.file.substr(0, 60);
+  }
+}
+
+TEST(LoaderTest, DataFilesSavedInUtf8AreReadAsUtf8) {
+  // As an editor saves them: UTF-8, with and without a byte-order mark.
+  std::string network = kTwoLineNetwork;
+  for (const std::string& bytes : {network, "\xEF\xBB\xBF" + network}) {
+    MemoryFiles files;
+    files.add("SENROK.DAT", bytes);
+    std::string fares = "\xEF\xBB\xBF";
+    for (int r = 1; r <= 106; ++r) fares += std::to_string(10 * r) + "," + std::to_string(100 + r) + "\r\n";
+    files.add("UNCHIN.DAT", fares);
+    RailwayTables t;
+    loadRailwayData(t, {"/U", std::nullopt, true}, files);
+    EXPECT_EQ(t.fareLimitKm[1], 10);
+    EXPECT_EQ(t.fareYen[106], 206);
+    ASSERT_EQ(t.lineCount, 2);
+    EXPECT_EQ(u8(t.asOfText), "1993年4月1日現在");
+    EXPECT_EQ(u8(t.line[1].name), "東海道新幹線");
+    EXPECT_EQ(t.line[1].station[2].stationName, sj("名古屋"));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "text/character_cells.h"
 #include "text/utf8.h"
 
 namespace senrok {
@@ -18,20 +19,6 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
   }
   fields.push_back(line.substr(start));
   return fields;
-}
-
-bool validUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    size_t n = lead < 0x80 ? 1 : (lead >= 0xC2 && lead < 0xE0) ? 2 : (lead >= 0xE0 && lead < 0xF0) ? 3
-             : (lead >= 0xF0 && lead < 0xF5) ? 4 : 0;
-    if (n == 0 || i + n > text.size()) return false;
-    for (size_t k = 1; k < n; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += n;
-  }
-  return true;
 }
 
 }  // namespace
@@ -52,14 +39,14 @@ ReadingsFile parseReadingsFile(std::string_view bytes) {
     auto fault = [&](int column, bool error, std::string message) {
       file.faults.push_back({lineNumber, column, error, std::move(message)});
     };
-    if (!validUtf8(line)) {
+    if (!isWellFormedUtf8(line)) {
       fault(1, true, "UTF-8 ではありません");
       continue;
     }
     std::vector<std::string_view> fields = fieldsOf(line);
     ReadingsEntry entry{lineNumber, std::string(fields[0]), {}};
-    int column = static_cast<int>(codePointsOf(fields[0]).size()) + 2;
-    for (size_t f = 1; f < fields.size(); column += static_cast<int>(codePointsOf(fields[f]).size()) + 1, ++f) {
+    int column = fixedCellsOfUtf8(fields[0]) + 2;
+    for (size_t f = 1; f < fields.size(); column += fixedCellsOfUtf8(fields[f]) + 1, ++f) {
       std::u32string reading = codePointsOf(fields[f]);
       if (reading.empty()) continue;  // two tabs in a row
       if (!std::all_of(reading.begin(), reading.end(), isReadingCharacter)) {

@@ -19,7 +19,7 @@ struct ReadingsEntry {
 };
 
 struct ReadingsFault {
-  int line, column;  // from 1; the column in characters
+  int line, column;  // from 1; the column on the screen (a full-width character takes two)
   bool error;        // else a warning: the rest of the file still counts
   std::string message;  // in Japanese
 };

@@ -1,6 +1,7 @@
 #include "platform/mecab_dictionary.h"
 
 #include <mecab.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
@@ -57,7 +58,7 @@ struct MecabDictionary::Opened {
 };
 
 std::vector<MecabDictionaryFile> debianMecabDictionaries() {
-  return {{"/var/lib/mecab/dic/ipadic-utf8", 7}, {"/var/lib/mecab/dic/unidic", 20}};
+  return {{"/var/lib/mecab/dic/ipadic-utf8", 7}};
 }
 
 MecabDictionary::MecabDictionary(std::vector<MecabDictionaryFile> files, int readingsEach)
@@ -79,6 +80,18 @@ void MecabDictionary::open() {
     d->lattice = d->model->createLattice();
     if (d->tagger && d->lattice) dictionaries_.push_back(std::move(d));
   }
+}
+
+std::string MecabDictionary::identity() {
+  std::string id = "mecab " + std::to_string(readingsEach_) + " best";
+  for (const MecabDictionaryFile& file : files_) {
+    struct stat st;
+    std::string dictionary = file.directory + "/sys.dic";
+    if (::stat(dictionary.c_str(), &st) != 0) continue;
+    id += "; " + dictionary + " field " + std::to_string(file.readingField) + " " + std::to_string(st.st_size) +
+          " bytes " + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+  }
+  return id;
 }
 
 bool MecabDictionary::available() {

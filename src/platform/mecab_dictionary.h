@@ -15,8 +15,8 @@ struct MecabDictionaryFile {
   int readingField;
 };
 
-// IPAdic and UniDic: each has names the other reads wrong, and together
-// their few best readings hold nearly every station's.
+// IPAdic: its five best readings hold those of nearly every station, and
+// it is small. (UniDic, a hundred times its size, found no more.)
 std::vector<MecabDictionaryFile> debianMecabDictionaries();
 
 class MecabDictionary : public ReadingDictionary {
@@ -28,8 +28,11 @@ class MecabDictionary : public ReadingDictionary {
   ~MecabDictionary() override;
 
   bool available() override;
-  // The best reading of each dictionary, then the second of each, and so on.
+  // The best reading of each dictionary, then the second of each, and so
+  // on; those with a character that is not kana are left out.
   std::vector<std::string> readingsOf(std::string_view utf8) override;
+  // The dictionary files with their sizes and times, without opening them.
+  std::string identity() override;
 
  private:
   struct Opened;

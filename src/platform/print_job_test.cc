@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 
 #include "services/printer_status.h"
 #include "text/sjis.h"
@@ -195,9 +197,11 @@ TEST(SystemProcessesTest, TheCommandReadsTheSpoolInASessionOfItsOwn) {
       {"/bin/sh", "-c", "cat > '" + dir + "/printed'; echo said >&2; echo out; exit 4"}, spool.fd(),
       errors.fd());
   ASSERT_GT(started.pid, 0);
+  // Ended, not yet reaped: its session is still known.
+  siginfo_t info{};
+  ASSERT_EQ(::waitid(P_PID, started.pid, &info, WEXITED | WNOWAIT), 0);
   EXPECT_EQ(::getsid(started.pid), started.pid);
   int status = 0;
-  ASSERT_EQ(::waitid(P_PID, started.pid, nullptr, WEXITED | WNOWAIT) , 0);
   std::optional<int> ended = processes.ended(started.pid);
   ASSERT_TRUE(ended.has_value());
   status = *ended;
@@ -205,6 +209,18 @@ TEST(SystemProcessesTest, TheCommandReadsTheSpoolInASessionOfItsOwn) {
   EXPECT_EQ(fileBytes(dir + "/printed"), "one\ntwo\n");
   EXPECT_EQ(errors.head(100), "said\n");
   EXPECT_EQ(processes.start({"/nonexistent/lp"}, spool.fd(), errors.fd()).error, ENOENT);
+  // Executable but no program: it says so and ends with the shell's 127.
+  std::string notAProgram = dir + "/not-a-program";
+  { std::ofstream(notAProgram) << "\x7f" "ELF garbage"; }
+  ASSERT_EQ(::chmod(notAProgram.c_str(), 0755), 0);
+  SpoolFile said;
+  Started bad = processes.start({notAProgram}, spool.fd(), said.fd());
+  ASSERT_GT(bad.pid, 0);
+  ASSERT_EQ(::waitid(P_PID, bad.pid, &info, WEXITED | WNOWAIT), 0);
+  std::optional<int> badEnd = processes.ended(bad.pid);
+  ASSERT_TRUE(badEnd.has_value());
+  EXPECT_TRUE(WIFEXITED(*badEnd) && WEXITSTATUS(*badEnd) == 127);
+  EXPECT_EQ(said.head(200), notAProgram + ": cannot be run\n");
   std::system(("rm -rf '" + dir + "'").c_str());
 }
 

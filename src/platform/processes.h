@@ -21,7 +21,9 @@ class Processes {
   // Starts `argv` (argv[0] a path) in a session of its own, so that it has
   // no controlling terminal and no signal from the terminal reaches it,
   // with `input` as its standard input, its output dropped and `errors` as
-  // its standard error.
+  // its standard error. Returns once the process exists, not once it runs
+  // its program: a program that is not executable is an error here, one
+  // that fails to start ends with status 127 and says so on `errors`.
   virtual Started start(const std::vector<std::string>& argv, int input, int errors) = 0;
   // The wait status once the process has ended (it is then reaped),
   // nothing while it runs; never waits.

@@ -21,7 +21,7 @@
 #include "pages/pdf_canvas.h"
 #include "pages/svg_canvas.h"
 #include "search/journey_search.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "text/visible_controls.h"
 
 namespace senrok::diagrams {

@@ -159,13 +159,34 @@ json networkJson(const RailwayTables& tables) {
   return {{"asOf", utf8(tables.asOfText)}, {"lines", lines}};
 }
 
+bool onSomeLine(const RailwayTables& tables, const Text& name) {
+  for (int L = 1; L <= tables.lineCount; ++L) {
+    const Line& line = tables.line[L];
+    for (int s = 1; s <= line.stationCount; ++s) {
+      if (line.station[s].stationName == name) return true;
+    }
+  }
+  return false;
+}
+
 json answerJson(const RailwayTables& tables, const QueryAnswer& answer) {
   json journeys = json::array();
   for (const ReportedJourney& reported : answer.journeys) journeys.push_back(journeyJson(tables, reported));
-  return {{"departure", utf8(answer.departure)},
-          {"arrival", utf8(answer.arrival)},
-          {"found", answer.found()},
-          {"journeys", journeys}};
+  json result = {{"departure", utf8(answer.departure)},
+                 {"arrival", utf8(answer.arrival)},
+                 {"found", answer.found()},
+                 {"journeys", journeys}};
+  // Why nothing was found: a name that no line carries, or no journey of
+  // up to two changes between two stations that exist.
+  if (!answer.found()) {
+    json unknown = json::array();
+    for (const Text* name : {&answer.departure, &answer.arrival}) {
+      if (!onSomeLine(tables, *name)) unknown.push_back(utf8(*name));
+    }
+    result["reason"] = unknown.empty() ? "noRoute" : "unknownStation";
+    if (!unknown.empty()) result["unknown"] = unknown;
+  }
+  return result;
 }
 
 std::string jsonLine(const json& value) {

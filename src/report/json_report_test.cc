@@ -126,7 +126,29 @@ TEST(JsonReportTest, AnAnswerWithItsLegsTotalsAndFares) {
   tables->hasFares = false;
   EXPECT_FALSE(answerJson(*tables, answer)["journeys"][1].contains("fare"));
   EXPECT_EQ(answerJson(*tables, QueryAnswer{sj("東京"), sj("札幌"), false, {}}),
-            json::parse(R"({"departure":"東京","arrival":"札幌","found":false,"journeys":[]})"));
+            json::parse(R"({"departure":"東京","arrival":"札幌","found":false,"journeys":[],)"
+                        R"("reason":"unknownStation","unknown":["札幌"]})"));
+}
+
+TEST(JsonReportTest, NothingFoundSaysWhy) {
+  auto tables = std::make_unique<RailwayTables>();
+  tables->lineCount = 2;
+  for (int L : {1, 2}) tables->line[L].stationCount = 2;
+  tables->line[1].station[1].stationName = sj("甲");
+  tables->line[1].station[2].stationName = sj("乙");
+  tables->line[2].station[1].stationName = sj("丙");
+  tables->line[2].station[2].stationName = sj("丁");
+  struct Case {
+    const char* departure;
+    const char* arrival;
+    json reason, unknown;
+  };
+  for (const Case& c : {Case{"甲", "丙", "noRoute", nullptr}, Case{"甲", "戊", "unknownStation", {"戊"}},
+                        Case{"己", "戊", "unknownStation", {"己", "戊"}}}) {
+    json object = answerJson(*tables, QueryAnswer{sj(c.departure), sj(c.arrival), false, {}});
+    EXPECT_EQ(object["reason"], c.reason) << c.departure << c.arrival;
+    EXPECT_EQ(object.contains("unknown") ? object["unknown"] : json(nullptr), c.unknown);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ class ReadingDictionary {
   // The likelier readings of `utf8` in hiragana, best first, each once;
   // none when no dictionary can read it.
   virtual std::vector<std::string> readingsOf(std::string_view utf8) = 0;
+  // What the readings depend on (the dictionary files and how they are
+  // read), so that readings kept from an earlier run are used only while
+  // it is the same; empty for readings not worth keeping.
+  virtual std::string identity() { return {}; }
 };
 
 // No dictionary: readings come from the readings file alone.

@@ -1,5 +1,6 @@
 #include "shell/batch.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -15,7 +16,7 @@
 #include "report/line_listing.h"
 #include "search/journey_search.h"
 #include "shell/check_command.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "shell/stations_command.h"
 #include "shell/sweep.h"
 #include "text/visible_controls.h"
@@ -37,8 +38,12 @@ std::unique_ptr<RailwayTables> load(const CommandLine& cl, const Settings& setti
   try {
     loadRailwayData(*tables, loadOptionsOf(cl, settings.dat), services.files);
   } catch (const LoadError& e) {
-    say(services.err, e.region() == ErrorRegion::none ? standardErrorMessage(e.number())
-                                                      : sjisToUtf8(loadErrorMessage(e)));
+    if (e.region() == ErrorRegion::none) {
+      say(services.err, standardErrorMessage(e.number()));
+    } else {
+      say(services.err, sjisToUtf8(loadErrorMessage(e)));
+      say(services.err, loadFailureLine(e));
+    }
     return nullptr;
   }
   return tables;
@@ -51,9 +56,11 @@ class NoDestination : public OutputDestination {
   void endLine() override {}
 };
 
-// The answers are out, or the failed write is said.
+// The answers are out, or the failed write is said; a reader that went
+// away is no failure worth a word.
 ExitStatus finish(BatchServices& services) {
   if (services.out.flush()) return ExitStatus::success;
+  if (services.out.error() == EPIPE) return ExitStatus::closedPipe;
   say(services.err, std::string("senrok: cannot write the results: ") +
                         std::strerror(services.out.error()));
   return ExitStatus::failure;
@@ -69,7 +76,9 @@ ExitStatus runAction(const CommandLine& cl, const Settings& settings, BatchServi
     return finish(services);
   }
   if (cl.action == BatchAction::check) {
-    ExitStatus checked = runCheck(cl, settings.dat, services.files, services.out);
+    NoReadingDictionary noDictionary;
+    ExitStatus checked = runCheck(cl, settings.dat, services.files,
+                                  services.dictionary ? *services.dictionary : noDictionary, services.out);
     ExitStatus written = finish(services);
     return written == ExitStatus::success ? checked : written;
   }

@@ -7,9 +7,13 @@
 #include "base/error.h"
 #include "text/sjis.h"
 #include "data/builtin_lists.h"
+#include "check/readings_check.h"
 #include "data/loader.h"
-#include "shell/load_error_message.h"
+#include "text/data_encoding.h"
+#include "data/load_error_message.h"
 #include "text/visible_controls.h"
+#include "data/readings_file.h"
+#include "data/station_names.h"
 
 namespace senrok {
 namespace {
@@ -25,12 +29,6 @@ Diagnostic unreadable(const std::string& file, ErrorNumber number, ErrorRegion r
   return d;
 }
 
-// What the screen shows when loading refuses the file; empty for none.
-std::string refusalText(const Diagnostic& d) {
-  if (!d.refusal || d.refusal->region() == ErrorRegion::none) return "";
-  return sjisToUtf8(loadErrorMessage(*d.refusal));
-}
-
 // Everything found as one JSON object on one line, for editors and scripts.
 std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
   using json = nlohmann::ordered_json;
@@ -39,14 +37,13 @@ std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
     list.push_back({{"file", d.file},
                     {"line", d.line},
                     {"column", d.column},
-                    {"severity", d.severity == Diagnostic::Severity::error ? "error" : "warning"},
+                    {"severity", severityName(d.severity)},
                     {"message", d.message},
                     {"hint", d.hint},
                     {"refusal", refusalText(d)}});
   }
-  int errors = errorCount(all);
   json summary = {{"diagnostics", list},
-                  {"errors", errors},
+                  {"errors", errorCount(all)},
                   {"warnings", warningCount(all)},
                   {"lines", route.lines},
                   {"stations", route.stations},
@@ -56,19 +53,8 @@ std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
 
 }  // namespace
 
-std::string formatDiagnostic(const Diagnostic& d) {
-  std::string line = d.file + ":";
-  if (d.line > 0) line += std::to_string(d.line) + ":" + std::to_string(d.column) + ":";
-  line += d.severity == Diagnostic::Severity::error ? " error: " : " warning: ";
-  line += d.message;
-  if (!d.hint.empty()) line += "。" + d.hint;
-  std::string refusal = refusalText(d);
-  if (!refusal.empty()) line += "［" + refusal + "］";
-  return visibleControls(line);  // the data quoted must not act on a terminal
-}
-
 ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat, FileSource& files,
-                    ByteStream& out) {
+                    ReadingDictionary& dictionary, ByteStream& out) {
   const LoadOptions options = loadOptionsOf(cl, dat);
   Diagnostics all;
   RouteCheck route;
@@ -83,10 +69,17 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     const std::string directory = directoryNameOf(options.dat);
     const std::string routeFile = routeFileNameOf(directory, options.commandTail);
     std::string routeName = files.shownName(routeFile);
+    // The station names, for the readings file, when the route data loads.
+    std::optional<std::vector<Text>> stationNames;
     try {
-      std::string bytes = files.readFile(routeFile);
+      std::string bytes = shiftJisData(files.readFile(routeFile));
       route = checkRouteData(bytes, routeName, builtins);
       all = route.diagnostics;
+      if (errorCount(all) == 0) {
+        RailwayTables tables;
+        parseRouteData(tables, bytes);
+        stationNames = stationNamesOf(tables);
+      }
     } catch (const SenrokError& e) {
       all.push_back(unreadable(routeName, e.number(), ErrorRegion::routeData));
     }
@@ -94,7 +87,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     const std::string fareFile = directory + kFareFileName;
     std::string fareName = files.shownName(fareFile);
     try {
-      std::string bytes = files.readFile(fareFile);
+      std::string bytes = shiftJisData(files.readFile(fareFile));
       bool routeSound = errorCount(all) == 0;
       Diagnostics fare = checkFareTable(bytes, fareName, routeSound ? route.longestKm : 0, route.longestLine);
       all.insert(all.end(), fare.begin(), fare.end());
@@ -102,6 +95,21 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
       bool missing = e.number() == kFileNotFound || e.number() == kPathNotFound;
       // Without "/U" a missing fare table is never read, so never missed.
       if (options.fares || !missing) all.push_back(unreadable(fareName, e.number(), ErrorRegion::fareTable));
+    }
+
+    const std::string readingsFile = directory + kReadingsFileName;
+    try {
+      ReadingsFile readings = parseReadingsFile(files.readFile(readingsFile));
+      Diagnostics found = checkReadingsFile(readings, files.shownName(readingsFile),
+                                            stationNames ? &*stationNames : nullptr, dictionary.available());
+      all.insert(all.end(), found.begin(), found.end());
+    } catch (const SenrokError& e) {
+      // The file is for those who need it: only one that is there and cannot be read is a fault.
+      if (e.number() != kFileNotFound && e.number() != kPathNotFound) {
+        Diagnostic d = unreadable(files.shownName(readingsFile), e.number(), ErrorRegion::none);
+        d.refusal.reset();
+        all.push_back(d);
+      }
     }
   }
 

@@ -9,6 +9,7 @@
 #include "services/byte_stream.h"
 #include "base/exit_status.h"
 #include "services/file_source.h"
+#include "services/reading_dictionary.h"
 #include "shell/command_line.h"
 
 namespace senrok {
@@ -18,10 +19,6 @@ namespace senrok {
 // exists; writes one line per fault and a summary line to `out`, in UTF-8.
 // Returns success without errors, failure with errors.
 ExitStatus runCheck(const CommandLine& commandLine, const std::optional<std::string>& dat,
-                    FileSource& files, ByteStream& out);
-
-// One diagnostic as a line without its line end; an error ends with what
-// the screen shows when loading refuses the file, in ［］.
-std::string formatDiagnostic(const Diagnostic& diagnostic);
+                    FileSource& files, ReadingDictionary& dictionary, ByteStream& out);
 
 }  // namespace senrok

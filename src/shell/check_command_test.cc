@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "text/sjis.h"
+#include "support/fixed_dictionary.h"
 #include "support/memory_files.h"
 #include "support/memory_stream.h"
 #include "support/network.h"
@@ -18,11 +19,14 @@ struct CheckRun {
 };
 
 CheckRun check(MemoryFiles& files, const std::vector<std::string>& args,
-          std::optional<std::string> dat = std::nullopt) {
+          std::optional<std::string> dat = std::nullopt, bool withDictionary = true) {
+  FixedDictionary someDictionary({});
+  NoReadingDictionary noDictionary;
+  ReadingDictionary& dictionary = withDictionary ? static_cast<ReadingDictionary&>(someDictionary) : noDictionary;
   std::vector<std::string> all{"--check"};
   all.insert(all.end(), args.begin(), args.end());
   MemoryStream out;
-  CheckRun run{exitCode(runCheck(parseCommandLine(all), dat, files, out)), {}};
+  CheckRun run{exitCode(runCheck(parseCommandLine(all), dat, files, dictionary, out)), {}};
   std::istringstream in(out.bytes());
   for (std::string line; std::getline(in, line);) run.lines.push_back(line);
   return run;
@@ -104,6 +108,43 @@ TEST(CheckCommandTest, JsonGivesEachFaultWithItsPlaceHintAndRefusal) {
             "\"hint\":\"第二駅名が「0」です。カンマが一つ足りないようです\","
             "\"refusal\":\"ファイルエラーです。( 1:T)\"}],"
             "\"errors\":1,\"warnings\":0,\"lines\":0,\"stations\":0,\"trains\":0}");
+}
+
+TEST(CheckCommandTest, TheReadingsFileIsCheckedAgainstTheStations) {
+  MemoryFiles files;
+  files.add("SENROK.DAT", sjisFile(kTwoLineNetwork));
+  files.add("YOMI.TXT",
+            "# readings\n"
+            "東京\tとうきょう\n"
+            "新大阪\tシンオオサカ\tしんおおさか\n"
+            "京都\tきょうと\tきょうと\n"
+            "札幌\tさっぽろ\n"
+            "東京\tとーきょー\n"
+            "名古屋\n"
+            "\xff\n");
+  CheckRun run = check(files, {});
+  EXPECT_EQ(run.status, 1);
+  ASSERT_FALSE(run.lines.empty());
+  run.lines.erase(run.lines.begin());  // the major cities that no line carries
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           "YOMI.TXT:3:8: error: 読み「シンオオサカ」がひらがなではありません",
+                           "YOMI.TXT:4:15: warning: 読み「きょうと」が二度あります",
+                           "YOMI.TXT:5:1: warning: 「札幌」という駅は路線データにありません",
+                           "YOMI.TXT:6:1: warning: 「東京」は 2 行目にもあります",
+                           "YOMI.TXT:7:7: error: 「名古屋」に読みがありません（駅名と読みはタブで区切ります）",
+                           "YOMI.TXT:8:1: error: UTF-8 ではありません",
+                           "エラー 3 件、警告 4 件（2 線、6 駅、3 列車）",
+                       }));
+  // Without a dictionary: one note, which is no fault.
+  files.add("YOMI.TXT", "東京\tとうきょう\n");
+  run = check(files, {}, std::nullopt, false);
+  EXPECT_EQ(run.status, 0);
+  ASSERT_FALSE(run.lines.empty());
+  run.lines.erase(run.lines.begin());
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           "YOMI.TXT: note: 読みの辞書（MeCab と IPAdic）がないので、駅名の読みはこのファイルのものだけです",
+                           "エラー 0 件、警告 1 件（2 線、6 駅、3 列車）",
+                       }));
 }
 
 TEST(CheckCommandTest, UsageErrors) {

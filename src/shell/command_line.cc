@@ -18,11 +18,19 @@ void setAction(CommandLine& cl, BatchAction action, const std::string& name) {
   cl.action = action;
 }
 
+// A word that holds one of the switches, which are found anywhere.
+bool isSwitchWord(const std::string& word) {
+  std::string capitals = toCapitals(word);
+  return contains(capitals, "/U") || contains(capitals, "/K") || contains(capitals, "/D");
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   std::string rest;
+  bool afterD = false;
+  std::string extraOperand;
   bool limitGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -92,9 +100,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a.rfind("--", 0) == 0) {
       if (cl.error.empty()) cl.error = "unknown option " + a;
     } else {
+      // Words of the tail are switches, and after "/D" the name it takes;
+      // in a batch run any other word is an operand too many.
+      if (!afterD && !isSwitchWord(a) && extraOperand.empty()) extraOperand = a;
+      afterD = afterD || contains(toCapitals(a), "/D");
       if (!rest.empty()) rest += ' ';
       rest += a;
     }
+  }
+  if (cl.action != BatchAction::none && !extraOperand.empty() && cl.error.empty()) {
+    cl.error = "unexpected operand \"" + extraOperand + "\"";
   }
   size_t typedStart = rest.find_first_not_of(' ');
   cl.typedTail = typedStart == std::string::npos ? std::string() : rest.substr(typedStart);
@@ -194,7 +209,8 @@ std::string usageText() {
       "  1        the data could not be loaded, the results or the drawing could not\n"
       "           be written, an error ended the run, or --check found errors\n"
       "  2        usage error, refused query or setting, or no terminal to run on\n"
-      "  128+N    stopped by signal N\n";
+      "  128+N    stopped by signal N; 141 (SIGPIPE's) also when the reader of the\n"
+      "           output went away, without a message\n";
 }
 
 }  // namespace senrok

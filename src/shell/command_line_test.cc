@@ -47,6 +47,22 @@ TEST(CommandLineTest, DrawingOptionsTakeTheirNamesOutOfTheTail) {
   EXPECT_NE(parseCommandLine({"--draw-journey", "東京", "大阪"}).error, "");
 }
 
+TEST(CommandLineTest, AWordThatIsNoSwitchIsAnOperandTooManyInABatchRun) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--query", "東京", "大阪", "新潟"}, "unexpected operand \"新潟\""},
+      {{"--sweep", "extra", "/U"}, "unexpected operand \"extra\""},
+      {{"--query", "東京", "大阪", "/u", "/Dmy", "file.dat"}, ""},  // the name after /D
+      {{"--list", "/D", "kansai.dat"}, ""},
+      {{"--list", "x/k"}, ""},  // switches are found anywhere in a word
+      {{"words", "of", "the", "tail"}, ""},  // the interactive program takes any tail
+  };
+  for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args.back();
+}
+
 TEST(CommandLineTest, ChangesFromThreeToSixWithAQueryOrTheSweep) {
   EXPECT_EQ(parseCommandLine({"--query", "大阪", "札幌", "--changes", "3"}).changes, 3);
   CommandLine sweep = parseCommandLine({"--changes", "6", "--sweep", "--json", "/U"});

@@ -2,7 +2,7 @@
 
 #include "text/sjis.h"
 #include "services/destinations.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 
 namespace senrok {
 namespace {

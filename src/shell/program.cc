@@ -9,7 +9,7 @@
 #include "search/journey_search.h"
 #include "shell/end_program.h"
 #include "shell/error_report.h"
-#include "shell/load_error_message.h"
+#include "data/load_error_message.h"
 #include "shell/main_loop.h"
 
 namespace senrok {

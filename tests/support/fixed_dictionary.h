@@ -20,7 +20,9 @@ class FixedDictionary : public ReadingDictionary {
     auto it = readings.find(std::string(utf8));
     return it == readings.end() ? std::vector<std::string>() : it->second;
   }
+  std::string identity() override { return id; }
   std::map<std::string, std::vector<std::string>> readings;
+  std::string id;  // empty: readings not worth keeping
   int asked = 0;
 };
 
