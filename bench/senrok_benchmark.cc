@@ -158,6 +158,20 @@ void sweep(benchmark::State& state, const RailwayTables& t) {
   state.SetLabel(state.range(0) == 1 ? "literal" : "indexed");
 }
 void BM_SweepWorstCase(benchmark::State& s) { sweep(s, worstCase()); }
+// With --changes N (the argument): the journeys with the fewest changes up
+// to N where nothing is found within two, as the batch interface answers.
+void sweepBeyond(benchmark::State& state, const RailwayTables& t) {
+  int changes = static_cast<int>(state.range(0));
+  JourneySearch search(t, {BeyondTwoChanges::Use::answer, changes});
+  NullScreen screen;
+  CountingDestination out;
+  NullKeyboard keyboard;
+  NullBuzzer buzzer;
+  Sink sink(screen, out);
+  for (auto _ : state) sweepMajorCities(t, search, sink, keyboard, buzzer);
+}
+void BM_SweepWorstCaseChanges(benchmark::State& s) { sweepBeyond(s, worstCase()); }
+void BM_SweepSampleChanges(benchmark::State& s) { sweepBeyond(s, sample()); }
 void BM_SweepSample(benchmark::State& s) { sweep(s, sample()); }
 // Some 10,000 through journeys and 1.2 MB of results: the report path.
 void BM_SweepSharedCities(benchmark::State& s) { sweep(s, sharedCities()); }
@@ -274,6 +288,8 @@ void BM_MenuAfterThePrintedSweep(benchmark::State& state) {
 BENCHMARK(BM_MenuAfterThePrintedSweep)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 BENCHMARK(BM_SweepWorstCase)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepWorstCaseChanges)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepSampleChanges)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepSharedCities)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,8 @@
 # batch sweep, with the bytes sent to the terminal against the bytes of the
 # results. Then Enter to the last byte drawn of a query that finds 50
 # journeys, the start of `senrok --version` against a static C++ hello,
-# peak memory, a listing of a 200,000-byte bad name, and the benchmarks.
+# peak memory, a listing of a 200,000-byte bad name, the sweep with
+# --changes 6 against the plain one, and the benchmarks.
 # Benchmarks, not tests: nothing here passes or fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -92,6 +93,12 @@ for name, dat, pair in networks:
     print(f"| {name} ({' '.join(pair)}) | {query / 1000:.2f} ms | {sweep / 1000:.2f} ms | {sweep / query:.2f} | "
           f"{screen['seconds'] * 1000:.1f} ms | {screen['seconds'] * 1e6 / sweep:.2f} | "
           f"{screen['bytes']} / {result} = {screen['bytes'] / result:.3f} |")
+
+print()
+for name, dat, _ in (networks[0], networks[2]):
+    plain, beyond = paired(dat, [bin, "--sweep"], [bin, "--sweep", "--changes", "6"], 150)
+    print(f"--sweep --changes 6 on the {name} network: {beyond / 1000:.2f} ms against --sweep "
+          f"{plain / 1000:.2f} ms, ratio {beyond / plain:.2f} (target at most 2 on the worst case)")
 
 shared = networks[1][1]
 answer = terminal(shared, "query", "東京", "大阪", runs=5)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,9 @@ std::optional<ConfigFile> readConfigFile(ByteStream& err) {
   std::optional<std::string> path = configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
   if (!path) return std::nullopt;
   try {
-    return ConfigFile{*path, DiskFiles().readFile(*path)};
+    std::optional<std::string> bytes = DiskFiles().readFileIfAny(*path);
+    if (!bytes) return std::nullopt;
+    return ConfigFile{*path, std::move(*bytes)};
   } catch (const SenrokError& error) {
     if (error.number() != kFileNotFound && error.number() != kPathNotFound) {
       say(err, "senrok: " + *path + ": " + describeError(error.number()) + "; its settings are not used");

@@ -158,6 +158,18 @@ TEST_F(DiskFilesTest, NamesInAnyCaseAndTheErrorsOfBadPaths) {
             "ファイルエラーです。( 0:)");
 }
 
+// A file that is there only when a person made it: nothing where neither
+// the file nor a directory on its way is there, the errors of readFile for
+// the rest.
+TEST_F(DiskFilesTest, AFileThatMayBeMissingIsNothingWhereItIsMissing) {
+  EXPECT_EQ(DiskFiles().readFileIfAny((dir_ / "SUB" / "ROUTE.DAT").string()), "x");
+  EXPECT_EQ(DiskFiles().readFileIfAny((dir_ / "SUB" / "NONE.DAT").string()), std::nullopt);
+  EXPECT_EQ(DiskFiles().readFileIfAny((dir_ / "NODIR" / "ROUTE.DAT").string()), std::nullopt);
+  EXPECT_EQ(DiskFiles().readFileIfAny((dir_ / "Sub" / "Route.Dat" / "x").string()), std::nullopt);
+  EXPECT_THROW(DiskFiles().readFileIfAny((dir_ / "Sub").string()), SenrokError);
+  EXPECT_THROW(DiskFiles().readFileIfAny(""), SenrokError);
+}
+
 TEST_F(DiskFilesTest, NamesAreOpenedByTheCharactersGiven) {
   // Each shares its Shift-JIS form with another character, which a round
   // trip through Shift-JIS would open instead.

@@ -133,7 +133,7 @@ TEST_F(BatchBinaryTest, DataFilesAreFoundByTheCharactersGiven) {
   }
   Outcome fifo = run({"--list", "/Dfifo.dat"});
   EXPECT_EQ(fifo.status, 1);
-  EXPECT_EQ(fifo.err, "ファイルエラーです。( 0:)\n");
+  EXPECT_EQ(fifo.err.substr(0, fifo.err.find('\n') + 1), "ファイルエラーです。( 0:)\n");
 }
 
 TEST_F(BatchBinaryTest, AWriteErrorOnStandardOutputIsReported) {

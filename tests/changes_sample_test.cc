@@ -78,15 +78,17 @@ TEST_F(ChangesSampleTest, TheFewestChangesAnswerWhereNothingIsFoundWithinTwo) {
     EXPECT_NE(hint.screen.find("<5>乗換"), std::string::npos) << hint.screen;
   }
   // Four changes are too many for a depth of three.
-  EXPECT_EQ(ask(tables_, "札幌", "鹿児島", Finder::indexed, {BeyondTwoChanges::Use::answer, 3}).destination,
+  EXPECT_EQ(ask(tables_, "札幌", "鹿児島", Finder::indexed, {BeyondTwoChanges::Use::answer, 3})
+                .destination,
             "札幌－鹿児島間\n見つからない\n\n");
 }
 
 TEST_F(ChangesSampleTest, TheHintGivesTheFastestJourneysChangesAndTotals) {
   Answer hint = ask(tables_, "大阪", "札幌", Finder::indexed, {BeyondTwoChanges::Use::hint, 4});
-  EXPECT_NE(hint.screen.find("見つからない          \n<bell>"
-                             "<5>乗換３回なら：新大阪・東京・新函館北斗 ／ 1719.7km 約10:32\n<7>\n"),
-            std::string::npos)
+  EXPECT_NE(
+      hint.screen.find("見つからない          \n<bell>"
+                       "<5>乗換３回なら：新大阪・東京・新函館北斗 ／ 1719.7km 約10:32\n<7>\n"),
+      std::string::npos)
       << hint.screen;
 }
 

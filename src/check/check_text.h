@@ -28,7 +28,9 @@ inline std::string trainLabel(const Line& line, int k) {
 
 inline std::string stationLabel(const Line& line, int s) { return "駅" + quoted(line.station[s].placeName); }
 
+// A UTF-8 file is read as UTF-8 unless a character has no Shift-JIS form.
 inline constexpr char kUtf8Advice[] =
-    "UTF-8 のファイルです。Shift-JIS で保存してください（例: iconv -f UTF-8 -t CP932）";
+    "UTF-8 のファイルですが、Shift-JIS にない文字があるため UTF-8 としては読まれません"
+    "（iconv -f UTF-8 -t CP932 で確かめられます）";
 
 }  // namespace senrok

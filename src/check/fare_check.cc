@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "check/check_text.h"
-#include "check/encoding.h"
 #include "check/findings.h"
+#include "text/data_encoding.h"
 #include "text/item_reader.h"
 #include "data/railway_tables.h"
 

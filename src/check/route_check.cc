@@ -6,8 +6,8 @@
 
 #include "check/block_fault.h"
 #include "check/check_text.h"
-#include "check/encoding.h"
 #include "check/findings.h"
+#include "text/data_encoding.h"
 #include "check/line_warnings.h"
 #include "text/item_reader.h"
 #include "text/sjis.h"

@@ -7,12 +7,21 @@
 
 #include "text/sjis.h"
 #include "check/diagnostic.h"
+#include "text/data_encoding.h"
 #include "support/network.h"
 
 namespace senrok {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 // Only the major cities a case names, so that the others stay quiet.
 RailwayTables citiesOnly(std::initializer_list<const char*> cities) {
@@ -155,19 +164,21 @@ TEST(RouteCheckTest, MajorCitiesOnNoLineAreToldInOneWarning) {
             "主要都市間逐次サーチでは、それらの組はどれも「見つからない」になります");
 }
 
-TEST(RouteCheckTest, AFileInUtf8IsToldFirst) {
-  const std::string advice =
-      "R.DAT:1:1: warning: UTF-8 のファイルです。Shift-JIS で保存してください（例: iconv -f UTF-8 -t CP932）";
-  // Such a file may load, its names garbled.
-  EXPECT_EQ(diagnosticsOf("線\r\nT\r\n5\r\n1\r\nA,,0\r\nE\r\n60\r\nEOF\r\n"),
-            (Lines{advice}));
-  // With a byte-order mark, and a fault the loader refuses; its as-of line
-  // would be taken for a line name.
-  Lines faulty = diagnosticsOf("\xEF\xBB\xBF" "線\r\nT\r\n5\r\n1\r\nA,,\r\nE\r\n60\r\nEOF\r\n");
-  ASSERT_EQ(faulty.size(), 2u);
-  EXPECT_EQ(faulty[0], advice);
-  EXPECT_EQ(faulty[1].substr(0, 17), "R.DAT:5:4: error:");
-  // Shift-JIS and plain ASCII are not taken for UTF-8.
+TEST(RouteCheckTest, AFileInUtf8IsReadAsUtf8UnlessACharacterHasNoShiftJisForm) {
+  const std::string network = "線\r\nT\r\n5\r\n1\r\nA,,0\r\nE\r\n60\r\nEOF\r\n";
+  // Read as the loader reads it: converted, with or without a byte-order mark.
+  EXPECT_EQ(diagnosticsOf(shiftJisData(network)), Lines{});
+  EXPECT_EQ(diagnosticsOf(shiftJisData("\xEF\xBB\xBF" + network)), Lines{});
+  EXPECT_EQ(shiftJisData("\xEF\xBB\xBF" + network), sj(network));
+  // A character without a Shift-JIS form leaves the bytes as they are, and
+  // the checker says why the names come out garbled.
+  const std::string emoji = "線\xF0\x9F\x9A\x83\r\nT\r\n5\r\n1\r\nA,,0\r\nE\r\n60\r\nEOF\r\n";
+  EXPECT_EQ(shiftJisData(emoji), emoji);
+  EXPECT_EQ(diagnosticsOf(shiftJisData(emoji)),
+            (Lines{"R.DAT:1:1: warning: UTF-8 のファイルですが、Shift-JIS にない文字があるため UTF-8 としては"
+                   "読まれません（iconv -f UTF-8 -t CP932 で確かめられます）"}));
+  // Shift-JIS and plain ASCII are left alone.
+  EXPECT_EQ(shiftJisData(sjisFile(kTwoLineNetwork)), sjisFile(kTwoLineNetwork));
   EXPECT_EQ(diagnosticsOf(sjisFile(kTwoLineNetwork)), Lines{});
   EXPECT_EQ(diagnosticsOf("L\r\nT\r\n5\r\n1\r\nA,,0\r\nE\r\n60\r\nEOF\r\n"), Lines{});
 }
@@ -205,6 +216,9 @@ TEST(RouteCheckTest, ErrorsPastAHundredAreCountedInOneClosingLine) {
 // take little more memory than the file itself. Measured in a child, from
 // its own high-water mark.
 TEST(RouteCheckTest, BlocksPastTheCapacityAreCountedNotKept) {
+  if (kAddressSanitizer) {
+    GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so the high-water mark shows it";
+  }
   std::string bytes = sjisFile(repeated(kGood, 100000) + "EOF\n");
   int report[2];
   ASSERT_EQ(::pipe(report), 0);

@@ -16,8 +16,10 @@ namespace senrok {
 Text loadErrorMessage(const LoadError& error);
 
 // One UTF-8 line for standard error that names the file that was being
-// read and why it failed, e.g. "senrok: could not load examples/SENROK.DAT:
-// Input past end in line block 7".
+// read, why it failed and the directory it was looked for in, and says what
+// to do: how to point at the data when it is missing, else `senrok --check`
+// (e.g. "senrok: could not load examples/SENROK.DAT: Input past end in line
+// block 7 (looked in examples/); senrok --check names every fault").
 std::string loadFailureLine(const LoadError& error);
 
 }  // namespace senrok

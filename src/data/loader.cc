@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/error.h"
+#include "text/data_encoding.h"
 #include "text/item_reader.h"
 #include "text/sjis.h"
 #include "data/builtin_lists.h"
@@ -73,7 +74,7 @@ void parseRouteData(RailwayTables& tables, const std::string& bytes) {
 }
 
 void loadFareTable(RailwayTables& tables, const std::string& directory, FileSource& files) {
-  std::string bytes = files.readFile(directory + kFareFileName);
+  std::string bytes = shiftJisData(files.readFile(directory + kFareFileName));
   ItemReader reader(bytes);
   for (int r = 1; r <= kFareBrackets; ++r) {
     tables.fareLimitKm[r] = reader.readWhole();
@@ -100,7 +101,7 @@ DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, Fil
     });
     reading = paths.routeFileName;
     std::string bytes =
-        inRegion(ErrorRegion::routeData, 0, [&] { return files.readFile(paths.routeFileName); });
+        inRegion(ErrorRegion::routeData, 0, [&] { return shiftJisData(files.readFile(paths.routeFileName)); });
     parseRouteData(tables, bytes);
   } catch (LoadError& error) {
     error.setFile(reading);

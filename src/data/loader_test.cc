@@ -164,6 +164,26 @@ TEST(LoaderTest, RefusedFilesNameTheBlockAndItsFirstTrain) {
   }
 }
 
+TEST(LoaderTest, DataFilesSavedInUtf8AreReadAsUtf8) {
+  // As an editor saves them: UTF-8, with and without a byte-order mark.
+  std::string network = kTwoLineNetwork;
+  for (const std::string& bytes : {network, "\xEF\xBB\xBF" + network}) {
+    MemoryFiles files;
+    files.add("SENROK.DAT", bytes);
+    std::string fares = "\xEF\xBB\xBF";
+    for (int r = 1; r <= 106; ++r) fares += std::to_string(10 * r) + "," + std::to_string(100 + r) + "\r\n";
+    files.add("UNCHIN.DAT", fares);
+    RailwayTables t;
+    loadRailwayData(t, {"/U", std::nullopt, true}, files);
+    EXPECT_EQ(t.fareLimitKm[1], 10);
+    EXPECT_EQ(t.fareYen[106], 206);
+    ASSERT_EQ(t.lineCount, 2);
+    EXPECT_EQ(u8(t.asOfText), "1993年4月1日現在");
+    EXPECT_EQ(u8(t.line[1].name), "東海道新幹線");
+    EXPECT_EQ(t.line[1].station[2].stationName, sj("名古屋"));
+  }
+}
+
 TEST(LoaderTest, NumberItems) {
   struct Case {
     const char* item;

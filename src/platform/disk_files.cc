@@ -100,6 +100,15 @@ ErrorNumber errorNumberForErrno(int err, const std::string& utf8Path) {
 
 std::string DiskFiles::shownName(const std::string& name) { return resolveIgnoringCase(name); }
 
+std::optional<std::string> DiskFiles::readFileIfAny(const std::string& name) {
+  struct stat st;
+  if (!name.empty() && ::stat(resolveIgnoringCase(name).c_str(), &st) != 0 &&
+      (errno == ENOENT || errno == ENOTDIR)) {
+    return std::nullopt;
+  }
+  return readFile(name);
+}
+
 std::string DiskFiles::readFile(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) throw SenrokError(kBadFileName);
   std::string real = resolveIgnoringCase(name);

@@ -23,6 +23,10 @@ class DiskFiles : public FileSource {
   // kMaxDataFileBytes is kOutOfStringSpace.
   // An empty name, or one with a NUL byte, is kBadFileName.
   std::string readFile(const std::string& name) override;
+  // The same, or nothing where no file has the name, for a file that is
+  // there only when a person made it: most runs then throw nothing, and a
+  // program's first exception costs it a tenth of its start.
+  std::optional<std::string> readFileIfAny(const std::string& name);
   // The name with the letter case of the entries found on the disk.
   std::string shownName(const std::string& name) override;
 };

@@ -110,7 +110,7 @@ TEST(RideLinesTest, FareBrackets) {
 }
 
 TEST(RideLinesTest, RideLinesByKindAndTrains) {
-  std::string longName(100, 'x');  // not kept in both forms: converted as it is written
+  std::string longName(100, 'x');  // a name longer than any a person gives a line
   auto t = loadNetwork(
       "新線\nはやて\n1\n1\nA,,0\nB,,10\nE\n200\n"
       "在来線\n快\n4\n2\nA,,0\nB,*,10\nC,,20\nE\n60,60\n"

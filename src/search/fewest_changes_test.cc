@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "text/sjis.h"
 #include "support/network.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -66,7 +66,8 @@ TEST(FewestChangesTest, TheLegsOfTheJourneyFound) {
   }
   // The sums leg by leg: 40/60 + 10/60 + 40/60 + 40/60 hours.
   float hours = 0;
-  for (const Leg& leg : j) hours = hours + stretches.hours(leg.line.value, leg.board.value, leg.alight.value);
+  for (const Leg& leg : j)
+    hours = hours + stretches.hours(leg.line.value, leg.board.value, leg.alight.value);
   EXPECT_EQ(j.hours, hours);
 }
 

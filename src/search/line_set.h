@@ -17,6 +17,9 @@ class LineSet {
     word_[1] |= o.word_[1];
     return *this;
   }
+  LineSet without(const LineSet& o) const {
+    return LineSet(word_[0] & ~o.word_[0], word_[1] & ~o.word_[1]);
+  }
   bool intersects(const LineSet& o) const {
     return ((word_[0] & o.word_[0]) | (word_[1] & o.word_[1])) != 0;
   }

@@ -38,8 +38,12 @@ std::unique_ptr<RailwayTables> load(const CommandLine& cl, const Settings& setti
   try {
     loadRailwayData(*tables, loadOptionsOf(cl, settings.dat), services.files);
   } catch (const LoadError& e) {
-    say(services.err, e.region() == ErrorRegion::none ? standardErrorMessage(e.number())
-                                                      : sjisToUtf8(loadErrorMessage(e)));
+    if (e.region() == ErrorRegion::none) {
+      say(services.err, standardErrorMessage(e.number()));
+    } else {
+      say(services.err, sjisToUtf8(loadErrorMessage(e)));
+      say(services.err, loadFailureLine(e));
+    }
     return nullptr;
   }
   return tables;

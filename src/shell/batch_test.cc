@@ -101,16 +101,21 @@ TEST_F(BatchTest, RefusalsAndUsageErrors) {
 TEST_F(BatchTest, LoadFailuresSayWhyAndExitOne) {
   Outcome fares = run({"/u", "--list"});
   EXPECT_EQ(fares.status, 1);
-  EXPECT_EQ(fares.err, "UNCHIN.DATファイルがありません。\n");
+  EXPECT_EQ(fares.err.substr(0, fares.err.find('\n') + 1), "UNCHIN.DATファイルがありません。\n");
 
   Outcome missing = run({"--list", "/Dnothere.dat"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "データファイルがありません。\n");
+  // What the screen says, then the file, the directory and what to do.
+  EXPECT_EQ(missing.err, "データファイルがありません。\nsenrok: could not load /data/nothere.dat: File not found "
+                         "(looked in /data/); point DAT at the directory of the data (DAT=examples at the top of "
+                         "the source tree, DAT=/usr/share/senrok/examples for the installed sample) or name the "
+                         "file with /D\n");
 
   files_.add("/data/BROKEN.DAT", sjisFile("線\n甲\n5\n1\nE\n60\n"));
   Outcome broken = run({"--list", "/dbroken.dat"});
   EXPECT_EQ(broken.status, 1);
-  EXPECT_EQ(broken.err, "ファイルエラーです。( 2:)\n");
+  EXPECT_EQ(broken.err.substr(0, broken.err.find('\n') + 1), "ファイルエラーです。( 2:)\n");
+  EXPECT_TRUE(broken.err.ends_with("in line block 2 (looked in /data/); senrok --check names every fault\n"));
 
   Outcome badDat = run({"--list"}, "\xff");
   EXPECT_EQ(badDat.status, 1);
@@ -123,7 +128,7 @@ TEST_F(BatchTest, ControlCharactersOfTheDataAreEscapedInTheLoadErrorLine) {
   files_.add("/data/BROKEN.DAT", sjisFile("\x1b]0;title\x07線\n\x1b[2J普通\n5\nx\nE\n60\n"));
   Outcome broken = run({"--list", "/dbroken.dat"});
   EXPECT_EQ(broken.status, 1);
-  EXPECT_EQ(broken.err, "ファイルエラーです。( 1:\\x1B[2J普通)\n");
+  EXPECT_EQ(broken.err.substr(0, broken.err.find('\n') + 1), "ファイルエラーです。( 1:\\x1B[2J普通)\n");
 }
 
 TEST_F(BatchTest, FaresListingAndSweep) {

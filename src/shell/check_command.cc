@@ -9,6 +9,9 @@
 #include "data/builtin_lists.h"
 #include "check/readings_check.h"
 #include "data/loader.h"
+#include "text/data_encoding.h"
+#include "data/load_error_message.h"
+#include "text/visible_controls.h"
 #include "data/readings_file.h"
 #include "data/station_names.h"
 
@@ -69,7 +72,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     // The station names, for the readings file, when the route data loads.
     std::optional<std::vector<Text>> stationNames;
     try {
-      std::string bytes = files.readFile(routeFile);
+      std::string bytes = shiftJisData(files.readFile(routeFile));
       route = checkRouteData(bytes, routeName, builtins);
       all = route.diagnostics;
       if (errorCount(all) == 0) {
@@ -84,7 +87,7 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     const std::string fareFile = directory + kFareFileName;
     std::string fareName = files.shownName(fareFile);
     try {
-      std::string bytes = files.readFile(fareFile);
+      std::string bytes = shiftJisData(files.readFile(fareFile));
       bool routeSound = errorCount(all) == 0;
       Diagnostics fare = checkFareTable(bytes, fareName, routeSound ? route.longestKm : 0, route.longestLine);
       all.insert(all.end(), fare.begin(), fare.end());

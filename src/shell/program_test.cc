@@ -151,16 +151,21 @@ TEST(ProgramTest, LoadErrorsAreReportedInGreenWithABeepAndAPauseThenTheProgramEn
     std::vector<std::string> args;
     std::string routeData;  // empty: no route-data file
     const char* message;
-    const char* trace;  // for standard error, once the screen is cleared
+    std::string trace;  // for standard error, once the screen is cleared
   };
   std::string noEnd = kTwoLineNetwork;
   noEnd.resize(noEnd.size() - 4);  // without the end-of-data mark
+  const std::string kPointAtData = "; point DAT at the directory of the data (DAT=examples at the top of the source tree, DAT=/usr/share/senrok/examples for the installed sample) or name the file with /D";
   for (const Case& c :
        {Case{{"/u"}, kTwoLineNetwork, "UNCHIN.DATファイルがありません。",
-             "senrok: could not load UNCHIN.DAT: File not found"},
-        Case{{}, "", "データファイルがありません。", "senrok: could not load SENROK.DAT: File not found"},
-        Case{{"/dnetwork.dat"}, "", "データファイルがありません。", "senrok: could not load network.dat: File not found"},
-        Case{{}, noEnd, "ファイルエラーです。( 3:)", "senrok: could not load SENROK.DAT: Input past end in line block 3"}}) {
+             "senrok: could not load UNCHIN.DAT: File not found (looked in the current directory)" + kPointAtData},
+        Case{{}, "", "データファイルがありません。",
+             "senrok: could not load SENROK.DAT: File not found (looked in the current directory)" + kPointAtData},
+        Case{{"/dnetwork.dat"}, "", "データファイルがありません。",
+             "senrok: could not load network.dat: File not found (looked in the current directory)" + kPointAtData},
+        Case{{}, noEnd, "ファイルエラーです。( 3:)",
+             "senrok: could not load SENROK.DAT: Input past end in line block 3 (looked in the current "
+             "directory); senrok --check names every fault"}}) {
     SCOPED_TRACE(c.message);
     ConsoleSession session;
     session.files = MemoryFiles();

@@ -37,8 +37,17 @@ void ScreenGrid::layCharacter(const ScreenCharacter& character) {
   }
   // A full-width character is never split at the right edge.
   if (column_ + character.columns - 1 > kScreenColumns) layLineEnd();
-  put(row_, column_, Cell{character.code, colour_, character.columns});
-  if (character.columns == 2) put(row_, column_ + 1, Cell{' ', colour_, 0});
+  bool wide = character.columns == 2;
+  Cell* here = &cells_[index(row_, column_)];
+  if (here[0].columns == 1 && (!wide || here[1].columns == 1)) {
+    // Over narrow characters, no full-width one is broken.
+    here[0] = Cell{character.code, colour_, character.columns};
+    if (wide) here[1] = Cell{' ', colour_, 0};
+    dirty_ |= 1u << (row_ - 1);
+  } else {
+    put(row_, column_, Cell{character.code, colour_, character.columns});
+    if (wide) put(row_, column_ + 1, Cell{' ', colour_, 0});
+  }
   column_ += character.columns;
   if (column_ > kScreenColumns) layLineEnd();
 }

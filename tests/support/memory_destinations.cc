@@ -58,12 +58,14 @@ std::unique_ptr<OpenDestination> MemoryDestinations::open(const OutputName& outp
   std::string& bytes = contents_[name];
   bytes.clear();  // a file is created or emptied
   bool printer = name == kPrinterName;
+  if (printer) looksLeft_ = newsDelay_;
   return std::make_unique<Memory>(bytes, closes_, failureFor(failingWrites_, name),
                                   failureFor(failingCloses_, name), printer ? &news_ : nullptr,
                                   printFailure_, noPrinter_);
 }
 
 PrintNews MemoryDestinations::printNews() {
+  if (looksLeft_ > 0 && --looksLeft_ > 0) return {};
   PrintNews news = std::move(news_);
   news_ = {};
   return news;

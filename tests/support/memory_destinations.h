@@ -31,11 +31,15 @@ class MemoryDestinations : public Destinations {
   void failPrintJobs(const Text& reason) { printFailure_ = reason; }
   // Every print job finds no printer set up.
   void findNoPrinter() { noPrinter_ = true; }
+  // What a print job tells is heard only at the `looks`-th printNews after
+  // its opening, as of a job that takes its time; printing() until then.
+  void delayPrintNews(int looks) { newsDelay_ = looks; }
 
   // Opening a result file without a file name fails with kBadFileName, as
   // on the disk.
   std::unique_ptr<OpenDestination> open(const OutputName& output) override;
   PrintNews printNews() override;
+  bool printing() const override { return looksLeft_ > 0; }
   // A result file is a data file when its file name is one of them.
   void keepDataFiles(std::vector<std::string> dataFiles) override { dataFiles_ = std::move(dataFiles); }
   bool isDataFile(const OutputName& output) const override;
@@ -57,6 +61,8 @@ class MemoryDestinations : public Destinations {
   std::optional<Text> printFailure_;
   bool noPrinter_ = false;
   PrintNews news_;  // of the jobs closed since the last printNews
+  int newsDelay_ = 0;
+  int looksLeft_ = 0;  // printNews calls that find nothing yet
   std::vector<Text> opened_;
   std::vector<std::string> fileNames_;
   std::vector<std::string> dataFiles_;

@@ -1,5 +1,6 @@
 #include "support/network_generator.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace senrok {
@@ -87,6 +88,60 @@ GeneratedNetwork randomNetwork(uint32_t seed) {
     int sections = marks + 1;
     for (int k = 0; k < trains; ++k) b.masks.push_back(chance(10) ? 0 : pick(1, (1 << sections) - 1));
     for (int n = 0; n < sections; ++n) b.speeds.push_back(pick(1, 320));
+    data += b.text();
+  }
+  net.routeData = data + "EOF\n";
+  return net;
+}
+
+GeneratedNetwork sparseNetwork(uint32_t seed) {
+  std::mt19937 rng(seed);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto chance = [&](int percent) { return pick(1, 100) <= percent; };
+
+  GeneratedNetwork net;
+  const int lines = pick(3, 16);
+  std::vector<std::vector<std::string>> names(static_cast<size_t>(lines) + 1);
+  auto fresh = [&] {
+    net.queryNames.push_back("駅" + std::to_string(net.queryNames.size()));
+    return net.queryNames.back();
+  };
+  auto anyOf = [&](int L) {
+    const std::vector<std::string>& of = names[static_cast<size_t>(L)];
+    return of[static_cast<size_t>(pick(0, static_cast<int>(of.size()) - 1))];
+  };
+  std::string data = "'sparse " + std::to_string(seed) + "\n";
+  for (int L = 1; L <= lines; ++L) {
+    // Each line meets one of the few before it, so the lines form a chain
+    // with branches; now and then it meets another as well, closing a loop.
+    std::vector<std::string>& own = names[static_cast<size_t>(L)];
+    int stations = pick(2, 6);
+    for (int s = 0; s < stations; ++s) {
+      own.push_back(chance(10) && !own.empty() ? anyOf(L) : fresh());
+    }
+    auto somewhere = [&] { return static_cast<size_t>(pick(0, stations - 1)); };
+    if (L > 1) own[somewhere()] = anyOf(std::max(1, L - pick(1, 3)));
+    if (L > 2 && chance(30)) own[somewhere()] = anyOf(pick(1, L - 1));
+    Block b;
+    b.name = "線" + std::to_string(L);
+    b.kind = pick(1, 5);
+    b.trains = "列車" + std::to_string(L);
+    int marks = 0;
+    float position = 0.1f * static_cast<float>(pick(0, 500));
+    for (int s = 0; s < stations; ++s) {
+      Block::Stop stop;
+      stop.first = own[static_cast<size_t>(s)];
+      if (s > 0 && s + 1 < stations && chance(20)) {
+        stop.second = "*";
+        ++marks;
+      }
+      position += chance(5) ? -0.1f * static_cast<float>(pick(1, 200))
+                            : 0.1f * static_cast<float>(pick(0, 2000));
+      stop.km = position;
+      b.stops.push_back(stop);
+    }
+    b.masks.push_back((1 << (marks + 1)) - 1);
+    for (int n = 0; n <= marks; ++n) b.speeds.push_back(pick(1, 320));
     data += b.text();
   }
   net.routeData = data + "EOF\n";

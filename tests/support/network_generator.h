@@ -19,6 +19,12 @@ struct GeneratedNetwork {
 // repeated train names, lines from empty to full. Deterministic per seed.
 GeneratedNetwork randomNetwork(uint32_t seed);
 
+// A random network of a few short lines that share few names, so that many
+// pairs need three changes or more: names now and then twice on a line,
+// marked stations, falling positions, any speeds. Deterministic per seed;
+// queryNames are all its names.
+GeneratedNetwork sparseNetwork(uint32_t seed);
+
 // The format's full capacity, 99 lines of 30 stations with 10 trains and 9
 // section marks each, made hard for the two-change search: the departure
 // (東京) lies on lines 1-12 and the arrival (大阪) on lines 13-24, which share

@@ -80,6 +80,14 @@ std::optional<EditKey> scriptedEditKey(char32_t code) {
 
 }  // namespace
 
+std::optional<Text> ScriptedKeyboard::keyWithin(int) {
+  if (!script_.empty() && script_.front().kind == Kind::idle) {
+    script_.pop_front();
+    return std::nullopt;
+  }
+  return waitKey();
+}
+
 TypedLine ScriptedKeyboard::readLine(const LineAids& aids) {
   while (!script_.empty() && (script_.front().kind == Kind::idle || script_.front().kind == Kind::later)) {
     script_.pop_front();

@@ -40,6 +40,8 @@ class ScriptedKeyboard : public Keyboard {
 
   Text waitKey() override;
   Text pollKey() override;
+  // An idle entry next: the time passes without a key; else waitKey.
+  std::optional<Text> keyWithin(int milliseconds) override;
   using Keyboard::readLine;
   TypedLine readLine(const LineAids& aids) override;
 

@@ -1,4 +1,8 @@
-#include "check/encoding.h"
+#include "text/data_encoding.h"
+
+#include <optional>
+
+#include "text/sjis.h"
 
 #include "text/utf8.h"
 
@@ -14,6 +18,14 @@ bool looksLikeUtf8(std::string_view bytes) {
     bytes.remove_prefix(length);
   }
   return multiByte;
+}
+
+std::string shiftJisData(std::string bytes) {
+  if (!looksLikeUtf8(bytes)) return bytes;
+  std::string_view text = bytes;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::optional<Text> sjis = utf8ToSjis(text);
+  return sjis ? std::move(*sjis) : bytes;
 }
 
 }  // namespace senrok
