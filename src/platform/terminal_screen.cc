@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -129,6 +130,23 @@ void TerminalScreen::redrawAll() {
   for (int row = 1; row <= kScreenRows; ++row) drawRow(row);
   move(grid_.cursorRow() - 1 - hidden_, grid_.cursorColumn() - 1);
   clearok(curscr, TRUE);
+  refresh();
+}
+
+void TerminalScreen::showHoldSign(bool shown) {
+  if (!fits()) return;
+  // The terminal's bottom row of the screen, from 0, and the grid's row there.
+  int row = std::min(kScreenRows - 1 - hidden_, LINES - 1);
+  if (shown) {
+    static const char kSign[] = " 一時停止中：何かキーを押すと続きます ";
+    attr_t attributes = colours_.attributes(kWhite) | A_REVERSE;
+    attron(attributes | COLOR_PAIR(colours_.pair(kWhite)));
+    mvaddstr(row, 0, kSign);
+    attroff(attributes | COLOR_PAIR(colours_.pair(kWhite)));
+  } else {
+    drawRow(row + 1 + hidden_);
+  }
+  move(grid_.cursorRow() - 1 - hidden_, grid_.cursorColumn() - 1);
   refresh();
 }
 

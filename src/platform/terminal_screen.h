@@ -58,6 +58,9 @@ class TerminalScreen : public ConsoleScreen {
   bool fits() const;
   // The notice asking for a larger terminal, in place of the screen.
   void showSizeNotice();
+  // While the S key holds the output: a sign over the bottom row shown,
+  // which only the terminal holds, or the row drawn again from the grid.
+  void showHoldSign(bool shown);
 
  private:
   void drawRow(int row);
