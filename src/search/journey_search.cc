@@ -1,5 +1,6 @@
 #include "search/journey_search.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "text/sjis.h"
@@ -64,7 +65,6 @@ const ChangeTexts& twoChangeTexts() {
   return texts;
 }
 
-// A count of changes as a full-width digit, 0 to 9.
 // A count of changes as a full-width digit: "０" is 82 4F, and the others follow it.
 Text fullWidthDigit(int n) { return Text{'\x82', static_cast<char>(0x4F + n)}; }
 
@@ -189,8 +189,8 @@ void JourneySearch::Impl::reportBeyond(const FewestChanges& found, Sink& sink) {
   report(JourneyKind::moreChanges, Pattern::shortest, found.shortest);
 }
 
-// "乗換３回なら：盛岡・青森・函館 ／ 1234.5km 約 9:12": the change stations
-// and the totals of the fastest, for the user at the screen.
+// "乗換３回なら：新大阪・東京・新函館北斗 ／ 1719.7km 約10:32": the change
+// stations and the totals of the fastest, for the user at the screen.
 void JourneySearch::Impl::printHint(const FewestChanges& found, Sink& sink) {
   const Journey& fastest = found.fastest;
   Text line = words().changesWord + fullWidthDigit(found.changes) + words().hintEnd;
