@@ -64,6 +64,8 @@ class TerminalScreen : public ConsoleScreen {
 
  private:
   void drawRow(int row);
+  int holdSignRow() const;
+  void drawHoldSign();
   // How many rows at the top are not shown: 1 on a terminal one row short
   // while the bottom row is in use, else 0.
   int hiddenRows() const;
@@ -79,6 +81,7 @@ class TerminalScreen : public ConsoleScreen {
   TerminalColours colours_;
   Background background_ = Background::darkBlue;
   int hidden_ = 0;  // hiddenRows() when the last frame was drawn
+  bool holdSign_ = false;
   int bells_ = 0;  // asked for since the last frame
   BellGate bellGate_;
   std::chrono::steady_clock::time_point lastFrame_{};
