@@ -11,13 +11,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+targets="route_data fare_table typed_line mask line_editor drawing print_input"
 pids=()
-for target in route_data fare_table typed_line mask line_editor; do
+for target in $targets; do
   mkdir -p "$work/$target"
   # New inputs go to the scratch corpus; the seeds in the repository stay as they are.
   # The harness keeps its own reference to well under a second, so a run
   # past the timeout is the product's.
-  "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=3 -rss_limit_mb=4096 \
+  # A target may leave out leaks of a library it uses (fuzz/TARGET.supp).
+  lsan=""
+  if [ -f "fuzz/$target.supp" ]; then lsan="suppressions=$PWD/fuzz/$target.supp"; fi
+  LSAN_OPTIONS=$lsan "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=3 -rss_limit_mb=4096 \
       -artifact_prefix="$work/$target-" "$work/$target" "fuzz/corpus/$target" \
       >"$work/$target.log" 2>&1 &
   pids+=($!)
@@ -25,7 +29,7 @@ done
 status=0
 passed=0 failed=0
 i=0
-for target in route_data fare_table typed_line mask line_editor; do
+for target in $targets; do
   if wait "${pids[$i]}"; then
     passed=$((passed + 1))
     echo "fuzz $target: $(grep -Eo 'Done [0-9]+ runs.*' "$work/$target.log" | tail -n 1)"

@@ -15,6 +15,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Only the major cities a case names, so that the others stay quiet.
 RailwayTables citiesOnly(std::initializer_list<const char*> cities) {
   RailwayTables t;
@@ -208,6 +216,9 @@ TEST(RouteCheckTest, ErrorsPastAHundredAreCountedInOneClosingLine) {
 // take little more memory than the file itself. Measured in a child, from
 // its own high-water mark.
 TEST(RouteCheckTest, BlocksPastTheCapacityAreCountedNotKept) {
+  if (kAddressSanitizer) {
+    GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so the high-water mark shows it";
+  }
   std::string bytes = sjisFile(repeated(kGood, 100000) + "EOF\n");
   int report[2];
   ASSERT_EQ(::pipe(report), 0);

@@ -17,7 +17,12 @@ constexpr Rgb kHeaderInk{0.35, 0.35, 0.35};
 // reach at the edges of the paper.
 constexpr double kMarginsHeight = 96;
 
-bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
+// Control characters, and the noncharacters, which the PDF surface refuses
+// to write at all: each is shown as U+FFFD.
+bool isUnprintable(char32_t code) {
+  bool nonCharacter = (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
+  return code < 0x20 || (code >= 0x7F && code < 0xA0) || nonCharacter;
+}
 
 }  // namespace
 
@@ -54,7 +59,7 @@ void PagePrinter::addLine(std::string_view utf8) {
       column = std::min(grid_.columns, (column / kTabStop + 1) * kTabStop);
       continue;
     }
-    if (isControl(code)) code = kReplacementCharacter;
+    if (isUnprintable(code)) code = kReplacementCharacter;
     int cells = fixedCellsOf(code);
     if (column + cells > grid_.columns) endRow();
     row.push_back({code, column, cells});

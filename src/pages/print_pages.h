@@ -48,7 +48,8 @@ class PagePrinter {
   PagePrinter(Canvas& canvas, PageSize page, PageHeader header = {});
 
   // One line of UTF-8 text without its line end. A tab moves to the next
-  // multiple of eight columns; other control characters show as U+FFFD.
+  // multiple of eight columns; other control characters and the
+  // noncharacters (U+FDD0 to U+FDEF, U+xFFFE, U+xFFFF) show as U+FFFD.
   void addLine(std::string_view utf8);
   // Draws the pages (there is always one), now that their number is known,
   // and ends the document; false when it could not be written.

@@ -110,6 +110,7 @@ TEST_F(PrintPagesTest, ALineWiderThanTheGridGoesOnInTheNextRow) {
       {std::string(80, 'c'), {std::string(80, 'c')}},
       {"a\tb\tc", {"a       b       c"}},
       {"x \x01 y", {"x \uFFFD y"}},
+      {"x \uFDE4 y \uFFFF", {"x \uFFFD y \uFFFD"}},  // noncharacters, which the PDF refused
   };
   for (const Case& c : cases) {
     print({c.line});

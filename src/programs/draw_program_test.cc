@@ -19,6 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Names flat on their rows, so that pdftotext gives each back whole.
 const char kNetwork[] =
     "2026年12月1日現在\n"
@@ -186,6 +194,7 @@ TEST_F(DrawProgramTest, WithoutProcSenrokDrawIsFoundThroughTheProgramName) {
   if (std::system("unshare --mount --propagation private true 2>/dev/null") != 0) {
     GTEST_SKIP() << "no mount namespace can be made here";
   }
+  if (kAddressSanitizer) GTEST_SKIP() << "the leak checker of a sanitized build cannot work without /proc";
   std::string binary = SENROK_BINARY;
   std::string folder = binary.substr(0, binary.rfind('/'));
   const std::string hidden = "unshare --mount --propagation private sh -c "
