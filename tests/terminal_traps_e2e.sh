@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real senrok in tmux where a new user would fall into a trap: a result
 # file named like the data it was started on, a sweep that rings the bell
-# for every answer, and a terminal of the common 80x24.
+# for every answer, a terminal of the common 80x24, output held by S with
+# no sign of it, and prompts that Esc could not leave.
 # usage: terminal_traps_e2e.sh SENROK_BINARY SOURCE_DIR
 set -u
 . "$(dirname "$0")/terminal_e2e_common.sh"  # skips when tmux is missing
@@ -94,5 +95,43 @@ sed 1d "$WORK/menu-25" | cmp -s - "$WORK/menu-24" || fail "the menu at 24 rows i
 grep -q "\[F\]:File.*\[Q\]:Quit" "$WORK/menu-24" || fail "the menu's bottom row is missing at 24 rows"
 cmp -s "$WORK/size25.DAT" "$WORK/size24.DAT" || fail "the results differ between 80x25 and 80x24"
 [ -s "$WORK/size24.DAT" ] || fail "no results at 24 rows"
+
+# S holds the listing: the bottom row says so until a key, the screen's own
+# rows stay as they were.
+HELD="一時停止中"
+start 25
+wait_for "$MENU"
+keys 3 s
+wait_for "$HELD"
+screen | tail -n 1 | grep -q "$HELD" || fail "the hold sign is not on the bottom row"
+held=$(screen | sed '$d')
+sleep 0.3
+[ "$(screen | sed '$d')" = "$held" ] || fail "the listing went on while held"
+keys x
+i=0
+while screen | grep -q "$HELD" && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+screen | grep -q "$HELD" && fail "the hold sign stayed after the key"
+wait_for "Hit any key"
+keys k
+
+# Esc leaves the file prompt (the destination stays the printer) and the
+# station prompts.
+wait_for "$MENU"
+keys f
+wait_for "書き込む"
+keys abc Escape
+wait_for "プリンタの電源"
+keys 1
+wait_for "駅１："
+keys "東京" Enter
+wait_for "駅２："
+keys Escape
+wait_for "$MENU"
+keys 1
+wait_for "駅１："
+keys Escape
+wait_for "$MENU"
+keys q
+expect_ending 0
 
 finish

@@ -100,6 +100,14 @@ std::optional<Text> TerminalKeyboard::keyWithin(int milliseconds) {
 
 Text TerminalKeyboard::waitKey() { return *keyWithin(-1); }
 
+Text TerminalKeyboard::waitKeyWhileHeld() {
+  screen_.present();
+  screen_.showHoldSign(true);
+  Text key = waitKey();
+  screen_.showHoldSign(false);
+  return key;
+}
+
 Text TerminalKeyboard::pollKey() {
   Clock::time_point now = Clock::now();
   if (now - lastEmptyPoll_ < kQuietPoll) {
@@ -137,6 +145,12 @@ TypedLine TerminalKeyboard::readLine(const LineAids& aids) {
     screen_.present();
     RawKey key = *rawKey(-1);
     if (isEnter(key.code, key.function)) break;
+    if (aids.escapeCancels && !key.function && key.code == static_cast<wint_t>(kEscapeKey)) {
+      TypedLine given = editor.finish();
+      given.cancelled = true;  // and not kept among the earlier lines
+      screen_.present();
+      return given;
+    }
     bool taken = true;
     if (std::optional<EditKey> edit = editKeyOf(key)) {
       taken = editor.apply(*edit);

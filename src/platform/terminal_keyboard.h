@@ -26,6 +26,7 @@ class TerminalKeyboard : public Keyboard {
   TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
   Text waitKey() override;
+  Text waitKeyWhileHeld() override;
   Text pollKey() override;
   using Keyboard::readLine;
   TypedLine readLine(const LineAids& aids) override;

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -101,6 +102,7 @@ void TerminalScreen::present() {
   for (int row = 1; row <= kScreenRows; ++row) {
     if (dirty & (1u << (row - 1))) drawRow(row);
   }
+  if (dirty) drawHoldSign();
   move(grid_.cursorRow() - 1 - hidden_, grid_.cursorColumn() - 1);
   refresh();
   ringBells();
@@ -127,9 +129,31 @@ void TerminalScreen::redrawAll() {
   grid_.takeDirtyRows();
   hidden_ = hiddenRows();
   for (int row = 1; row <= kScreenRows; ++row) drawRow(row);
+  drawHoldSign();
   move(grid_.cursorRow() - 1 - hidden_, grid_.cursorColumn() - 1);
   clearok(curscr, TRUE);
   refresh();
+}
+
+void TerminalScreen::showHoldSign(bool shown) {
+  holdSign_ = shown;
+  if (!fits()) return;
+  if (!shown) drawRow(holdSignRow() + 1 + hidden_);
+  drawHoldSign();
+  move(grid_.cursorRow() - 1 - hidden_, grid_.cursorColumn() - 1);
+  refresh();
+}
+
+// The terminal's bottom row of the screen, from 0.
+int TerminalScreen::holdSignRow() const { return std::min(kScreenRows - 1 - hidden_, LINES - 1); }
+
+void TerminalScreen::drawHoldSign() {
+  if (!holdSign_) return;
+  static const char kSign[] = " 一時停止中：何かキーを押すと続きます ";
+  attr_t attributes = colours_.attributes(kWhite) | A_REVERSE | COLOR_PAIR(colours_.pair(kWhite));
+  attron(attributes);
+  mvaddstr(holdSignRow(), 0, kSign);
+  attroff(attributes);
 }
 
 void TerminalScreen::showSizeNotice() {
