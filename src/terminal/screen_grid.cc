@@ -83,6 +83,9 @@ void ScreenGrid::layLineEnd() {
 }
 
 void ScreenGrid::scrollUp() {
+  if (scrolledAway_.size() == kScrolledRowsKept) scrolledAway_.pop_front();
+  scrolledAway_.emplace_back();
+  std::copy_n(&cells_[index(1, 1)], kScreenColumns, scrolledAway_.back().begin());
   // The old top row becomes the new bottom row, blank.
   std::fill_n(&cells_[index(1, 1)], kScreenColumns, Cell{' ', colour_, 1});
   top_ = (top_ + 1) % kScreenRows;
@@ -97,6 +100,7 @@ void ScreenGrid::moveTo(int row, int column) {
 
 void ScreenGrid::clear() {
   cells_.fill(Cell{' ', colour_, 1});
+  scrolledAway_.clear();
   row_ = column_ = 1;
   dirty_ = kAllRows;
 }

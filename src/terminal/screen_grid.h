@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,13 @@ class ScreenGrid {
   // A row as UTF-8, trailing blanks removed; a full-width character once.
   std::string rowText(int row) const;
 
+  // The rows that scrolled away since the screen was last cleared, oldest
+  // first, at most kScrolledRowsKept of them: what a mode showed before the
+  // rows on the screen, for reading back.
+  static constexpr size_t kScrolledRowsKept = 8000;
+  using Row = std::array<Cell, kScreenColumns>;
+  const std::deque<Row>& scrolledAway() const { return scrolledAway_; }
+
  private:
   void layCharacter(const ScreenCharacter& character);
   void layLineEnd();
@@ -84,6 +92,7 @@ class ScreenGrid {
   int colour_ = kWhite;
   long scrolls_ = 0;
   unsigned dirty_ = 0;
+  std::deque<Row> scrolledAway_;
   // Two bits a code: 0 not yet asked, else the columns.
   std::array<std::uint8_t, 0x10000 / 4> columns_{};
 };

@@ -9,6 +9,25 @@
 namespace senrok {
 namespace {
 
+TEST(ScreenGridTest, RowsThatScrollAwayAreKeptUntilTheScreenIsCleared) {
+  ScreenGrid grid;
+  for (int n = 1; n <= 30; ++n) {
+    grid.write(sj("行") + std::to_string(n));
+    grid.newline();
+  }
+  // 30 lines and the empty row after them: rows 1 to 6 went by.
+  ASSERT_EQ(grid.scrolledAway().size(), 6u);
+  EXPECT_EQ(grid.scrolledAway()[0][0].code, U'行');
+  EXPECT_EQ(grid.scrolledAway()[0][2].code, U'1');
+  EXPECT_EQ(grid.scrolledAway()[5][2].code, U'6');
+  EXPECT_EQ(grid.rowText(1), "行7");
+  grid.clear();
+  EXPECT_TRUE(grid.scrolledAway().empty());
+  // Only the last ones of a long output are kept.
+  for (size_t n = 0; n < ScreenGrid::kScrolledRowsKept + 100; ++n) grid.newline();
+  EXPECT_EQ(grid.scrolledAway().size(), ScreenGrid::kScrolledRowsKept);
+}
+
 TEST(ScreenGridTest, FullWidthCharactersTakeTwoCellsAndAreNeverSplit) {
   ScreenGrid grid;
   grid.write(sj("東京"));
