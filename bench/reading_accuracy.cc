@@ -5,6 +5,9 @@
 //
 //   reading_accuracy DATA_DIR READINGS_LIST [--without-file] [--unidic]
 //
+// Names of the list that no station has are only read: how often their
+// reading is among the dictionary's.
+//
 // DATA_DIR holds SENROK.DAT and, unless --without-file, YOMI.TXT. The
 // dictionary is IPAdic, with UniDic beside it when --unidic is given.
 // A measurement, not a test: it prints figures and the names missed.
@@ -90,11 +93,18 @@ int run(int argc, char** argv) {
       {"word-processor romaji", [](const std::string& r) { return wordProcessorOf(r); }, 0, {}},
   };
   int stations = 0, readingKnown = 0, firstReading = 0;
+  int elsewhere = 0, elsewhereKnown = 0, elsewhereFirst = 0;
   for (const Known& k : known) {
     Text sjisName = sj(k.name);
     size_t station = 0;
     while (station < lookup.names().size() && lookup.names()[station] != sjisName) ++station;
-    if (station == lookup.names().size()) continue;  // not in this network
+    if (station == lookup.names().size()) {  // not in this network: its readings alone
+      std::vector<std::string> readings = stationReadings({sjisName}, readingsFile, dictionary).front();
+      ++elsewhere;
+      for (const std::string& r : readings) elsewhereKnown += r == k.reading;
+      if (!readings.empty() && readings.front() == k.reading) ++elsewhereFirst;
+      continue;
+    }
     ++stations;
     const std::vector<std::string>& readings = lookup.index().readingsOf(station);
     if (!readings.empty() && readings.front() == k.reading) ++firstReading;
@@ -110,6 +120,12 @@ int run(int argc, char** argv) {
       }
     }
   }
+  if (elsewhere > 0) {
+    std::printf("%d names of no station of the network: the reading among their readings: %d (%.1f %%), "
+                "as the first: %d (%.1f %%)\n", elsewhere, elsewhereKnown, 100.0 * elsewhereKnown / elsewhere,
+                elsewhereFirst, 100.0 * elsewhereFirst / elsewhere);
+  }
+  if (stations == 0) return 0;
   std::printf("%d stations, readings %s, dictionaries: IPAdic%s\n", stations,
               withFile ? "from the dictionary and YOMI.TXT" : "from the dictionary alone",
               unidic ? " and UniDic" : "");
