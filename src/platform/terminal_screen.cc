@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -95,10 +94,10 @@ void TerminalScreen::drawCells(int terminalRow, const Cell* row) {
 int TerminalScreen::shownRows() const { return std::min(LINES, kScreenRows); }
 
 int TerminalScreen::showScrolledBack(int back) {
-  const std::deque<ScreenGrid::Row>& away = grid_.scrolledAway();
   // The lines of the cycle: those that scrolled away, then the screen's;
   // the view ends `back` lines before the last, and at most at the first.
-  int rows = shownRows(), total = static_cast<int>(away.size()) + kScreenRows;
+  int away = static_cast<int>(grid_.scrolledRows());
+  int rows = shownRows(), total = away + kScreenRows;
   back = std::clamp(back, 0, total - rows);
   if (back == 0 || !fits()) {
     redrawAll();
@@ -107,10 +106,10 @@ int TerminalScreen::showScrolledBack(int back) {
   int first = total - back - rows;
   for (int r = 0; r < rows; ++r) {
     int line = first + r;
-    if (line < static_cast<int>(away.size())) {
-      drawCells(r, away[static_cast<size_t>(line)].data());
+    if (line < away) {
+      drawCells(r, grid_.scrolledRow(static_cast<size_t>(line)).data());
     } else {
-      drawCells(r, &grid_.cell(line - static_cast<int>(away.size()) + 1, 1));
+      drawCells(r, &grid_.cell(line - away + 1, 1));
     }
   }
   std::string sign = " " + std::to_string(back) + " 行前（PgUp PgDn ↑ ↓ Home End、ほかのキーで続きます） ";

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 
@@ -67,7 +66,9 @@ class ScreenGrid {
   // rows on the screen, for reading back.
   static constexpr size_t kScrolledRowsKept = 8000;
   using Row = std::array<Cell, kScreenColumns>;
-  const std::deque<Row>& scrolledAway() const { return scrolledAway_; }
+  size_t scrolledRows() const { return scrolledCount_; }
+  // Row i of them, 0 the oldest.
+  const Row& scrolledRow(size_t i) const { return scrolled_[(scrolledStart_ + i) % kScrolledRowsKept]; }
 
  private:
   void layCharacter(const ScreenCharacter& character);
@@ -92,7 +93,10 @@ class ScreenGrid {
   int colour_ = kWhite;
   long scrolls_ = 0;
   unsigned dirty_ = 0;
-  std::deque<Row> scrolledAway_;
+  // A ring of kScrolledRowsKept rows, taken at the first scroll and kept,
+  // so that output obtains no storage as it streams.
+  std::vector<Row> scrolled_;
+  size_t scrolledStart_ = 0, scrolledCount_ = 0;
   // Two bits a code: 0 not yet asked, else the columns.
   std::array<std::uint8_t, 0x10000 / 4> columns_{};
 };
