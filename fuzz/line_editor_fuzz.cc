@@ -1,9 +1,11 @@
-// Any keys at a typed line: it never passes 255 bytes, and the screen shows
-// exactly the line, as if it had been written afresh where typing began;
-// Enter gives the line and the start of the next row.
+// Any keys at a typed line: it never passes 255 bytes, and once the names a
+// Tab offers are gone (at End) the screen shows exactly the line, as if it
+// had been written afresh where typing began; Enter gives the line and the
+// start of the next row.
 #include <cstdint>
 #include <vector>
 
+#include "data/station_lookup.h"
 #include "text/sjis.h"
 #include "terminal/line_editor.h"
 
@@ -21,11 +23,11 @@ constexpr char32_t kCharacters[] = {U'a', U' ', U'東', U'京', U'　', U'ア', 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  static const std::vector<Text> names = {sj("東京"), sj("東京ア"), sj("京"), sj("ア東 京"),
-                                          Text(250, 'a')};
+  static StationLookup names({sj("東京"), sj("東京ア"), sj("京"), sj("ア東 京"), Text(250, 'a')});
   static const std::vector<std::string> history = {"東京", std::string(255, 'a'), "", "a\u301C"};
-  // Rows 1 to 21: no line of 255 bytes reaches past the bottom from there.
-  int row = data[0] % 21 + 1, column = data[1] % 80 + 1;
+  // Rows 1 to 20: no line of 255 bytes, nor the row of names under it,
+  // reaches past the bottom from there.
+  int row = data[0] % 20 + 1, column = data[1] % 80 + 1;
   ScreenGrid grid;
   grid.moveTo(row, column);
   LineEditor editor(grid, &history, &names);
@@ -38,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (editor.text().size() > kMaxLineBytes) __builtin_trap();
   }
+  editor.apply(EditKey::end);
   ScreenGrid fresh;
   fresh.moveTo(row, column);
   fresh.write(editor.text());

@@ -15,12 +15,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j4 --target senrok senrok_benchmark process_timer static_hello >/dev/null
+cmake --build build-release -j4 --target senrok senrok_benchmark process_timer static_hello reading_accuracy \
+  >/dev/null
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-mkdir -p "$dir/worst" "$dir/shared" "$dir/bad"
+mkdir -p "$dir/worst" "$dir/shared" "$dir/bad" "$dir/names" "$dir/cache"
 build-release/senrok_benchmark --write-worst-case "$dir/worst"
+build-release/senrok_benchmark --write-real-names "$dir/names"
 build-release/senrok_benchmark --write-shared-cities "$dir/shared"
 # One line whose first station name is 200,000 bytes that begin no
 # Shift-JIS character.
@@ -43,7 +45,8 @@ networks = [("worst case", os.path.join(work, "worst"), ["名古屋", "京都"])
             ("sample", os.path.join(root, "examples"), ["東京", "新大阪"])]
 
 def env(dat):
-    return dict(os.environ, DAT=dat, LANG="C.UTF-8")
+    # The readings kept between runs in a cache of this run's own.
+    return dict(os.environ, DAT=dat, LANG="C.UTF-8", XDG_CACHE_HOME=os.path.join(work, "cache"))
 
 def micros(dat, args, runs):
     out = subprocess.run([timer, str(runs)] + args, env=env(dat), capture_output=True, text=True, check=True)
@@ -110,6 +113,15 @@ version, floor = paired(shared, [bin, "--version"], [hello], 1000)
 print(f"senrok --version {version:.0f} us, static C++ hello {floor:.0f} us, ratio {version / floor:.2f} "
       f"(target at most 1.6)")
 
+names = os.path.join(work, "names")
+for name, dat in (("sample", networks[2][1]), ("2970 real names", names)):
+    os.makedirs(os.path.join(work, "cache"), exist_ok=True)
+    first = micros(dat, [bin, "--stations", "hakata"], 1)  # reads every name and keeps the readings
+    version, stations = paired(dat, [bin, "--version"], [bin, "--stations", "hakata"], 200)
+    print(f"senrok --stations hakata, {name}: {stations:.0f} us with the readings kept, {first:.0f} us the "
+          f"first time; --version {version:.0f} us, ratio {stations / version:.2f} (target at most 3)")
+    subprocess.run(["rm", "-rf", os.path.join(work, "cache")], check=True)
+
 version_kib = peak_kib(shared, ["--version"])
 for name, dat, _ in networks:
     sweep_kib = peak_kib(dat, ["--sweep"])
@@ -119,4 +131,10 @@ for name, dat, _ in networks:
 bad = os.path.join(work, "bad")
 print(f"--list of a line whose station name is 200,000 bad bytes: {micros(bad, [bin, '--list'], 20) / 1000:.2f} ms")
 PY
-build-release/senrok_benchmark --benchmark_filter='TwoChangeWorstCase|Sweep|Through|OneChange|List|Load|Decode|Grid'
+build-release/senrok_benchmark --benchmark_filter='TwoChangeWorstCase|Sweep|Through|OneChange|List|Load|Decode|Grid|Readings|Tab'
+# How well typed readings find the sample's stations, from the dictionary
+# alone and with the sample's readings file.
+build-release/reading_accuracy examples tests/data/sample_readings.tsv --without-file
+build-release/reading_accuracy examples tests/data/sample_readings.tsv
+# Names known for their irregular readings, none in the sample: read only.
+build-release/reading_accuracy examples tests/data/hard_readings.tsv --without-file | head -1

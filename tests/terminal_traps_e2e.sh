@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real senrok in tmux where a new user would fall into a trap: a result
 # file named like the data it was started on, a sweep that rings the bell
-# for every answer, and a terminal of the common 80x24.
+# for every answer, a terminal of the common 80x24, output held by S with
+# no sign of it, and prompts that Esc could not leave.
 # usage: terminal_traps_e2e.sh SENROK_BINARY SOURCE_DIR
 set -u
 . "$(dirname "$0")/terminal_e2e_common.sh"  # skips when tmux is missing
@@ -94,5 +95,74 @@ sed 1d "$WORK/menu-25" | cmp -s - "$WORK/menu-24" || fail "the menu at 24 rows i
 grep -q "\[F\]:File.*\[Q\]:Quit" "$WORK/menu-24" || fail "the menu's bottom row is missing at 24 rows"
 cmp -s "$WORK/size25.DAT" "$WORK/size24.DAT" || fail "the results differ between 80x25 and 80x24"
 [ -s "$WORK/size24.DAT" ] || fail "no results at 24 rows"
+
+# S holds the listing: the bottom row says so until a key, the screen's own
+# rows stay as they were.
+HELD="一時停止中"
+start 25
+wait_for "$MENU"
+keys 3 s
+wait_for "$HELD"
+screen | tail -n 1 | grep -q "$HELD" || fail "the hold sign is not on the bottom row"
+held=$(screen | sed '$d')
+sleep 0.3
+[ "$(screen | sed '$d')" = "$held" ] || fail "the listing went on while held"
+keys x
+i=0
+while screen | grep -q "$HELD" && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+screen | grep -q "$HELD" && fail "the hold sign stayed after the key"
+wait_for "Hit any key"
+keys k
+
+# Esc leaves the file prompt (the destination stays the printer) and the
+# station prompts.
+wait_for "$MENU"
+keys f
+wait_for "書き込む"
+keys abc Escape
+wait_for "プリンタの電源"
+keys 1
+wait_for "駅１："
+keys "東京" Enter
+wait_for "駅２："
+keys Escape
+wait_for "$MENU"
+keys 1
+wait_for "駅１："
+keys Escape
+wait_for "$MENU"
+keys q
+expect_ending 0
+
+# After the listing, at "Hit any key ": the keys that scroll read back
+# through the cycle's rows, on the screen only; End comes back, any other
+# key goes on.
+for height in 25 24; do
+  start "$height"
+  wait_for "$MENU"
+  keys 3
+  wait_for "Hit any key"
+  at_end=$(screen)
+  first=$(DAT="$SRC/examples" "$BIN" --list | head -n 1)
+  keys PPage
+  wait_for "行前"
+  [ "$(screen)" != "$at_end" ] || fail "$height rows: PgUp showed nothing earlier"
+  keys Home
+  i=0
+  while [ "$(screen | sed -n 1p)" != "$first" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+  [ "$(screen | sed -n 1p)" = "$first" ] || fail "$height rows: Home does not show the listing's first row"
+  keys Down PPage NPage Up
+  sleep 0.2
+  keys End
+  i=0
+  while [ "$(screen)" != "$at_end" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+  [ "$(screen)" = "$at_end" ] || fail "$height rows: End does not come back to Hit any key"
+  keys PPage
+  wait_for "行前"
+  keys k
+  wait_for "$MENU"
+  keys q
+  expect_ending 0
+done
 
 finish

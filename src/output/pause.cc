@@ -4,7 +4,7 @@ namespace senrok {
 
 void pauseIfRequested(Keyboard& keyboard, const Text& key) {
   if (key != "S" && key != "s") return;
-  keyboard.waitKey();  // the key that ends the pause is not looked at
+  keyboard.waitKeyWhileHeld();  // the key that ends the pause is not looked at
 }
 
 }  // namespace senrok

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <chrono>
 
 #include "text/sjis.h"
@@ -100,6 +101,43 @@ std::optional<Text> TerminalKeyboard::keyWithin(int milliseconds) {
 
 Text TerminalKeyboard::waitKey() { return *keyWithin(-1); }
 
+Text TerminalKeyboard::waitKeyScrollingBack() {
+  screen_.present();
+  int back = 0;
+  while (true) {
+    RawKey key = *rawKey(-1);
+    int page = screen_.shownRows() - 1;  // a row of the last view stays in sight
+    std::optional<int> to;
+    if (key.function) {
+      switch (key.code) {
+        case KEY_PPAGE: to = back + page; break;
+        case KEY_NPAGE: to = back - page; break;
+        case KEY_UP: to = back + 1; break;
+        case KEY_DOWN: to = back - 1; break;
+        case KEY_HOME: to = std::numeric_limits<int>::max() / 2; break;
+        case KEY_END: to = 0; break;
+        default: break;
+      }
+    }
+    if (to) {
+      back = screen_.showScrolledBack(*to);
+      continue;
+    }
+    std::optional<Text> text = keyText(key);
+    if (!text) continue;  // a key without a text, as waitKey passes over it
+    if (back != 0) screen_.showScrolledBack(0);
+    return *text;
+  }
+}
+
+Text TerminalKeyboard::waitKeyWhileHeld() {
+  screen_.present();
+  screen_.showHoldSign(true);
+  Text key = waitKey();
+  screen_.showHoldSign(false);
+  return key;
+}
+
 Text TerminalKeyboard::pollKey() {
   Clock::time_point now = Clock::now();
   if (now - lastEmptyPoll_ < kQuietPoll) {
@@ -137,6 +175,12 @@ TypedLine TerminalKeyboard::readLine(const LineAids& aids) {
     screen_.present();
     RawKey key = *rawKey(-1);
     if (isEnter(key.code, key.function)) break;
+    if (aids.escapeCancels && !key.function && key.code == static_cast<wint_t>(kEscapeKey)) {
+      TypedLine given = editor.finish();
+      given.cancelled = true;  // and not kept among the earlier lines
+      screen_.present();
+      return given;
+    }
     bool taken = true;
     if (std::optional<EditKey> edit = editKeyOf(key)) {
       taken = editor.apply(*edit);

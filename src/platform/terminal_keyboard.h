@@ -26,6 +26,8 @@ class TerminalKeyboard : public Keyboard {
   TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
   Text waitKey() override;
+  Text waitKeyWhileHeld() override;
+  Text waitKeyScrollingBack() override;
   Text pollKey() override;
   using Keyboard::readLine;
   TypedLine readLine(const LineAids& aids) override;

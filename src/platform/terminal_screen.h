@@ -58,9 +58,22 @@ class TerminalScreen : public ConsoleScreen {
   bool fits() const;
   // The notice asking for a larger terminal, in place of the screen.
   void showSizeNotice();
+  // The screen as it stood `back` rows earlier, from the rows that scrolled
+  // away since it was cleared (back is clamped to the first), drawn on the
+  // terminal alone with a sign on the bottom row; 0 draws the screen as it
+  // is. Returns the rows back it shows.
+  int showScrolledBack(int back);
+  // The rows the terminal shows of the screen: 25, or 24 on a short one.
+  int shownRows() const;
+  // While the S key holds the output: a sign over the bottom row shown,
+  // which only the terminal holds, or the row drawn again from the grid.
+  void showHoldSign(bool shown);
 
  private:
   void drawRow(int row);
+  void drawCells(int terminalRow, const Cell* cells);
+  int holdSignRow() const;
+  void drawHoldSign();
   // How many rows at the top are not shown: 1 on a terminal one row short
   // while the bottom row is in use, else 0.
   int hiddenRows() const;
@@ -76,6 +89,7 @@ class TerminalScreen : public ConsoleScreen {
   TerminalColours colours_;
   Background background_ = Background::darkBlue;
   int hidden_ = 0;  // hiddenRows() when the last frame was drawn
+  bool holdSign_ = false;
   int bells_ = 0;  // asked for since the last frame
   BellGate bellGate_;
   std::chrono::steady_clock::time_point lastFrame_{};

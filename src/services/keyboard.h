@@ -16,6 +16,8 @@ namespace senrok {
 struct TypedLine {
   Text sjis;
   std::string typed;
+  // The escape key gave the prompt up (where the prompt allows it).
+  bool cancelled = false;
 };
 
 // The escape key reads as this one-byte text.
@@ -46,6 +48,8 @@ class NameCompletion {
 struct LineAids {
   LineKind kind = LineKind::plain;
   NameCompletion* names = nullptr;
+  // The escape key ends the line at once as cancelled.
+  bool escapeCancels = false;
 };
 
 class Keyboard {
@@ -53,6 +57,13 @@ class Keyboard {
   virtual ~Keyboard() = default;
   // Waits for one key, not echoed; its Shift-JIS text.
   virtual Text waitKey() = 0;
+  // The same at "Hit any key " after a long output: a terminal lets the
+  // keys that scroll (PgUp, PgDn, Up, Down, Home, End) read back through
+  // the rows that went by, and returns the first other key.
+  virtual Text waitKeyScrollingBack() { return waitKey(); }
+  // The same while the S key holds the output: a terminal says so on its
+  // bottom row meanwhile, leaving the screen's cells as they are.
+  virtual Text waitKeyWhileHeld() { return waitKey(); }
   // The waiting key without waiting; the empty text when there is none.
   virtual Text pollKey() = 0;
   // A key within `milliseconds` (-1: no limit), nothing when none came; a

@@ -76,8 +76,10 @@ void askFileName(Screen& screen, Keyboard& keyboard, OutputName& output,
   screen.setColour(kGreen);
   screen.moveTo(21, 17);
   while (true) {
-    OutputName typed = outputNameOf(promptForTypedItem(
-        screen, keyboard, sj("書き込むファイル名を入力してください："), {LineKind::fileName, nullptr}));
+    TypedLine line = promptForTypedItem(screen, keyboard, sj("書き込むファイル名を入力してください："),
+                                        {LineKind::fileName, nullptr, true});
+    if (line.cancelled) break;  // the escape key: the destination stays as it was
+    OutputName typed = outputNameOf(line);
     // Results written there would destroy the data the next start reads.
     if (!destinations.isDataFile(typed)) {
       output = typed;

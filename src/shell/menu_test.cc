@@ -155,6 +155,17 @@ TEST(MenuTest, TheFileNameIsTypedInGreenAfterThePromptOverTheOldNotice) {
   EXPECT_EQ(screen.colour(), kWhite);
 }
 
+TEST(MenuTest, TheEscapeKeyAtTheFilePromptKeepsTheDestination) {
+  MemoryScreen screen;
+  ScriptedKeyboard keyboard(screen);
+  keyboard.press("f").typeLine("other\x1b").press("q");
+  OutputName output{sj("kekka   .DAT"), "kekka.DAT"};
+  MemoryDestinations destinations;
+  EXPECT_EQ(showMenu(screen, keyboard, "", output, destinations), kQuit);
+  EXPECT_EQ(output.fileName, "kekka.DAT");
+  EXPECT_NE(keyboard.screensAtWaits().back().row(21).find("kekka"), std::string::npos);
+}
+
 TEST(MenuTest, ANameThatIsADataFileIsRefusedAndAskedForAgain) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard(screen);

@@ -16,6 +16,7 @@ TypedLine promptForTypedItem(Screen& screen, Keyboard& keyboard, const Text& pro
   while (true) {
     screen.write(prompt);
     TypedLine line = keyboard.readLine(aids);
+    if (line.cancelled) return {{}, {}, true};
     std::optional<Text> item = typedLineItem(line.sjis);
     if (item) return {*item, *typedLineItem(line.typed)};
     screen.write(kTypeAgain);

@@ -14,7 +14,8 @@ Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt, const
 
 // The same, with the item in both forms: the item rules read the typed
 // characters as they read the Shift-JIS bytes, since blanks, commas and
-// quotes are the same bytes in both.
+// quotes are the same bytes in both. A prompt given up with the escape key
+// (where `aids` allows it) is an empty item marked cancelled.
 TypedLine promptForTypedItem(Screen& screen, Keyboard& keyboard, const Text& prompt,
                              const LineAids& aids = {});
 

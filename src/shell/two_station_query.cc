@@ -15,13 +15,16 @@ void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& 
                       Buzzer& buzzer, StationLookup& stations, OpenDestination* destination) {
   static const Text kDeparturePrompt = sj("駅１：");
   static const Text kArrivalPrompt = sj("駅２：");
-  const LineAids station{LineKind::station, &stations};
+  // The escape key at either prompt goes back to the menu.
+  const LineAids station{LineKind::station, &stations, true};
   Text departure = promptForItem(screen, keyboard, kDeparturePrompt, station);
   while (!departure.empty()) {
     // Back up to the row the departure was typed on, beside it.
     screen.write(Text(1, kCursorUp));
     screen.moveTo(screen.cursorRow(), kArrivalColumn);
-    Text arrival = promptForItem(screen, keyboard, kArrivalPrompt, station);
+    TypedLine typedArrival = promptForTypedItem(screen, keyboard, kArrivalPrompt, station);
+    if (typedArrival.cancelled) return;
+    Text arrival = typedArrival.sjis;
     if (destination && arrival != departure) destination->noteQuery(departure, arrival);
     const QueryAnswer& answer = search.searchJourney(departure, arrival, sink, buzzer);
     helpWithUnknownNames(screen, answer, stations);

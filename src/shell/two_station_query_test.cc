@@ -39,6 +39,18 @@ TEST_F(TwoStationQueryTest, BothPromptsStandOnOneRowWithTheArrivalFromColumn42) 
   EXPECT_TRUE(printed().starts_with("東京－京都間\n"));
 }
 
+TEST_F(TwoStationQueryTest, TheEscapeKeyAtEitherPromptGoesBackToTheMenu) {
+  // At the arrival, after an answer: nothing more is searched.
+  session.keyboard.typeLine("東京").typeLine("京都").typeLine("大阪").typeLine("東\x1b");
+  query();
+  EXPECT_EQ(session.keyboard.remaining(), 0u);
+  EXPECT_EQ(printed().find("大阪－"), std::string::npos);
+  // At the departure, with a name half typed.
+  session.keyboard.typeLine("京\x1b");
+  query();
+  EXPECT_EQ(session.keyboard.remaining(), 0u);
+}
+
 TEST_F(TwoStationQueryTest, ADepartureTypedOnTheLastRowKeepsTheArrivalBesideIt) {
   session.screen.moveTo(25, 1);
   session.keyboard.typeLine("東京").typeLine("京都").typeLine("");

@@ -100,6 +100,11 @@ TypedLine ScriptedKeyboard::readLine(const LineAids& aids) {
   const std::vector<std::string>* earlier = history_ ? &history_->lines(aids.kind) : nullptr;
   LineEditor editor(screen_.grid(), earlier, aids.names);
   for (char32_t code : codePointsOf(utf8)) {
+    if (aids.escapeCancels && code == static_cast<char32_t>(kEscapeKey)) {
+      TypedLine given = editor.finish();
+      given.cancelled = true;
+      return given;
+    }
     bool taken = true;
     if (std::optional<EditKey> edit = scriptedEditKey(code)) {
       taken = editor.apply(*edit);

@@ -28,7 +28,7 @@ class ScriptedKeyboard : public Keyboard {
   ScriptedKeyboard& press(std::string_view keys);
   ScriptedKeyboard& pressEscape();
   // A line typed at a prompt and ended with Enter: characters, control
-  // keys and the keys above.
+  // keys and the keys above; "\x1b" gives up a prompt that allows it.
   ScriptedKeyboard& typeLine(std::string_view utf8);
   // Typed lines are kept in `history` from now on; null: not kept.
   void keepLinesIn(LineHistory* history) { history_ = history; }
