@@ -134,4 +134,35 @@ wait_for "$MENU"
 keys q
 expect_ending 0
 
+# After the listing, at "Hit any key ": the keys that scroll read back
+# through the cycle's rows, on the screen only; End comes back, any other
+# key goes on.
+for height in 25 24; do
+  start "$height"
+  wait_for "$MENU"
+  keys 3
+  wait_for "Hit any key"
+  at_end=$(screen)
+  first=$(DAT="$SRC/examples" "$BIN" --list | head -n 1)
+  keys PPage
+  wait_for "行前"
+  [ "$(screen)" != "$at_end" ] || fail "$height rows: PgUp showed nothing earlier"
+  keys Home
+  i=0
+  while [ "$(screen | sed -n 1p)" != "$first" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+  [ "$(screen | sed -n 1p)" = "$first" ] || fail "$height rows: Home does not show the listing's first row"
+  keys Down PPage NPage Up
+  sleep 0.2
+  keys End
+  i=0
+  while [ "$(screen)" != "$at_end" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+  [ "$(screen)" = "$at_end" ] || fail "$height rows: End does not come back to Hit any key"
+  keys PPage
+  wait_for "行前"
+  keys k
+  wait_for "$MENU"
+  keys q
+  expect_ending 0
+done
+
 finish

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <chrono>
 
 #include "text/sjis.h"
@@ -99,6 +100,35 @@ std::optional<Text> TerminalKeyboard::keyWithin(int milliseconds) {
 }
 
 Text TerminalKeyboard::waitKey() { return *keyWithin(-1); }
+
+Text TerminalKeyboard::waitKeyScrollingBack() {
+  screen_.present();
+  int back = 0;
+  while (true) {
+    RawKey key = *rawKey(-1);
+    int page = screen_.shownRows() - 1;  // a row of the last view stays in sight
+    std::optional<int> to;
+    if (key.function) {
+      switch (key.code) {
+        case KEY_PPAGE: to = back + page; break;
+        case KEY_NPAGE: to = back - page; break;
+        case KEY_UP: to = back + 1; break;
+        case KEY_DOWN: to = back - 1; break;
+        case KEY_HOME: to = std::numeric_limits<int>::max() / 2; break;
+        case KEY_END: to = 0; break;
+        default: break;
+      }
+    }
+    if (to) {
+      back = screen_.showScrolledBack(*to);
+      continue;
+    }
+    std::optional<Text> text = keyText(key);
+    if (!text) continue;  // a key without a text, as waitKey passes over it
+    if (back != 0) screen_.showScrolledBack(0);
+    return *text;
+  }
+}
 
 Text TerminalKeyboard::waitKeyWhileHeld() {
   screen_.present();

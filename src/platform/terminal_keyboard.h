@@ -27,6 +27,7 @@ class TerminalKeyboard : public Keyboard {
 
   Text waitKey() override;
   Text waitKeyWhileHeld() override;
+  Text waitKeyScrollingBack() override;
   Text pollKey() override;
   using Keyboard::readLine;
   TypedLine readLine(const LineAids& aids) override;

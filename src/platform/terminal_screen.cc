@@ -73,18 +73,53 @@ int TerminalScreen::hiddenRows() const {
 }
 
 void TerminalScreen::drawRow(int row) {
+  int shown = row - 1 - hidden_;  // the terminal's row, from 0
+  if (shown >= 0 && shown < LINES) drawCells(shown, &grid_.cell(row, 1));
+}
+
+void TerminalScreen::drawCells(int terminalRow, const Cell* row) {
   std::vector<cchar_t> cells;
   cells.reserve(kScreenColumns);
-  for (int column = 1; column <= kScreenColumns; ++column) {
-    const Cell& cell = grid_.cell(row, column);
+  for (int column = 0; column < kScreenColumns; ++column) {
+    const Cell& cell = row[column];
     if (cell.columns == 0) continue;  // the right half of a full-width character
     wchar_t text[2] = {static_cast<wchar_t>(cell.code), L'\0'};
     cchar_t c;
     setcchar(&c, text, colours_.attributes(cell.colour), colours_.pair(cell.colour), nullptr);
     cells.push_back(c);
   }
-  int shown = row - 1 - hidden_;  // the terminal's row, from 0
-  if (shown >= 0 && shown < LINES) mvadd_wchnstr(shown, 0, cells.data(), static_cast<int>(cells.size()));
+  mvadd_wchnstr(terminalRow, 0, cells.data(), static_cast<int>(cells.size()));
+}
+
+int TerminalScreen::shownRows() const { return std::min(LINES, kScreenRows); }
+
+int TerminalScreen::showScrolledBack(int back) {
+  // The lines of the cycle: those that scrolled away, then the screen's;
+  // the view ends `back` lines before the last, and at most at the first.
+  int away = static_cast<int>(grid_.scrolledRows());
+  int rows = shownRows(), total = away + kScreenRows;
+  back = std::clamp(back, 0, total - rows);
+  if (back == 0 || !fits()) {
+    redrawAll();
+    return 0;
+  }
+  int first = total - back - rows;
+  for (int r = 0; r < rows; ++r) {
+    int line = first + r;
+    if (line < away) {
+      drawCells(r, grid_.scrolledRow(static_cast<size_t>(line)).data());
+    } else {
+      drawCells(r, &grid_.cell(line - away + 1, 1));
+    }
+  }
+  std::string sign = " " + std::to_string(back) + " 行前（PgUp PgDn ↑ ↓ Home End、ほかのキーで続きます） ";
+  attr_t attributes = colours_.attributes(kWhite) | A_REVERSE | COLOR_PAIR(colours_.pair(kWhite));
+  attron(attributes);
+  mvaddstr(rows - 1, 0, sign.c_str());
+  attroff(attributes);
+  move(rows - 1, 0);
+  refresh();
+  return back;
 }
 
 void TerminalScreen::present() {

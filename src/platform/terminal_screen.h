@@ -58,12 +58,20 @@ class TerminalScreen : public ConsoleScreen {
   bool fits() const;
   // The notice asking for a larger terminal, in place of the screen.
   void showSizeNotice();
+  // The screen as it stood `back` rows earlier, from the rows that scrolled
+  // away since it was cleared (back is clamped to the first), drawn on the
+  // terminal alone with a sign on the bottom row; 0 draws the screen as it
+  // is. Returns the rows back it shows.
+  int showScrolledBack(int back);
+  // The rows the terminal shows of the screen: 25, or 24 on a short one.
+  int shownRows() const;
   // While the S key holds the output: a sign over the bottom row shown,
   // which only the terminal holds, or the row drawn again from the grid.
   void showHoldSign(bool shown);
 
  private:
   void drawRow(int row);
+  void drawCells(int terminalRow, const Cell* cells);
   int holdSignRow() const;
   void drawHoldSign();
   // How many rows at the top are not shown: 1 on a terminal one row short

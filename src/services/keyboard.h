@@ -57,6 +57,10 @@ class Keyboard {
   virtual ~Keyboard() = default;
   // Waits for one key, not echoed; its Shift-JIS text.
   virtual Text waitKey() = 0;
+  // The same at "Hit any key " after a long output: a terminal lets the
+  // keys that scroll (PgUp, PgDn, Up, Down, Home, End) read back through
+  // the rows that went by, and returns the first other key.
+  virtual Text waitKeyScrollingBack() { return waitKey(); }
   // The same while the S key holds the output: a terminal says so on its
   // bottom row meanwhile, leaving the screen's cells as they are.
   virtual Text waitKeyWhileHeld() { return waitKey(); }

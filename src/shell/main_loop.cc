@@ -37,7 +37,7 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
   if (choice != kDirectInput) {
     console.screen.setColour(kRed);
     console.screen.write("Hit any key ");
-    console.keyboard.waitKey();
+    console.keyboard.waitKeyScrollingBack();  // the keys that scroll read back the output
     console.screen.setColour(kWhite);
   }
 }

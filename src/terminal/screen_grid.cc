@@ -83,6 +83,14 @@ void ScreenGrid::layLineEnd() {
 }
 
 void ScreenGrid::scrollUp() {
+  if (scrolled_.empty()) scrolled_.resize(kScrolledRowsKept);
+  size_t slot = (scrolledStart_ + scrolledCount_) % kScrolledRowsKept;
+  if (scrolledCount_ == kScrolledRowsKept) {
+    scrolledStart_ = (scrolledStart_ + 1) % kScrolledRowsKept;  // the oldest gives way
+  } else {
+    ++scrolledCount_;
+  }
+  std::copy_n(&cells_[index(1, 1)], kScreenColumns, scrolled_[slot].begin());
   // The old top row becomes the new bottom row, blank.
   std::fill_n(&cells_[index(1, 1)], kScreenColumns, Cell{' ', colour_, 1});
   top_ = (top_ + 1) % kScreenRows;
@@ -97,6 +105,7 @@ void ScreenGrid::moveTo(int row, int column) {
 
 void ScreenGrid::clear() {
   cells_.fill(Cell{' ', colour_, 1});
+  scrolledStart_ = scrolledCount_ = 0;
   row_ = column_ = 1;
   dirty_ = kAllRows;
 }

@@ -61,6 +61,15 @@ class ScreenGrid {
   // A row as UTF-8, trailing blanks removed; a full-width character once.
   std::string rowText(int row) const;
 
+  // The rows that scrolled away since the screen was last cleared, oldest
+  // first, at most kScrolledRowsKept of them: what a mode showed before the
+  // rows on the screen, for reading back.
+  static constexpr size_t kScrolledRowsKept = 8000;
+  using Row = std::array<Cell, kScreenColumns>;
+  size_t scrolledRows() const { return scrolledCount_; }
+  // Row i of them, 0 the oldest.
+  const Row& scrolledRow(size_t i) const { return scrolled_[(scrolledStart_ + i) % kScrolledRowsKept]; }
+
  private:
   void layCharacter(const ScreenCharacter& character);
   void layLineEnd();
@@ -84,6 +93,10 @@ class ScreenGrid {
   int colour_ = kWhite;
   long scrolls_ = 0;
   unsigned dirty_ = 0;
+  // A ring of kScrolledRowsKept rows, taken at the first scroll and kept,
+  // so that output obtains no storage as it streams.
+  std::vector<Row> scrolled_;
+  size_t scrolledStart_ = 0, scrolledCount_ = 0;
   // Two bits a code: 0 not yet asked, else the columns.
   std::array<std::uint8_t, 0x10000 / 4> columns_{};
 };

@@ -9,6 +9,32 @@
 namespace senrok {
 namespace {
 
+TEST(ScreenGridTest, RowsThatScrollAwayAreKeptUntilTheScreenIsCleared) {
+  ScreenGrid grid;
+  for (int n = 1; n <= 30; ++n) {
+    grid.write(sj("行") + std::to_string(n));
+    grid.newline();
+  }
+  // 30 lines and the empty row after them: rows 1 to 6 went by.
+  ASSERT_EQ(grid.scrolledRows(), 6u);
+  EXPECT_EQ(grid.scrolledRow(0)[0].code, U'行');
+  EXPECT_EQ(grid.scrolledRow(0)[2].code, U'1');
+  EXPECT_EQ(grid.scrolledRow(5)[2].code, U'6');
+  EXPECT_EQ(grid.rowText(1), "行7");
+  grid.clear();
+  EXPECT_EQ(grid.scrolledRows(), 0u);
+  // Only the last ones of a long output are kept, the oldest first.
+  for (size_t n = 1; n <= ScreenGrid::kScrolledRowsKept + 100; ++n) {
+    grid.write(std::to_string(n));
+    grid.newline();
+  }
+  ASSERT_EQ(grid.scrolledRows(), ScreenGrid::kScrolledRowsKept);
+  // 8,100 lines on a cleared screen scroll 8,076 times: line 77 is the oldest.
+  EXPECT_EQ(grid.scrolledRow(0)[0].code, U'7');
+  EXPECT_EQ(grid.scrolledRow(0)[1].code, U'7');
+  EXPECT_EQ(grid.scrolledRow(0)[2].code, U' ');
+}
+
 TEST(ScreenGridTest, FullWidthCharactersTakeTwoCellsAndAreNeverSplit) {
   ScreenGrid grid;
   grid.write(sj("東京"));
