@@ -52,13 +52,15 @@ std::vector<Known> readList(const std::string& path) {
 
 std::string withoutMacrons(const std::string& romaji) {
   std::string out;
-  for (char32_t c : codePointsOf(romaji)) out += c == U'ō' ? std::string("o") : c == U'ū' ? std::string("u") : utf8Of(c);
+  for (char32_t c : codePointsOf(romaji))
+    out += c == U'ō' ? std::string("o") : c == U'ū' ? std::string("u") : utf8Of(c);
   return out;
 }
 
 int run(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: reading_accuracy DATA_DIR READINGS_LIST [--without-file] [--unidic]\n");
+    std::fprintf(stderr,
+                 "usage: reading_accuracy DATA_DIR READINGS_LIST [--without-file] [--unidic]\n");
     return 2;
   }
   std::string dir = std::string(argv[1]) + "/";
@@ -75,9 +77,12 @@ int run(int argc, char** argv) {
   MecabDictionary dictionary(files);
   DiskFiles disk;
   ReadingsFile readingsFile = withFile ? readReadingsFile(dir, disk) : ReadingsFile{};
-  StationLookup lookup(stationNamesOf(tables), [&](const std::vector<Text>& names) {
-    return stationReadings(names, readingsFile, dictionary);
-  }, dictionary);
+  StationLookup lookup(
+      stationNamesOf(tables),
+      [&](const std::vector<Text>& names) {
+        return stationReadings(names, readingsFile, dictionary);
+      },
+      dictionary);
 
   std::vector<Known> known = readList(argv[2]);
   struct Form {
@@ -89,7 +94,10 @@ int run(int argc, char** argv) {
   Form forms[] = {
       {"hiragana", [](const std::string& r) { return r; }, 0, {}},
       {"Hepburn", [](const std::string& r) { return hepburnOf(r); }, 0, {}},
-      {"Hepburn without macrons", [](const std::string& r) { return withoutMacrons(hepburnOf(r)); }, 0, {}},
+      {"Hepburn without macrons",
+       [](const std::string& r) { return withoutMacrons(hepburnOf(r)); },
+       0,
+       {}},
       {"word-processor romaji", [](const std::string& r) { return wordProcessorOf(r); }, 0, {}},
   };
   int stations = 0, readingKnown = 0, firstReading = 0;
@@ -99,7 +107,8 @@ int run(int argc, char** argv) {
     size_t station = 0;
     while (station < lookup.names().size() && lookup.names()[station] != sjisName) ++station;
     if (station == lookup.names().size()) {  // not in this network: its readings alone
-      std::vector<std::string> readings = stationReadings({sjisName}, readingsFile, dictionary).front();
+      std::vector<std::string> readings =
+          stationReadings({sjisName}, readingsFile, dictionary).front();
       ++elsewhere;
       for (const std::string& r : readings) elsewhereKnown += r == k.reading;
       if (!readings.empty() && readings.front() == k.reading) ++elsewhereFirst;
@@ -112,7 +121,8 @@ int run(int argc, char** argv) {
     for (Form& form : forms) {
       std::string typed = form.spell(k.reading);
       bool found = false;
-      for (const StationCandidate& c : lookup.find(codePointsOf(typed), 3)) found |= c.station == station;
+      for (const StationCandidate& c : lookup.find(codePointsOf(typed), 3))
+        found |= c.station == station;
       if (found) {
         ++form.found;
       } else {
@@ -121,19 +131,23 @@ int run(int argc, char** argv) {
     }
   }
   if (elsewhere > 0) {
-    std::printf("%d names of no station of the network: the reading among their readings: %d (%.1f %%), "
-                "as the first: %d (%.1f %%)\n", elsewhere, elsewhereKnown, 100.0 * elsewhereKnown / elsewhere,
-                elsewhereFirst, 100.0 * elsewhereFirst / elsewhere);
+    std::printf(
+        "%d names of no station of the network: the reading among their readings: %d (%.1f %%), "
+        "as the first: %d (%.1f %%)\n",
+        elsewhere, elsewhereKnown, 100.0 * elsewhereKnown / elsewhere, elsewhereFirst,
+        100.0 * elsewhereFirst / elsewhere);
   }
   if (stations == 0) return 0;
   std::printf("%d stations, readings %s, dictionaries: IPAdic%s\n", stations,
               withFile ? "from the dictionary and YOMI.TXT" : "from the dictionary alone",
               unidic ? " and UniDic" : "");
-  std::printf("  the reading among the station's readings: %d (%.1f %%), as the first: %d (%.1f %%)\n",
-              readingKnown, 100.0 * readingKnown / stations, firstReading, 100.0 * firstReading / stations);
+  std::printf(
+      "  the reading among the station's readings: %d (%.1f %%), as the first: %d (%.1f %%)\n",
+      readingKnown, 100.0 * readingKnown / stations, firstReading, 100.0 * firstReading / stations);
   for (const Form& form : forms) {
     std::printf("  %-24s in the first three: %d (%.1f %%)%s%s\n", form.name, form.found,
-                100.0 * form.found / stations, form.missed.empty() ? "" : "; missed:", form.missed.c_str());
+                100.0 * form.found / stations,
+                form.missed.empty() ? "" : "; missed:", form.missed.c_str());
   }
   return 0;
 }

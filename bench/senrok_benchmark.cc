@@ -314,7 +314,8 @@ std::string realNamesNetwork() {
   const std::vector<Text>& names = realNames();
   for (size_t line = 0; line < 99; ++line) {
     data += sj("線") + std::to_string(line + 1) + "\r\n" + sj("号") + "\r\n1\r\n1\r\n";
-    for (size_t s = 0; s < 30; ++s) data += names[line * 30 + s] + ",," + std::to_string(s * 5) + "\r\n";
+    for (size_t s = 0; s < 30; ++s)
+      data += names[line * 30 + s] + ",," + std::to_string(s * 5) + "\r\n";
     data += "E\r\n100\r\n";
   }
   return data + "EOF\r\n";
@@ -364,7 +365,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 3 && std::strcmp(argv[1], "--write-real-names") == 0) {
-    std::ofstream(std::string(argv[2]) + "/SENROK.DAT", std::ios::binary) << senrok::realNamesNetwork();
+    std::ofstream(std::string(argv[2]) + "/SENROK.DAT", std::ios::binary)
+        << senrok::realNamesNetwork();
     return 0;
   }
   benchmark::Initialize(&argc, argv);

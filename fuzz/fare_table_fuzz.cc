@@ -10,6 +10,7 @@
 #include "data/fare.h"
 #include "data/loader.h"
 #include "support/memory_files.h"
+#include "text/data_encoding.h"
 
 using namespace senrok;
 
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MemoryFiles files;
   files.add("UNCHIN.DAT", bytes);
   RailwayTables tables;
-  bool checkedFaulty = errorCount(checkFareTable(bytes, "F.DAT", 0, Text())) > 0;
+  // The check reads the file as the loader does: UTF-8 converted first.
+  bool checkedFaulty = errorCount(checkFareTable(shiftJisData(bytes), "F.DAT", 0, Text())) > 0;
   try {
     loadFareTable(tables, "", files);
   } catch (const SenrokError&) {

@@ -24,6 +24,8 @@ run_packages=(
   # station names by their readings: MeCab and its IPAdic dictionary
   libmecab-dev
   mecab-ipadic-utf8
+  # senrok serve: the HTTP server library, chosen for many idle connections
+  libmicrohttpd-dev
 )
 test_packages=(
   libgtest-dev

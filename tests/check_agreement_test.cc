@@ -17,6 +17,7 @@
 #include "data/load_error_message.h"
 #include "support/network.h"
 #include "support/network_generator.h"
+#include "text/data_encoding.h"
 
 namespace senrok {
 namespace {
@@ -73,7 +74,9 @@ struct Agreement {
     } catch (const SenrokError& e) {
       refusal = LoadError(e.number(), ErrorRegion::fareTable);
     }
-    expect(refusal, checkFareTable(bytes, "F.DAT", 0, Text()), bytes);
+    // The fare table loader converts a file saved in UTF-8 before reading
+    // it, as --check does before checking.
+    expect(refusal, checkFareTable(shiftJisData(bytes), "F.DAT", 0, Text()), bytes);
   }
 
   void expect(const std::optional<LoadError>& refusal, const Diagnostics& diagnostics, const std::string& bytes) {

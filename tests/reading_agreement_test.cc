@@ -3,11 +3,11 @@
 // readings file.
 #include <gtest/gtest.h>
 
+#include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "data/readings_file.h"
 #include "data/station_names.h"
 #include "data/station_readings.h"
-#include "data/builtin_lists.h"
 #include "platform/disk_files.h"
 #include "platform/mecab_dictionary.h"
 #include "support/file_bytes.h"

@@ -19,17 +19,21 @@ Diagnostics checkReadingsFile(const ReadingsFile& file, const std::string& fileN
     all.push_back(std::move(d));
   };
   for (const ReadingsFault& f : file.faults) {
-    add(f.error ? Diagnostic::Severity::error : Diagnostic::Severity::warning, f.line, f.column, f.message);
+    add(f.error ? Diagnostic::Severity::error : Diagnostic::Severity::warning, f.line, f.column,
+        f.message);
   }
   if (stationNames) {
     for (const ReadingsEntry& e : file.entries) {
       std::optional<Text> name = utf8ToSjis(e.name);
-      if (!name || std::find(stationNames->begin(), stationNames->end(), *name) == stationNames->end()) {
-        add(Diagnostic::Severity::warning, e.line, 1, "「" + e.name + "」という駅は路線データにありません");
+      if (!name ||
+          std::find(stationNames->begin(), stationNames->end(), *name) == stationNames->end()) {
+        add(Diagnostic::Severity::warning, e.line, 1,
+            "「" + e.name + "」という駅は路線データにありません");
       }
     }
   }
-  std::stable_sort(all.begin(), all.end(), [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
   if (!dictionary) {
     add(Diagnostic::Severity::note, 0, 0,
         "読みの辞書（MeCab と IPAdic）がないので、駅名の読みはこのファイルのものだけです");

@@ -13,14 +13,14 @@ namespace senrok {
 inline constexpr const char* kReadingsFileName = "YOMI.TXT";
 
 struct ReadingsEntry {
-  int line;          // from 1
-  std::string name;  // UTF-8 as written
+  int line;                           // from 1
+  std::string name;                   // UTF-8 as written
   std::vector<std::string> readings;  // the sound ones, each once
 };
 
 struct ReadingsFault {
-  int line, column;  // from 1; the column on the screen (a full-width character takes two)
-  bool error;        // else a warning: the rest of the file still counts
+  int line, column;     // from 1; the column on the screen (a full-width character takes two)
+  bool error;           // else a warning: the rest of the file still counts
   std::string message;  // in Japanese
 };
 

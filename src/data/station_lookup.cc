@@ -27,11 +27,13 @@ StationLookup::StationLookup(const std::vector<Text>& names, ReadingsMaker makeR
                              ReadingDictionary& dictionary)
     : names_(distinct(names)), makeReadings_(std::move(makeReadings)), dictionary_(&dictionary) {}
 
-StationLookup::StationLookup(const std::vector<Text>& names) : names_(distinct(names)), dictionary_(nullptr) {}
+StationLookup::StationLookup(const std::vector<Text>& names)
+    : names_(distinct(names)), dictionary_(nullptr) {}
 
 const StationIndex& StationLookup::index() {
   if (!index_) {
-    index_ = std::make_unique<StationIndex>(names_, makeReadings_ ? makeReadings_(names_) : Readings());
+    index_ =
+        std::make_unique<StationIndex>(names_, makeReadings_ ? makeReadings_(names_) : Readings());
   }
   return *index_;
 }
@@ -60,7 +62,8 @@ Completion StationLookup::completionsOf(const Text& typed) {
   }
   if (completion.names.size() == 1) {
     completion.line = completion.names.front();
-  } else if (Text common = commonPrefix(completion.names); common.size() > typed.size() && startsWith(common, typed)) {
+  } else if (Text common = commonPrefix(completion.names);
+             common.size() > typed.size() && startsWith(common, typed)) {
     completion.line = common;
   } else if (exactReadings == 1 && found.front().kind == MatchKind::reading) {
     completion.line = completion.names.front();

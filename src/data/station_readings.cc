@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "base/error.h"
-#include "text/sjis.h"
 #include "data/station_names.h"
+#include "text/sjis.h"
 
 namespace senrok {
 

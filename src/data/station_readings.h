@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "services/file_source.h"
-#include "services/reading_dictionary.h"
-#include "data/station_lookup.h"
-#include "text/text.h"
 #include "data/railway_tables.h"
 #include "data/readings_file.h"
+#include "data/station_lookup.h"
+#include "services/file_source.h"
+#include "services/reading_dictionary.h"
+#include "text/text.h"
 
 namespace senrok {
 

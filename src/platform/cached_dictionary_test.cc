@@ -32,7 +32,8 @@ class CachedDictionaryTest : public ::testing::Test {
   }
 
   std::string dir_;
-  FixedDictionary inner_{{{"東京", {"とうきょう"}}, {"川内", {"せんだい", "かわうち"}}, {"諫早", {}}}};
+  FixedDictionary inner_{
+      {{"東京", {"とうきょう"}}, {"川内", {"せんだい", "かわうち"}}, {"諫早", {}}}};
 };
 
 TEST_F(CachedDictionaryTest, EachNameIsReadOnceAcrossRunsWhileTheDictionaryStaysTheSame) {

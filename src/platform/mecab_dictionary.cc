@@ -88,8 +88,9 @@ std::string MecabDictionary::identity() {
     struct stat st;
     std::string dictionary = file.directory + "/sys.dic";
     if (::stat(dictionary.c_str(), &st) != 0) continue;
-    id += "; " + dictionary + " field " + std::to_string(file.readingField) + " " + std::to_string(st.st_size) +
-          " bytes " + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    id += "; " + dictionary + " field " + std::to_string(file.readingField) + " " +
+          std::to_string(st.st_size) + " bytes " + std::to_string(st.st_mtim.tv_sec) + "." +
+          std::to_string(st.st_mtim.tv_nsec);
   }
   return id;
 }
@@ -111,12 +112,12 @@ std::vector<std::string> MecabDictionary::readingsOf(std::string_view utf8) {
     for (int k = 0; k < readingsEach_ && (k == 0 || d->lattice->next()); ++k) {
       std::string reading;
       bool whole = true;
-      for (const MeCab::Node* node = d->lattice->bos_node()->next; node && node->stat != MECAB_EOS_NODE;
-           node = node->next) {
+      for (const MeCab::Node* node = d->lattice->bos_node()->next;
+           node && node->stat != MECAB_EOS_NODE; node = node->next) {
         std::string_view field = featureField(node->feature, d->readingField);
         // A word the dictionary does not know keeps its own characters.
-        std::optional<std::string> kana =
-            hiraganaOf(field.empty() || field == "*" ? std::string_view(node->surface, node->length) : field);
+        std::optional<std::string> kana = hiraganaOf(
+            field.empty() || field == "*" ? std::string_view(node->surface, node->length) : field);
         if (!kana) {
           whole = false;
           break;
@@ -130,7 +131,8 @@ std::vector<std::string> MecabDictionary::readingsOf(std::string_view utf8) {
   std::vector<std::string> merged;
   for (size_t k = 0; k < static_cast<size_t>(readingsEach_); ++k) {
     for (const std::vector<std::string>& readings : each) {
-      if (k < readings.size() && std::find(merged.begin(), merged.end(), readings[k]) == merged.end()) {
+      if (k < readings.size() &&
+          std::find(merged.begin(), merged.end(), readings[k]) == merged.end()) {
         merged.push_back(readings[k]);
       }
     }

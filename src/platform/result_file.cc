@@ -22,14 +22,17 @@ ResultFile::ResultFile(const std::string& utf8Path) : path_(utf8Path), file_(nul
     ::close(fd);
     throw SenrokError(number);
   };
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) fail(kFileAlreadyOpen);
-    if (errno != EINTR) fail(errorNumberForErrno(errno, path_));
-  }
   struct stat st;
   if (::fstat(fd, &st) != 0) fail(errorNumberForErrno(errno, path_));
-  // A device (such as /dev/null linked there) has nothing to empty.
-  if (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) fail(errorNumberForErrno(errno, path_));
+  // Only a regular file is held and emptied: a device linked there (such as
+  // /dev/null) is one for every program on the machine, and has nothing to empty.
+  if (S_ISREG(st.st_mode)) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) fail(kFileAlreadyOpen);
+      if (errno != EINTR) fail(errorNumberForErrno(errno, path_));
+    }
+    if (::ftruncate(fd, 0) != 0) fail(errorNumberForErrno(errno, path_));
+  }
   file_ = ::fdopen(fd, "wb");
   if (!file_) fail(errorNumberForErrno(errno, path_));
 }

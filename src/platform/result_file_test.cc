@@ -146,6 +146,17 @@ TEST_F(ResultFileTest, AFullDiskFailsAtTheWriteOrAtTheClose) {
   EXPECT_EQ(writeErrorNumber(dir_ + "/kekka.DAT", 100000), kDiskFull);
 }
 
+TEST_F(ResultFileTest, ADeviceIsNotHeldAgainstOtherPrograms) {
+  // /dev/null is every program's: one cycle writing there must not refuse another.
+  ASSERT_EQ(::symlink("/dev/null", (dir_ + "/kekka.DAT").c_str()), 0);
+  ResultFile first(dir_ + "/kekka.DAT");
+  ResultFile second(dir_ + "/kekka.DAT");
+  first.write("a");
+  second.write("b");
+  first.close();
+  second.close();
+}
+
 TEST_F(ResultFileTest, AReadOnlyFileIsRefusedAtTheOpening) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only files; the mapping of EACCES is tested apart";
   std::string path = dir_ + "/ro.DAT";

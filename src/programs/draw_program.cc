@@ -51,9 +51,25 @@ class NullDestination : public OutputDestination {
 // A diagnostic may quote the data or a name given to the program.
 void say(const std::string& utf8) { std::fprintf(stderr, "%s\n", visibleControls(utf8).c_str()); }
 
-std::unique_ptr<RailwayTables> load(const CommandLine& cl) {
+// The configuration file as senrok reads it; senrok, which runs this
+// program, has said what was wrong with it already.
+std::optional<ConfigFile> configFile() {
+  std::optional<std::string> path = configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  if (!path) return std::nullopt;
+  try {
+    std::optional<std::string> bytes = DiskFiles().readFileIfAny(*path);
+    if (bytes) return ConfigFile{*path, std::move(*bytes)};
+  } catch (const SenrokError&) {
+    // its settings are not used
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<RailwayTables> load(const CommandLine& commandLine) {
   Settings settings =
-      readSettings([](const char* name) -> const char* { return std::getenv(name); });
+      readSettings([](const char* name) -> const char* { return std::getenv(name); }, configFile());
+  CommandLine cl = commandLine;
+  cl.fareEnabled |= settings.fares;  // the drawings read the data as senrok does
   auto tables = std::make_unique<RailwayTables>();
   DiskFiles files;
   try {

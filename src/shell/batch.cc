@@ -77,8 +77,9 @@ ExitStatus runAction(const CommandLine& cl, const Settings& settings, BatchServi
   }
   if (cl.action == BatchAction::check) {
     NoReadingDictionary noDictionary;
-    ExitStatus checked = runCheck(cl, settings.dat, services.files,
-                                  services.dictionary ? *services.dictionary : noDictionary, services.out);
+    ExitStatus checked =
+        runCheck(cl, settings.dat, services.files,
+                 services.dictionary ? *services.dictionary : noDictionary, services.out);
     ExitStatus written = finish(services);
     return written == ExitStatus::success ? checked : written;
   }
@@ -105,8 +106,9 @@ ExitStatus runAction(const CommandLine& cl, const Settings& settings, BatchServi
   if (!tables) return ExitStatus::failure;
   if (cl.action == BatchAction::stations) {
     NoReadingDictionary noDictionary;
-    StationLookup lookup = stationLookupOf(*tables, directoryNameOf(settings.dat), services.files,
-                                           services.dictionary ? *services.dictionary : noDictionary);
+    StationLookup lookup =
+        stationLookupOf(*tables, directoryNameOf(settings.dat), services.files,
+                        services.dictionary ? *services.dictionary : noDictionary);
     writeStations(lookup, cl, services.out);
     return finish(services);
   }

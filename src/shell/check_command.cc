@@ -100,8 +100,9 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     const std::string readingsFile = directory + kReadingsFileName;
     try {
       ReadingsFile readings = parseReadingsFile(files.readFile(readingsFile));
-      Diagnostics found = checkReadingsFile(readings, files.shownName(readingsFile),
-                                            stationNames ? &*stationNames : nullptr, dictionary.available());
+      Diagnostics found =
+          checkReadingsFile(readings, files.shownName(readingsFile),
+                            stationNames ? &*stationNames : nullptr, dictionary.available());
       all.insert(all.end(), found.begin(), found.end());
     } catch (const SenrokError& e) {
       // The file is for those who need it: only one that is there and cannot be read is a fault.

@@ -19,10 +19,11 @@ struct CheckRun {
 };
 
 CheckRun check(MemoryFiles& files, const std::vector<std::string>& args,
-          std::optional<std::string> dat = std::nullopt, bool withDictionary = true) {
+               std::optional<std::string> dat = std::nullopt, bool withDictionary = true) {
   FixedDictionary someDictionary({});
   NoReadingDictionary noDictionary;
-  ReadingDictionary& dictionary = withDictionary ? static_cast<ReadingDictionary&>(someDictionary) : noDictionary;
+  ReadingDictionary& dictionary =
+      withDictionary ? static_cast<ReadingDictionary&>(someDictionary) : noDictionary;
   std::vector<std::string> all{"--check"};
   all.insert(all.end(), args.begin(), args.end());
   MemoryStream out;

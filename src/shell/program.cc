@@ -39,7 +39,8 @@ ProgramEnd runProgram(const CommandLine& commandLine, const std::optional<std::s
       return {kNoError, true, loadFailureLine(error)};
     }
     JourneySearch search(*tables, beyond);
-    StationLookup stations = stationLookupOf(*tables, directoryNameOf(dat), files, console.dictionary);
+    StationLookup stations =
+        stationLookupOf(*tables, directoryNameOf(dat), files, console.dictionary);
     mainLoop(*tables, search, stations, console);
     endProgram(console.screen, console.buzzer);
   } catch (const SenrokError& error) {

@@ -12,11 +12,13 @@ namespace {
 Text helpLine(const Text& name, StationLookup& stations) {
   Text line = sj("「") + name + sj("」という駅はありません");
   std::vector<Text> close;
-  for (const StationCandidate& c : stations.find(codePointsOf(sjisToUtf8(name)), kCloseNamesShown)) {
+  for (const StationCandidate& c :
+       stations.find(codePointsOf(sjisToUtf8(name)), kCloseNamesShown)) {
     close.push_back(stations.names()[c.station]);
   }
   for (const Text& near : closeNames(name, stations.names(), kCloseNamesShown)) {
-    if (close.size() < kCloseNamesShown && std::find(close.begin(), close.end(), near) == close.end()) {
+    if (close.size() < kCloseNamesShown &&
+        std::find(close.begin(), close.end(), near) == close.end()) {
       close.push_back(near);
     }
   }

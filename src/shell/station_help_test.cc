@@ -44,18 +44,21 @@ TEST(StationHelpTest, OneLineInItsOwnColourForEachNameNoStationHas) {
   // A found journey needs no help, whatever the names.
   MemoryScreen screen;
   StationLookup stations(names);
-  helpWithUnknownNames(screen, QueryAnswer{sj("札幌"), sj("函館"), false, {ReportedJourney{}}}, stations);
+  helpWithUnknownNames(screen, QueryAnswer{sj("札幌"), sj("函館"), false, {ReportedJourney{}}},
+                       stations);
   EXPECT_EQ(screen.row(1), "");
 }
 
 TEST(StationHelpTest, NamesOfTheSameReadingComeFirst) {
   std::vector<Text> names;
-  for (const char* name : {"大宮", "大曲", "大館", "大月", "大船", "大阪", "博多"}) names.push_back(sj(name));
+  for (const char* name : {"大宮", "大曲", "大館", "大月", "大船", "大阪", "博多"})
+    names.push_back(sj(name));
   FixedDictionary dictionary({{"大坂", std::vector<std::string>{"おおさか"}}});
   StationLookup stations(
-      names, [](const std::vector<Text>&) {
-        return StationLookup::Readings{{"おおみや"}, {"おおまがり"}, {"おおだて"}, {"おおつき"}, {"おおふな"},
-                                       {"おおさか"}, {"はかた"}};
+      names,
+      [](const std::vector<Text>&) {
+        return StationLookup::Readings{{"おおみや"}, {"おおまがり"}, {"おおだて"}, {"おおつき"},
+                                       {"おおふな"}, {"おおさか"},   {"はかた"}};
       },
       dictionary);
   MemoryScreen screen;

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "report/json_report.h"
 #include "text/sjis.h"
 #include "text/utf8.h"
-#include "report/json_report.h"
 
 namespace senrok {
 
@@ -14,7 +14,8 @@ void writeStations(StationLookup& lookup, const CommandLine& cl, ByteStream& out
   for (const StationCandidate& c : found) {
     std::string name = sjisToUtf8(lookup.names()[c.station]);
     if (cl.jsonOutput) {
-      array.push_back({{"name", name}, {"reading", c.reading}, {"match", std::string(matchKindName(c.kind))}});
+      array.push_back(
+          {{"name", name}, {"reading", c.reading}, {"match", std::string(matchKindName(c.kind))}});
     } else {
       out.write(name + "\t" + c.reading + "\n");
     }

@@ -2,8 +2,8 @@
 // for completion scripts and the web page.
 #pragma once
 
-#include "services/byte_stream.h"
 #include "data/station_lookup.h"
+#include "services/byte_stream.h"
 #include "shell/command_line.h"
 
 namespace senrok {

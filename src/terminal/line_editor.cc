@@ -142,7 +142,8 @@ bool LineEditor::complete() {
   if (!names_) return false;
   if (completing_) {
     offeredAt_ = (offeredAt_ + 1) % (offered_.size() + 1);
-    bool fits = replaceLine(offeredAt_ < offered_.size() ? charactersOfSjis(offered_[offeredAt_]) : completedFrom_);
+    bool fits = replaceLine(offeredAt_ < offered_.size() ? charactersOfSjis(offered_[offeredAt_])
+                                                         : completedFrom_);
     if (offeredRow_) showOffered();  // below the line as it now ends
     return fits;
   }

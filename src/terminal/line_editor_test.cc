@@ -150,8 +150,10 @@ StationLookup readingLookup(std::vector<const char*> more = {}) {
   for (const char* name : {"博多", "新横浜", "新大阪", "東京"}) names.push_back(sj(name));
   for (const char* name : more) names.push_back(sj(name));
   return StationLookup(
-      names, [](const std::vector<Text>&) {
-        return StationLookup::Readings{{"はかた"}, {"しんよこはま"}, {"しんおおさか"}, {"とうきょう"}};
+      names,
+      [](const std::vector<Text>&) {
+        return StationLookup::Readings{
+            {"はかた"}, {"しんよこはま"}, {"しんおおさか"}, {"とうきょう"}};
       },
       none);
 }

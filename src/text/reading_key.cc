@@ -40,8 +40,8 @@ bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 bool takesVoicing(char32_t c) {
   if (isKatakana(c)) c -= 0x60;
   if (c >= 0x304B && c <= 0x3062) return (c - 0x304B) % 2 == 0;  // か to ぢ
-  if (c == 0x3064 || c == 0x3066 || c == 0x3068) return true;      // つ て と
-  return c >= 0x306F && c <= 0x307D && (c - 0x306F) % 3 == 0;     // は to ほ
+  if (c == 0x3064 || c == 0x3066 || c == 0x3068) return true;    // つ て と
+  return c >= 0x306F && c <= 0x307D && (c - 0x306F) % 3 == 0;    // は to ほ
 }
 bool takesSemiVoicing(char32_t c) {
   if (isKatakana(c)) c -= 0x60;
@@ -135,7 +135,8 @@ void addLatin(std::string_view s, std::string& romaji) {
         take("di", "zi") || take("dy", "zy") || take("dz", "z") || take("wo", "o")) {
       continue;
     }
-    if (take("sh", last2 ? "s" : "sy") || take("ch", last2 ? "t" : "ty") || take("ts", "t")) continue;
+    if (take("sh", last2 ? "s" : "sy") || take("ch", last2 ? "t" : "ty") || take("ts", "t"))
+      continue;
     if (c == 'j') {
       romaji += last1 ? "z" : "zy";
     } else if (c == 'f') {
@@ -169,11 +170,26 @@ std::string loosened(const std::string& romaji) {
 // The plain vowel of a Latin vowel with a macron or a circumflex.
 char32_t plainVowel(char32_t c) {
   switch (c) {
-    case 0x0101: case 0x0100: case 0x00E2: case 0x00C2: return 'a';
-    case 0x012B: case 0x012A: case 0x00EE: case 0x00CE: return 'i';
-    case 0x016B: case 0x016A: case 0x00FB: case 0x00DB: return 'u';
-    case 0x0113: case 0x0112: case 0x00EA: case 0x00CA: return 'e';
-    case 0x014D: case 0x014C: case 0x00F4: case 0x00D4: return 'o';
+    case 0x0101:
+    case 0x0100:
+    case 0x00E2:
+    case 0x00C2: return 'a';
+    case 0x012B:
+    case 0x012A:
+    case 0x00EE:
+    case 0x00CE: return 'i';
+    case 0x016B:
+    case 0x016A:
+    case 0x00FB:
+    case 0x00DB: return 'u';
+    case 0x0113:
+    case 0x0112:
+    case 0x00EA:
+    case 0x00CA: return 'e';
+    case 0x014D:
+    case 0x014C:
+    case 0x00F4:
+    case 0x00D4: return 'o';
     default: return c;
   }
 }

@@ -15,8 +15,9 @@ TEST(ReadingKeyTest, EveryUsualSpellingOfAReadingGivesItsKey) {
     std::vector<const char*> spellings;
   };
   const Case cases[] = {
-      {"とうきょう", {"トウキョウ", "ﾄｳｷｮｳ", "トーキョー", "tokyo", "toukyou", "tōkyō", "tookyoo",
-                      "TOKYO", "Tôkyô", "ｔｏｋｙｏ", "to-kyo-"}},
+      {"とうきょう",
+       {"トウキョウ", "ﾄｳｷｮｳ", "トーキョー", "tokyo", "toukyou", "tōkyō", "tookyoo", "TOKYO",
+        "Tôkyô", "ｔｏｋｙｏ", "to-kyo-"}},
       {"しんおおさか", {"shin'osaka", "shinosaka", "shin-ōsaka", "sinoosaka", "shinnoosaka"}},
       {"しながわ", {"shinagawa", "sinagawa"}},
       {"つだぬま", {"tsudanuma", "tudanuma"}},

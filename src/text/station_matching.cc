@@ -87,7 +87,8 @@ std::vector<StationCandidate> findStations(const StationIndex& index, std::u32st
     };
     if (k.name == name) consider(MatchKind::name, 0);
     if (beginsWith<std::u32string_view>(k.name, name)) consider(MatchKind::namePrefix, 0);
-    if (!name.empty() && k.name.find(name) != std::u32string::npos) consider(MatchKind::nameContains, 0);
+    if (!name.empty() && k.name.find(name) != std::u32string::npos)
+      consider(MatchKind::nameContains, 0);
     for (size_t r = 0; r < k.readings.size(); ++r) {
       const std::string& of = k.readings[r];
       if (of.empty()) continue;
@@ -104,10 +105,12 @@ std::vector<StationCandidate> findStations(const StationIndex& index, std::u32st
     }
     if (!best) continue;
     const std::vector<std::string>& stationReadings = index.readingsOf(station);
-    found.push_back({station, *best, stationReadings.empty() ? std::string() : stationReadings[bestReading]});
+    found.push_back(
+        {station, *best, stationReadings.empty() ? std::string() : stationReadings[bestReading]});
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const StationCandidate& a, const StationCandidate& b) { return a.kind < b.kind; });
+  std::stable_sort(
+      found.begin(), found.end(),
+      [](const StationCandidate& a, const StationCandidate& b) { return a.kind < b.kind; });
   if (found.size() > limit) found.resize(limit);
   return found;
 }

@@ -78,15 +78,18 @@ TEST(StationMatchingTest, SpellingsFindTheirStationsInTheOrderOfTheKinds) {
       {"takigawa", {}, {"滝川:reading"}},
       {"takikaha", {}, {"滝川:near-reading"}},
       {"o", {}, {"大阪:reading-prefix", "大宮:reading-prefix"}},
-      {"かわさき", {}, {"かわさき:name", "川崎:reading", "かわさき台:name-prefix",
-                         "川崎新町:reading-prefix", "河崎:near-reading", "新かわさき:name-contains"}},
+      {"かわさき",
+       {},
+       {"かわさき:name", "川崎:reading", "かわさき台:name-prefix", "川崎新町:reading-prefix",
+        "河崎:near-reading", "新かわさき:name-contains"}},
       {"名古屋", {}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(found(index, c.typed, c.typedReadings), c.found) << c.typed;
 }
 
 TEST(StationMatchingTest, TheMatchingReadingIsGivenAndTheLimitHolds) {
-  StationIndex index = indexOf({{"滝川", {"たきがわ", "たきかわ"}}, {"多気", {}}, {"滝", {"たき"}}});
+  StationIndex index =
+      indexOf({{"滝川", {"たきがわ", "たきかわ"}}, {"多気", {}}, {"滝", {"たき"}}});
   std::vector<StationCandidate> c = findStations(index, codePointsOf("takikawa"), {}, 10);
   ASSERT_EQ(c.size(), 1u);
   EXPECT_EQ(c[0].reading, "たきかわ");

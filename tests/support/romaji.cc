@@ -11,12 +11,12 @@ namespace {
 // Hepburn of the hiragana U+3041 to U+3096; "" for the small kana, which
 // are written with the kana before them.
 constexpr std::array<const char*, 86> kHepburn = {
-    "a",  "a",  "i",  "i",  "u",  "u",  "e",  "e",  "o",   "o",  "ka", "ga", "ki", "gi", "ku",
-    "gu", "ke", "ge", "ko", "go", "sa", "za", "shi", "ji", "su", "zu", "se", "ze", "so", "zo",
-    "ta", "da", "chi", "ji", "",  "tsu", "zu", "te", "de", "to", "do", "na", "ni", "nu", "ne",
-    "no", "ha", "ba", "pa", "hi", "bi", "pi", "fu", "bu", "pu", "he", "be", "pe", "ho", "bo",
-    "po", "ma", "mi", "mu", "me", "mo", "ya", "ya", "yu", "yu", "yo", "yo", "ra", "ri", "ru",
-    "re", "ro", "wa", "wa", "i",  "e",  "o",  "n",  "vu", "ka", "ke",
+    "a",  "a",  "i",   "i",  "u",  "u",   "e",  "e",   "o",  "o",  "ka", "ga", "ki", "gi", "ku",
+    "gu", "ke", "ge",  "ko", "go", "sa",  "za", "shi", "ji", "su", "zu", "se", "ze", "so", "zo",
+    "ta", "da", "chi", "ji", "",   "tsu", "zu", "te",  "de", "to", "do", "na", "ni", "nu", "ne",
+    "no", "ha", "ba",  "pa", "hi", "bi",  "pi", "fu",  "bu", "pu", "he", "be", "pe", "ho", "bo",
+    "po", "ma", "mi",  "mu", "me", "mo",  "ya", "ya",  "yu", "yu", "yo", "yo", "ra", "ri", "ru",
+    "re", "ro", "wa",  "wa", "i",  "e",   "o",  "n",   "vu", "ka", "ke",
 };
 
 bool isSmallY(char32_t c) { return c == U'ゃ' || c == U'ゅ' || c == U'ょ'; }
@@ -71,10 +71,12 @@ std::string hepburnOf(std::string_view hiragana) {
         out += next[0];
       }
     } else if (s == "N") {
-      bool labial = !next.empty() && std::string_view("bmp").find(next[0]) != std::string_view::npos;
+      bool labial =
+          !next.empty() && std::string_view("bmp").find(next[0]) != std::string_view::npos;
       out += startsWithVowelOrY(next) ? "n'" : labial ? "m" : "n";
     } else if (s == "-") {
-    } else if (!out.empty() && ((out.back() == 'o' && (s == "u" || s == "o")) || (out.back() == 'u' && s == "u"))) {
+    } else if (!out.empty() &&
+               ((out.back() == 'o' && (s == "u" || s == "o")) || (out.back() == 'u' && s == "u"))) {
       // ou and oo as ō, uu as ū
       char last = out.back();
       out.pop_back();
