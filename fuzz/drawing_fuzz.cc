@@ -57,8 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const LoadError&) {
     return 0;
   }
-  drawAndCheck([&](pages::Canvas& c) { return diagrams::drawLineDiagrams(*tables, c, diagrams::kTallSheet); },
-               size);
+  drawAndCheck(
+      [&](pages::Canvas& c) {
+        return diagrams::drawLineDiagrams(*tables, c, diagrams::kTallSheet);
+      },
+      size);
 
   std::vector<Text> names;
   for (int L = 1; L <= tables->lineCount && names.size() < 3; ++L) {
@@ -75,9 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Sink sink(screen, destination);
       try {
         const QueryAnswer& answer = search.searchJourney(from, to, sink, buzzer);
-        drawAndCheck([&](pages::Canvas& c) {
-          return diagrams::drawJourneyDiagram(*tables, answer, c, diagrams::kTallSheet);
-        }, size);
+        drawAndCheck(
+            [&](pages::Canvas& c) {
+              return diagrams::drawJourneyDiagram(*tables, answer, c, diagrams::kTallSheet);
+            },
+            size);
       } catch (const SenrokError&) {
         // a figure beyond its form: the text and the drawing both refuse it
       }

@@ -20,9 +20,9 @@ for target in $targets; do
   # past the timeout is the product's.
   # A target may leave out leaks of a library it uses (fuzz/TARGET.supp).
   lsan=""
-  if [ -f "fuzz/$target.supp" ]; then lsan="suppressions=$PWD/fuzz/$target.supp"; fi
-  LSAN_OPTIONS=$lsan "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=3 -rss_limit_mb=4096 \
-      -artifact_prefix="$work/$target-" "$work/$target" "fuzz/corpus/$target" \
+  [ ! -f "fuzz/$target.supp" ] || lsan="suppressions=$PWD/fuzz/$target.supp"
+  LSAN_OPTIONS=$lsan "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=3 \
+      -rss_limit_mb=4096 -artifact_prefix="$work/$target-" "$work/$target" "fuzz/corpus/$target" \
       >"$work/$target.log" 2>&1 &
   pids+=($!)
 done

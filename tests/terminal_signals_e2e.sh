@@ -220,7 +220,8 @@ $T kill-server
 i=0
 while [ ! -s "$WORK/gone-status" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
 if [ -s "$WORK/gone-status" ]; then
-  [ "$(cat "$WORK/gone-status")" = 129 ] || fail "the terminal gone: exit status $(cat "$WORK/gone-status")"
+  status=$(cat "$WORK/gone-status")
+  [ "$status" = 129 ] || fail "the terminal gone: exit status $status"
 else
   echo "FAIL: the terminal gone: senrok still runs"
   failures=$((failures + 1))

@@ -4,8 +4,9 @@
 
 namespace senrok {
 
-std::optional<size_t> Findings::add(Diagnostic::Severity severity, size_t offset, std::string message,
-                                    std::optional<LoadError> refusal, std::string hint) {
+std::optional<size_t> Findings::add(Diagnostic::Severity severity, size_t offset,
+                                    std::string message, std::optional<LoadError> refusal,
+                                    std::string hint) {
   int& found = severity == Diagnostic::Severity::error ? errors_ : warnings_;
   if (++found > kMostKept) return std::nullopt;
   Diagnostic d;
@@ -25,7 +26,8 @@ std::optional<size_t> Findings::error(size_t offset, std::string message,
 }
 
 std::optional<size_t> Findings::warning(size_t offset, std::string message, std::string hint) {
-  return add(Diagnostic::Severity::warning, offset, std::move(message), std::nullopt, std::move(hint));
+  return add(Diagnostic::Severity::warning, offset, std::move(message), std::nullopt,
+             std::move(hint));
 }
 
 Diagnostics Findings::inFileOrder() {

@@ -60,9 +60,9 @@ class RouteChecker {
     std::optional<size_t> tooManyLines;
     for (block_ = 1; item != kEndOfData; ++block_) {
       if (block_ == kMaxLines + 1) {
-        tooManyLines = findings_.error(reader_.itemStart(),
-                                       "ブロック " + str(block_) + ": 線が" + str(kMaxLines) + "を超えています",
-                                       LoadError(kSubscriptOutOfRange, ErrorRegion::routeData, block_));
+        tooManyLines = findings_.error(
+            reader_.itemStart(), "ブロック " + str(block_) + ": 線が" + str(kMaxLines) + "を超えています",
+            LoadError(kSubscriptOutOfRange, ErrorRegion::routeData, block_));
       }
       if (!readOneBlock(item)) return;
       try {

@@ -217,7 +217,7 @@ TEST(RouteCheckTest, ErrorsPastAHundredAreCountedInOneClosingLine) {
 // its own high-water mark.
 TEST(RouteCheckTest, BlocksPastTheCapacityAreCountedNotKept) {
   if (kAddressSanitizer) {
-    GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so the high-water mark shows it";
+    GTEST_SKIP() << "the address sanitizer keeps freed memory aside; the high-water mark shows it";
   }
   std::string bytes = sjisFile(repeated(kGood, 100000) + "EOF\n");
   int report[2];

@@ -73,11 +73,13 @@ HistoryFiles::Read HistoryFiles::readNewest(const std::string& path) {
   } else if (!S_ISREG(st.st_mode)) {
     read.problem = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
   } else {
-    off_t from = st.st_size > static_cast<off_t>(kMostBytes) ? st.st_size - static_cast<off_t>(kMostBytes) : 0;
+    const auto most = static_cast<off_t>(kMostBytes);
+    off_t from = st.st_size > most ? st.st_size - most : 0;
     read.bytes.resize(kMostBytes);
     size_t got = 0;
     while (got < kMostBytes) {
-      ssize_t n = ::pread(fd, read.bytes.data() + got, kMostBytes - got, from + static_cast<off_t>(got));
+      ssize_t n =
+          ::pread(fd, read.bytes.data() + got, kMostBytes - got, from + static_cast<off_t>(got));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) read.problem = std::strerror(errno);
       if (n <= 0) break;

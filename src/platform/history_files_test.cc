@@ -100,7 +100,8 @@ TEST_F(HistoryFilesTest, AFifoIsNoHistory) {
   ASSERT_EQ(::mkfifo((dir_ + "/stations.history").c_str(), 0600), 0);
   HistoryFiles files(dir_);
   EXPECT_TRUE(files.load(LineKind::station).empty());
-  EXPECT_EQ(files.problem(), "senrok: history not kept in " + dir_ + "/stations.history: not a regular file");
+  EXPECT_EQ(files.problem(),
+            "senrok: history not kept in " + dir_ + "/stations.history: not a regular file");
 }
 
 // Of a file larger than the kept lines can fill, only its end is read: the
@@ -115,7 +116,9 @@ TEST_F(HistoryFilesTest, OfAHugeFileOnlyTheNewestLinesAreRead) {
   ASSERT_FALSE(lines.empty());
   EXPECT_LT(lines.size(), 4 * kHistoryLines);
   EXPECT_EQ(lines.back(), "東京");
-  for (const std::string& line : lines) EXPECT_TRUE(line == longLine || line == "東京") << line.size();
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(line == longLine || line == "東京") << line.size();
+  }
 
   // A sparse file of a gigabyte is read as quickly, its end alone.
   int fd = ::open((dir_ + "/stations.history").c_str(), O_WRONLY | O_TRUNC);

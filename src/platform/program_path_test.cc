@@ -60,7 +60,8 @@ TEST(ProgramPathTest, WithoutProcTheProgramNameAndPathLeadToTheDirectory) {
       {dir + "/bin/missing", "", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(executableDirectory(c.argv0, c.path, noProc.c_str()), c.directory) << c.argv0 << " " << c.path;
+    EXPECT_EQ(executableDirectory(c.argv0, c.path, noProc.c_str()), c.directory)
+        << c.argv0 << " " << c.path;
   }
   std::filesystem::remove_all(dir);
 }

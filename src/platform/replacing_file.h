@@ -1,7 +1,9 @@
 // A file written whole or not at all: the bytes go to a temporary file in
 // the same folder, which takes the file's name only once it is complete.
 // Until then an earlier file of that name stays as it was, whatever stops
-// the writer: a signal, a full disk or a failure of its own.
+// the writer: a signal, a full disk or a failure of its own. A link is
+// followed; what is not a regular file (a device, a pipe) is written as it
+// is, having nothing to keep.
 #pragma once
 
 #include <fstream>
@@ -18,7 +20,7 @@ class ReplacingFile {
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-  bool open() const { return fd_ >= 0 && error_ == 0; }
+  bool open() const { return (fd_ >= 0 || inPlace_) && error_ == 0; }
   std::ostream& stream() { return stream_; }
   // Writes out what the stream holds and renames the temporary file over
   // the path; false when anything failed, with error() telling why.
@@ -31,6 +33,7 @@ class ReplacingFile {
   std::ofstream stream_;
   int error_ = 0;
   bool committed_ = false;
+  bool inPlace_ = false;  // not a regular file: written as it is
 };
 
 }  // namespace senrok

@@ -194,12 +194,15 @@ TEST_F(DrawProgramTest, WithoutProcSenrokDrawIsFoundThroughTheProgramName) {
   if (std::system("unshare --mount --propagation private true 2>/dev/null") != 0) {
     GTEST_SKIP() << "no mount namespace can be made here";
   }
-  if (kAddressSanitizer) GTEST_SKIP() << "the leak checker of a sanitized build cannot work without /proc";
+  if (kAddressSanitizer) {
+    GTEST_SKIP() << "the leak checker of a sanitized build cannot work without /proc";
+  }
   std::string binary = SENROK_BINARY;
   std::string folder = binary.substr(0, binary.rfind('/'));
   const std::string hidden = "unshare --mount --propagation private sh -c "
                              "'mount -t tmpfs none /proc && exec \"$0\" \"$@\"' ";
-  for (const std::string& senrok : {hidden + binary, "PATH=" + folder + ":/usr/bin:/bin " + hidden + "senrok"}) {
+  const std::string throughPath = "PATH=" + folder + ":/usr/bin:/bin " + hidden + "senrok";
+  for (const std::string& senrok : {hidden + binary, throughPath}) {
     fs::remove(dir_ / "a.svg");
     Outcome r = run("--draw-lines a.svg", senrok);
     EXPECT_EQ(r.status, 0) << senrok << "\n" << r.err;

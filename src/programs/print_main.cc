@@ -126,11 +126,14 @@ int main(int argc, char** argv) {
     if (toPrinter) return submit(header);
     if (outPath.empty()) return print(std::cin, std::cout, "standard output", header);
     senrok::ReplacingFile file(outPath);
-    if (!file.open()) return fail("cannot write " + outPath + ": " + std::strerror(file.error()));
+    auto cannotWrite = [&] {
+      return fail("cannot write " + outPath + ": " + std::strerror(file.error()));
+    };
+    if (!file.open()) return cannotWrite();
     int status = print(std::cin, file.stream(), outPath, header);
     senrok::throwIfStopped();
     if (status != 0) return status;
-    if (!file.commit()) return fail("cannot write " + outPath + ": " + std::strerror(file.error()));
+    if (!file.commit()) return cannotWrite();
     return 0;
   } catch (const senrok::Interrupted& interrupted) {
     return interrupted.exitStatus();

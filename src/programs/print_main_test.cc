@@ -1,5 +1,6 @@
 // The senrok-print program as a print job or a user runs it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,6 +135,25 @@ TEST_F(PrintProgramTest, AFileNotWrittenWholeLeavesTheEarlierOne) {
   EXPECT_EQ(r.err.rfind("senrok-print: cannot write out.pdf", 0), 0u) << r.err;
   EXPECT_EQ(slurp("out.pdf"), "earlier");
   EXPECT_EQ(std::system(("test $(ls -A '" + dir_ + "' | wc -l) -eq 3").c_str()), 0);
+}
+
+// What is replaced is the file a link names, with the mode it had; a
+// device such as /dev/stdout is written as it is.
+TEST_F(PrintProgramTest, ALinkIsFollowedAndADeviceWrittenInPlace) {
+  if (std::string missing = missingFontMessage(kPageFont); !missing.empty()) GTEST_SKIP() << missing;
+  std::ofstream(dir_ + "/real.pdf") << "earlier";
+  ASSERT_EQ(::chmod((dir_ + "/real.pdf").c_str(), 0640), 0);
+  ASSERT_EQ(::symlink("real.pdf", (dir_ + "/link.pdf").c_str()), 0);
+  EXPECT_EQ(run("-o link.pdf", "東京\n").status, 0);
+  struct stat st;
+  ASSERT_EQ(::lstat((dir_ + "/link.pdf").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(::stat((dir_ + "/real.pdf").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(slurp("real.pdf").rfind("%PDF-", 0), 0u);
+
+  EXPECT_EQ(run("-o /dev/stdout > out.pdf", "東京\n").status, 0);
+  EXPECT_EQ(slurp("out.pdf").rfind("%PDF-", 0), 0u);
 }
 
 }  // namespace
