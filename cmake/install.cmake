@@ -27,6 +27,15 @@ install(FILES completions/_senrok DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendo
 install(FILES doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(FILES doc/senrok.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/senrok)
+# The HTTP service's unit, where systemd looks for the units of packages.
+if(TARGET senrok-serve)
+  # Made when installing, for the prefix installed to.
+  install(CODE "
+    set(SENROK_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    set(SENROK_DATADIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}\")
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/senrok.service.in ${CMAKE_BINARY_DIR}/senrok.service @ONLY)")
+  install(FILES ${CMAKE_BINARY_DIR}/senrok.service DESTINATION lib/systemd/system)
+endif()
 install(FILES examples/SENROK.DAT examples/UNCHIN.DAT examples/YOMI.TXT
         DESTINATION ${CMAKE_INSTALL_DATADIR}/senrok/examples)
 

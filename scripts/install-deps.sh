@@ -24,6 +24,8 @@ run_packages=(
   # station names by their readings: MeCab and its IPAdic dictionary
   libmecab-dev
   mecab-ipadic-utf8
+  # senrok serve: the HTTP server library, chosen for many idle connections
+  libmicrohttpd-dev
 )
 test_packages=(
   libgtest-dev
@@ -48,6 +50,10 @@ test_packages=(
   cups-client
   cups-filters
   fontconfig
+  # the web page of senrok serve in a real browser, driven headless
+  chromium
+  chromium-driver
+  python3-selenium
 )
 
 case "$set_name" in

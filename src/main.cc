@@ -155,6 +155,17 @@ std::optional<ConfigFile> readConfigFile(ByteStream& err) {
 int main(int argc, char** argv) {
   using namespace senrok;
   std::vector<std::string> args(argv + 1, argv + argc);
+  // Where senrok-print, senrok-draw and senrok-serve are looked for first.
+  auto programDirectoryOfArgv = [&] {
+    const char* path = std::getenv("PATH");
+    return executableDirectory(argc > 0 ? argv[0] : "", path ? path : "");
+  };
+  // The HTTP service is a program of its own, which alone links the server
+  // library.
+  if (!args.empty() && args[0] == "serve") {
+    return runSiblingProgram("senrok-serve", std::vector<std::string>(args.begin() + 1, args.end()),
+                             programDirectoryOfArgv());
+  }
   CommandLine commandLine = parseCommandLine(args);
   FdStream err(STDERR_FILENO);
   Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); },
@@ -163,11 +174,7 @@ int main(int argc, char** argv) {
   // The switches turn on what the settings leave off.
   commandLine.fareEnabled |= settings.fares;
   commandLine.blackBackground |= settings.blackBackground;
-  // Where senrok-print and senrok-draw are looked for first.
-  auto programDirectory = [&] {
-    const char* path = std::getenv("PATH");
-    return executableDirectory(argc > 0 ? argv[0] : "", path ? path : "");
-  };
+  auto programDirectory = programDirectoryOfArgv;
   if (commandLine.action == BatchAction::none && commandLine.error.empty()) {
     return runInteractive(commandLine, settings, err, programDirectory());
   }

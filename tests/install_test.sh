@@ -19,11 +19,11 @@ for f in usr/bin/senrok usr/share/man/man1/senrok.1.gz usr/share/senrok/senrok.s
   [ -f "$root/$f" ] || fail "not installed: /$f"
 done
 # Every program built for users, and nothing built for tests.
-for program in senrok senrok-print senrok-draw; do
+for program in senrok senrok-print senrok-draw senrok-serve; do
   [ -x "$build/$program" ] && { [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not installed"; }
 done
 for f in "$root"/usr/bin/*; do
-  case $(basename "$f") in senrok|senrok-print|senrok-draw) ;; *) fail "not a program for users: /usr/bin/$(basename "$f")" ;; esac
+  case $(basename "$f") in senrok|senrok-print|senrok-draw|senrok-serve) ;; *) fail "not a program for users: /usr/bin/$(basename "$f")" ;; esac
 done
 outside=$(cd "$root" && find . -type f ! -path './usr/*')
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"
@@ -43,5 +43,16 @@ if [ -x "$build/senrok-draw" ]; then
   DAT="$root/usr/share/senrok/examples" "$root/usr/bin/senrok" --draw-lines "$work/lines.svg" \
     || fail "installed senrok --draw-lines: status $?"
   grep -q '<svg' "$work/lines.svg" || fail "installed senrok drew no SVG"
+fi
+# The service's unit runs the installed senrok on the installed examples.
+if [ -x "$build/senrok-serve" ]; then
+  unit=$root/usr/lib/systemd/system/senrok.service
+  [ -f "$unit" ] || fail "not installed: /usr/lib/systemd/system/senrok.service"
+  grep -qx 'ExecStart=/usr/bin/senrok serve --listen 127.0.0.1:8080' "$unit" || fail "the unit runs: $(grep ExecStart "$unit")"
+  grep -qx 'DynamicUser=yes' "$unit" && grep -qx 'ProtectSystem=strict' "$unit" || fail "the unit is not sandboxed"
+  if command -v systemd-analyze >/dev/null 2>&1; then
+    sed "s|/usr/bin/senrok|$root/usr/bin/senrok|" "$unit" >"$work/senrok.service"
+    systemd-analyze verify --man=no "$work/senrok.service" >"$work/verify" 2>&1 || { cat "$work/verify"; fail "systemd-analyze verify"; }
+  fi
 fi
 echo "install: $(cd "$root" && find . -type f | wc -l) files under /usr, the installed senrok answers"
