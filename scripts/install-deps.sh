@@ -50,6 +50,10 @@ test_packages=(
   cups-client
   cups-filters
   fontconfig
+  # the web page of senrok serve in a real browser, driven headless
+  chromium
+  chromium-driver
+  python3-selenium
 )
 
 case "$set_name" in

@@ -10,6 +10,7 @@ failures=0
 export DAT=$src/examples
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME=$work/cache  # the readings kept, not in the user's cache
 mkdir -p "$work/bin"
 ln -s "$bin" "$work/bin/senrok"
 export PATH=$work/bin:$PATH

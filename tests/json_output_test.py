@@ -5,11 +5,14 @@ text output prints.
 
 usage: json_output_test.py SENROK_BINARY SOURCE_DIR
 """
+import atexit
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 
 try:
     import jsonschema
@@ -19,6 +22,9 @@ except ImportError:
 
 BIN, SRC = sys.argv[1], sys.argv[2]
 EXAMPLES = os.path.join(SRC, "examples")
+# The readings senrok keeps go to a cache of this run, not the user's.
+CACHE = tempfile.mkdtemp(prefix="senrok-json-")
+atexit.register(shutil.rmtree, CACHE, True)
 with open(os.path.join(SRC, "doc", "senrok.schema.json"), encoding="utf-8") as f:
     SCHEMA = json.load(f)
 jsonschema.Draft202012Validator.check_schema(SCHEMA)
@@ -32,7 +38,7 @@ def check(condition, what):
 
 
 def senrok(*args):
-    done = subprocess.run([BIN, *args], env=dict(os.environ, DAT=EXAMPLES),
+    done = subprocess.run([BIN, *args], env=dict(os.environ, DAT=EXAMPLES, XDG_CACHE_HOME=CACHE),
                           capture_output=True, text=True, check=False)
     check(done.returncode == 0, f"senrok {' '.join(args)}: status {done.returncode}: {done.stderr}")
     return done.stdout

@@ -47,7 +47,8 @@ keys() { $T send-keys -t e2e "$@"; }
 # shows a marker before and the exit status and terminal modes after.
 # Further arguments NAME=VALUE set senrok's environment, over these:
 # the sample network, short buzzer tones, a printer that appends to
-# $WORK/printed, and the typed-line history in $WORK/state.
+# $WORK/printed, the typed-line history in $WORK/state and the readings
+# kept in $WORK/cache.
 start() {
   height=$1
   shift
@@ -58,7 +59,7 @@ start() {
   T="tmux -L $SOCKET-$starts -f $WORK/tmux.conf"
   rm -f "$WORK/pid" "$WORK/ended"
   {
-    echo "export LANG=C.UTF-8 LC_ALL= DAT='$SRC/examples' SENROK_TICK_US=1000 XDG_STATE_HOME='$WORK/state'"
+    echo "export LANG=C.UTF-8 LC_ALL= DAT='$SRC/examples' SENROK_TICK_US=1000 XDG_STATE_HOME='$WORK/state' XDG_CACHE_HOME='$WORK/cache'"
     echo "export SENROK_PRINTER='cat >> $WORK/printed'"
     for setting in "$@"; do echo "export ${setting%%=*}='${setting#*=}'"; done
   } >"$WORK/env"

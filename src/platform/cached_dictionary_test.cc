@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "support/file_bytes.h"
@@ -19,7 +20,7 @@ class CachedDictionaryTest : public ::testing::Test {
     dir_ = pattern;
     inner_.id = "dictionary 1";
   }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // One run: reads the names and ends; how often the dictionary was asked.
   int run(const std::vector<std::string>& names) {
@@ -61,7 +62,7 @@ TEST_F(CachedDictionaryTest, NothingIsKeptWithoutADirectoryOrForReadingsNotWorth
 }
 
 TEST_F(CachedDictionaryTest, AFileOfAnotherKindIsReadAgainFromTheDictionary) {
-  ASSERT_EQ(std::system(("mkdir -p '" + dir_ + "/cache/senrok'").c_str()), 0);
+  ASSERT_TRUE(std::filesystem::create_directories(dir_ + "/cache/senrok"));
   std::ofstream(dir_ + "/cache/senrok/readings") << "something else\n東京\tちがう\n";
   EXPECT_EQ(run({"東京"}), 1);
   EXPECT_EQ(run({"東京"}), 0);
