@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "text/text.h"
@@ -53,45 +54,16 @@ inline LegTotals legTotals(const StretchIndex& stretches, const Leg& leg) {
           stretches.hours(leg.line.value, leg.board.value, leg.alight.value)};
 }
 
-namespace detail {
-
-// Adds leg n to a journey being summed.
-struct LegSum {
-  Journey& journey;
-  float changeHours;
-  float km = 0, hours = 0;
-  int count = 0;
-
-  void add(Leg leg, LegTotals own) {
-    km = km + own.km;
-    hours = hours + own.hours;
-    if (count == 0) hours = hours + changeHours;
-    journey.legs[static_cast<size_t>(count++)] = leg;
-  }
-  void finish() {
-    journey.legCount = count;
-    journey.km = km;
-    journey.hours = hours;
-  }
+// A leg with its own totals, as a journey is set from it.
+struct CountedLeg {
+  Leg leg;
+  LegTotals own;
 };
 
-}  // namespace detail
-
-// Sets `journey`, where the searches keep it, to `legs` (one to three)
-// with the distance and time summed leg by leg in single precision, the
-// totals of leg n being `totalsOf(n, leg)`; `changeHours` is added to the
-// first leg's time. The legs come one by one and it is all inline, so
-// that they and the totals stay in registers: a journey or a list of legs
-// written field by field and read back in other pieces before those
-// writes are done stalls the processor.
-template <typename TotalsOf, typename... Legs>
-[[gnu::always_inline]] inline void setJourney(Journey& journey, float changeHours, TotalsOf&& totalsOf,
-                                              Legs... legs) {
-  static_assert(sizeof...(Legs) >= 1 && sizeof...(Legs) <= kMaxLegs);
-  detail::LegSum sum{journey, changeHours};
-  (sum.add(legs, totalsOf(sum.count, legs)), ...);
-  sum.finish();
-}
+// Sets `journey`, where the searches keep it, to `legs` (one to seven)
+// with the distance and time summed leg by leg in single precision;
+// `changeHours` is added to the first leg's time.
+void setJourney(Journey& journey, float changeHours, std::initializer_list<CountedLeg> legs);
 
 // The boarding and the alighting station of a leg.
 const Station& boardingStation(const RailwayTables& tables, const Leg& leg);

@@ -99,11 +99,8 @@ struct JourneySearch::Impl {
     std::array<LegTotals, kMaxStations + 1> totals;
   } firstLegs;
   LegTotals firstLegTotals(const Leg& leg);
-  // Records the journey as candidate n + 1 while fewer than 50 are.
-  // A leg's totals from the stretch index.
-  auto fromStretches() const {
-    return [this](int, Leg leg) { return legTotals(stretches, leg); };
-  }
+  // A leg with its totals from the stretch index.
+  CountedLeg counted(Leg leg) const { return {leg, legTotals(stretches, leg)}; }
   // The next candidate, n + 1, to be set in place; whether fewer than 50
   // are then recorded.
   Journey& nextCandidate() { return work.candidate[++work.candidateCount]; }
@@ -210,7 +207,7 @@ void JourneySearch::Impl::searchThrough(const Text& departure, const Text& arriv
   finder->forEachThroughLine(departure, arrival, [&](Leg ride) {
     state.foundLevel = 1;
     Journey& journey = report(JourneyKind::through, Pattern::through);
-    setJourney(journey, 0.0f, fromStretches(), ride);
+    setJourney(journey, 0.0f, {counted(ride)});
     sink.line(words().throughHeading, kYellow);
     rides.writeDescription(sink, ride);
     sink.endLine();
@@ -239,8 +236,7 @@ void JourneySearch::Impl::searchOneChange(const Text& departure, const Text& arr
   work.candidateCount = 0;
   finder->forEachOneChange(departure, arrival, work.positions, [&](Leg first, Leg second) {
     work.state.foundLevel = 2;
-    setJourney(nextCandidate(), kChangeHours,
-               [&](int n, Leg leg) { return n == 0 ? firstLegTotals(leg) : legTotals(stretches, leg); }, first, second);
+    setJourney(nextCandidate(), kChangeHours, {{first, firstLegTotals(first)}, counted(second)});
     return roomForMore();
   });
   if (work.candidateCount > 0) chooseAndReport(oneChangeTexts(), sink);
@@ -252,7 +248,7 @@ void JourneySearch::Impl::searchTwoChange(Sink& sink, Buzzer& buzzer) {
   finder->forEachTwoChange(work.positions, [&](Leg first, Leg middle, Leg third) {
     buzzer.tone(5);
     work.state.foundLevel = 3;
-    setJourney(nextCandidate(), 0.0f, fromStretches(), first, middle, third);
+    setJourney(nextCandidate(), 0.0f, {counted(first), counted(middle), counted(third)});
     return roomForMore();
   });
   if (work.state.foundLevel == 0) return;
