@@ -90,5 +90,11 @@ TEST_F(ReadingAgreementTest, TheDictionaryAloneHoldsNearlyEveryReading) {
   EXPECT_GT(held, first);
 }
 
+TEST_F(ReadingAgreementTest, ASmallKeInANameReadsGa) {
+  std::vector<std::string> readings = dictionary.readingsOf("尼ヶ坂");
+  ASSERT_FALSE(readings.empty());
+  EXPECT_TRUE(readings.front().starts_with("あまが")) << readings.front();
+}
+
 }  // namespace
 }  // namespace senrok

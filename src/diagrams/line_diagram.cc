@@ -210,10 +210,19 @@ double scaleStep(double kmPerPoint) {
   return 10 * step;
 }
 
+// As many decimals as the step has, so that neighbouring labels differ; a
+// step finer than a millimetre is written with its power of ten.
 std::string kmText(double km, double step) {
-  char buffer[32];
+  char buffer[64];
   if (std::fabs(km) < step / 1000) km = 0;  // never "-0"
-  std::snprintf(buffer, sizeof buffer, step >= 1 ? "%.0f" : "%.1f", km);
+  int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+  if (decimals <= 6) {
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, km);
+  } else if (km == 0) {
+    return "0";  // short, so that it keeps clear of the unit before it
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%.2e", km);
+  }
   return buffer;
 }
 
@@ -228,7 +237,7 @@ void drawBlock(const RailwayTables& tables, const LineBlock& b, const SpeedScale
                         sjisToUtf8(tables.kindName[line.kind]);
   canvas.text(kPageMargin, top + 12, heading, {10, kindInk, Anchor::start, 0, true});
   if (line.stationCount > 0) {
-    char span[64];
+    char span[128];
     std::snprintf(span, sizeof span, "%.1f - %.1f km", line.station[1].km,
                   line.station[line.stationCount].km);
     canvas.text(kPageMargin + canvas.textWidth(heading, 10) + 12, top + 12, span,

@@ -237,6 +237,19 @@ TEST(LineDiagramTest, AVeryShortLineHasAFewTicks) {
   }
 }
 
+// However short the step, neighbouring kilometre labels differ.
+TEST(LineDiagramTest, TheLabelsOfAShortLineDiffer) {
+  for (const char* end : {"0.3", "0.004", "0.00000000001"}) {
+    auto tables = loadNetwork(std::string("短線\n普通\n5\n1\n甲,,0\n乙,,") + end +
+                              "\nE\n60\nEOF\n");
+    SvgElement svg = draw(*tables);
+    std::vector<std::string> labels = svg.groups("line").at(0)->groups("axis").at(0)->texts();
+    ASSERT_GE(labels.size(), 4u) << end;
+    labels.resize(labels.size() - 2);  // the units "km" and "km/h" come last
+    for (size_t i = 1; i < labels.size(); ++i) EXPECT_NE(labels[i], labels[i - 1]) << end;
+  }
+}
+
 // The text boxes of one line's station names: flat names must not meet;
 // slanted ones are parallel strips that must lie a text height apart.
 void expectNamesApart(const SvgElement& line, const std::string& what) {

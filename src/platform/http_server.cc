@@ -117,28 +117,34 @@ MHD_Result queue(MHD_Connection* connection, HttpServer::Exchange& exchange, Htt
 MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url, const char* method,
                      const char*, const char*, size_t* uploadSize, void** context) {
   auto* server = static_cast<HttpServer*>(cls);
-  if (*context) {
-    // A body is refused before it is read; what still arrives is dropped.
-    *uploadSize = 0;
-    return MHD_YES;
-  }
-  auto* exchange = new HttpServer::Exchange;
-  exchange->server = server;
-  *context = exchange;
-  server->began();
-  exchange->method = method;
-  exchange->url = url;
-  const MHD_ConnectionInfo* info =
-      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-  exchange->client = addressText(info ? info->client_addr : nullptr);
-  try {
+  auto* exchange = static_cast<HttpServer::Exchange*>(*context);
+  if (!exchange) {
+    // The headers are in; the answer waits for the end of the request, so
+    // that the connection can take the next one.
+    exchange = new HttpServer::Exchange;
+    exchange->server = server;
+    *context = exchange;
+    server->began();
+    exchange->method = method;
+    exchange->url = url;
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    exchange->client = addressText(info ? info->client_addr : nullptr);
     const char* length =
         MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
     const char* chunked = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
                                                       MHD_HTTP_HEADER_TRANSFER_ENCODING);
+    // A body is refused before it is read; the connection then closes.
     if ((length && std::strcmp(length, "0") != 0) || chunked) {
       return queue(connection, *exchange, reply(413, "a request has no body"));
     }
+    return MHD_YES;
+  }
+  if (*uploadSize != 0 || exchange->status != 0) {
+    *uploadSize = 0;
+    return MHD_YES;
+  }
+  try {
     HttpRequest request{method, url, {}};
     MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, collectParameter,
                                 &request.parameters);

@@ -36,6 +36,10 @@ std::string_view featureField(std::string_view feature, int field) {
 std::optional<std::string> hiraganaOf(std::string_view kana) {
   std::string out;
   for (char32_t c : codePointsOf(kana)) {
+    // The small ヶ and ヵ of a name (駒ヶ根, 尼ヶ坂), which the dictionary
+    // keeps as they are written, are read が and か.
+    if (c == U'ヶ' || c == U'ゖ') c = U'が';
+    if (c == U'ヵ' || c == U'ゕ') c = U'か';
     if (c >= 0x30A1 && c <= 0x30F6) c -= 0x60;
     if (!((c >= 0x3041 && c <= 0x3096) || c == 0x30FC)) return std::nullopt;
     out += utf8Of(c);
@@ -83,7 +87,11 @@ void MecabDictionary::open() {
 }
 
 std::string MecabDictionary::identity() {
-  std::string id = "mecab " + std::to_string(readingsEach_) + " best";
+  // The rules by which a reading is taken from MeCab's answer: a new
+  // number whenever they change, so that readings kept by the old ones go.
+  constexpr int kReadingRules = 2;
+  std::string id = "mecab rules " + std::to_string(kReadingRules) + ", " +
+                   std::to_string(readingsEach_) + " best";
   for (const MecabDictionaryFile& file : files_) {
     struct stat st;
     std::string dictionary = file.directory + "/sys.dic";

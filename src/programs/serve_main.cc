@@ -36,9 +36,10 @@ constexpr int kUsageError = 2;
 constexpr int kStopGraceMilliseconds = 800;
 
 const char kUsage[] =
-    "usage: senrok serve [--listen HOST:PORT] [/D FILE]\n"
+    "usage: senrok serve [--listen HOST:PORT] [--threads N] [/D FILE]\n"
     "  Answers queries over HTTP on HOST:PORT (default 127.0.0.1:8080) from the\n"
-    "  data senrok reads (DAT, /D, the configuration file); see senrok(1).\n";
+    "  data senrok reads (DAT, /D, the configuration file), in N threads (default:\n"
+    "  one a processor, up to 16); see senrok(1).\n";
 
 // One line at a time from any thread.
 class Log {
@@ -91,10 +92,13 @@ class LastLine : public ByteStream {
 
 int runService(const std::vector<std::string>& args) {
   std::string listen = "127.0.0.1:8080";
+  std::string threads;
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--listen" && i + 1 < args.size()) {
       listen = args[++i];
+    } else if (args[i] == "--threads" && i + 1 < args.size()) {
+      threads = args[++i];
     } else if (args[i].rfind("--listen=", 0) == 0) {
       listen = args[i].substr(9);
     } else if (args[i] == "--help") {
@@ -107,10 +111,17 @@ int runService(const std::vector<std::string>& args) {
   Log log;
   CommandLine commandLine = parseCommandLine(rest);
   std::optional<serve::ListenAddress> address = serve::parseListenAddress(listen);
-  if (!commandLine.error.empty() || commandLine.action != BatchAction::none || !address) {
-    log.line(!address ? "senrok serve: --listen needs HOST:PORT, not " + listen
-                      : "senrok serve: " +
-                            (commandLine.error.empty() ? "unexpected arguments" : commandLine.error));
+  unsigned threadCount = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+  bool threadsGood = threads.empty() || (threads.size() <= 2 && threads.find_first_not_of(
+                                                                     "0123456789") == std::string::npos &&
+                                         std::stoi(threads) >= 1 && std::stoi(threads) <= 64);
+  if (!threads.empty() && threadsGood) threadCount = std::stoi(threads);
+  if (!commandLine.error.empty() || commandLine.action != BatchAction::none || !address ||
+      !threadsGood) {
+    log.line(!address       ? "senrok serve: --listen needs HOST:PORT, not " + listen
+             : !threadsGood ? "senrok serve: --threads needs a number from 1 to 64, not " + threads
+                            : "senrok serve: " + (commandLine.error.empty() ? "unexpected arguments"
+                                                                            : commandLine.error));
     std::fputs(kUsage, stderr);
     return kUsageError;
   }
@@ -135,7 +146,7 @@ int runService(const std::vector<std::string>& args) {
       [&](const HttpRequest& request) { return serve::answerRequest(current.load(), request); },
       [&](const std::string& line) { log.line(line); });
   HttpServerLimits limits;
-  limits.threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+  limits.threads = threadCount;
   if (std::string error = server.start(address->host, address->port, limits); !error.empty()) {
     log.line("senrok serve: " + error);
     return 1;

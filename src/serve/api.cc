@@ -94,13 +94,18 @@ Text stationParameter(const HttpRequest& request, std::string_view name) {
   return *sjis;
 }
 
-// The tables to answer from: with fares when asked for and there.
-const RailwayTables& tablesFor(const ServedNetwork& network, const HttpRequest& request) {
+// Whether the request asks for fares; refused when there is no fare table.
+bool withFares(const ServedNetwork& network, const HttpRequest& request) {
   const std::string* fares = parameter(request, "fares");
-  if (!fares || *fares == "0") return *network.plain;
+  if (!fares || *fares == "0") return false;
   if (*fares != "1") throw BadRequest{400, "the parameter \"fares\" must be 0 or 1"};
   if (!network.withFares) throw BadRequest{409, "there is no fare table"};
-  return *network.withFares;
+  return true;
+}
+
+// The tables to answer from: with fares when asked for and there.
+const RailwayTables& tablesFor(const ServedNetwork& network, const HttpRequest& request) {
+  return withFares(network, request) ? *network.withFares : *network.plain;
 }
 
 BeyondTwoChanges beyondOf(const HttpRequest& request) {
@@ -112,6 +117,34 @@ BeyondTwoChanges beyondOf(const HttpRequest& request) {
   }
   return {BeyondTwoChanges::Use::answer, (*changes)[0] - '0'};
 }
+
+// A search as the request asks for it: one of the pool, or, beyond two
+// changes, one of its own.
+class RequestSearch {
+ public:
+  RequestSearch(const ServedNetwork& network, const HttpRequest& request)
+      : tables_(tablesFor(network, request)) {
+    BeyondTwoChanges beyond = beyondOf(request);
+    if (beyond.use != BeyondTwoChanges::Use::none) {
+      search_ = std::make_unique<JourneySearch>(tables_, beyond);
+    } else {
+      pool_ = tables_.hasFares ? network.fareSearches.get() : network.plainSearches.get();
+      search_ = pool_->take();
+    }
+  }
+  ~RequestSearch() {
+    if (pool_) pool_->giveBack(std::move(search_));
+  }
+  RequestSearch(const RequestSearch&) = delete;
+  RequestSearch& operator=(const RequestSearch&) = delete;
+  const RailwayTables& tables() const { return tables_; }
+  JourneySearch& operator*() { return *search_; }
+
+ private:
+  const RailwayTables& tables_;
+  SearchPool* pool_ = nullptr;
+  std::unique_ptr<JourneySearch> search_;
+};
 
 struct Stations {
   Text departure, arrival;
@@ -125,18 +158,17 @@ Stations stationsOf(const HttpRequest& request) {
 
 HttpReply query(const ServedNetwork& network, const HttpRequest& request) {
   Stations s = stationsOf(request);
-  const RailwayTables& tables = tablesFor(network, request);
-  JourneySearch search(tables, beyondOf(request));
+  RequestSearch search(network, request);
   NoDestination none;
   Sink sink(none);
   NullBuzzer buzzer;
-  return reply(kJson, jsonLine(answerJson(tables, search.searchJourney(s.departure, s.arrival,
-                                                                       sink, buzzer))));
+  const QueryAnswer& answer = (*search).searchJourney(s.departure, s.arrival, sink, buzzer);
+  return reply(kJson, jsonLine(answerJson(search.tables(), answer)));
 }
 
 HttpReply queryText(const ServedNetwork& network, const HttpRequest& request) {
   Stations s = stationsOf(request);
-  const RailwayTables& tables = tablesFor(network, request);
+  RequestSearch search(network, request);
   const std::string* encoding = parameter(request, "encoding");
   bool sjis = encoding && *encoding == "sjis";
   if (encoding && !sjis && *encoding != "utf-8") {
@@ -146,9 +178,8 @@ HttpReply queryText(const ServedNetwork& network, const HttpRequest& request) {
   {
     StreamDestination destination(out, sjis);
     Sink sink(destination);
-    JourneySearch search(tables, beyondOf(request));
     NullBuzzer buzzer;
-    search.searchJourney(s.departure, s.arrival, sink, buzzer);
+    (*search).searchJourney(s.departure, s.arrival, sink, buzzer);
   }
   if (!sjis) return reply("text/plain; charset=utf-8", std::move(out.text));
   HttpReply r = reply("text/plain; charset=Shift_JIS", std::move(out.text));
@@ -209,14 +240,13 @@ HttpReply svg(Draw draw) {
 
 HttpReply journeySvg(const ServedNetwork& network, const HttpRequest& request) {
   Stations s = stationsOf(request);
-  const RailwayTables& tables = tablesFor(network, request);
-  JourneySearch search(tables);
+  RequestSearch search(network, request);
   NoDestination none;
   Sink sink(none);
   NullBuzzer buzzer;
-  const QueryAnswer& answer = search.searchJourney(s.departure, s.arrival, sink, buzzer);
+  const QueryAnswer& answer = (*search).searchJourney(s.departure, s.arrival, sink, buzzer);
   return svg([&](pages::Canvas& canvas) {
-    return diagrams::drawJourneyDiagram(tables, answer, canvas, diagrams::kTallSheet);
+    return diagrams::drawJourneyDiagram(search.tables(), answer, canvas, diagrams::kTallSheet);
   });
 }
 

@@ -31,6 +31,8 @@ std::shared_ptr<const ServedNetwork> loadServedNetwork(LoadOptions options, File
   } else {
     network->plain = tables;
   }
+  network->plainSearches = std::make_unique<SearchPool>(*network->plain);
+  if (network->withFares) network->fareSearches = std::make_unique<SearchPool>(*network->withFares);
   network->lookup = std::make_unique<StationLookup>(
       stationLookupOf(*network->plain, directoryNameOf(options.dat), files, dictionary));
   return network;

@@ -9,6 +9,7 @@
 #include "data/loader.h"
 #include "data/railway_tables.h"
 #include "data/station_lookup.h"
+#include "serve/search_pool.h"
 #include "services/file_source.h"
 #include "services/reading_dictionary.h"
 
@@ -19,6 +20,8 @@ struct ServedNetwork {
   // requests that ask for fares, null when there is no fare table.
   std::shared_ptr<const RailwayTables> plain;
   std::shared_ptr<const RailwayTables> withFares;
+  // The searches of each, null where the tables are.
+  std::unique_ptr<SearchPool> plainSearches, fareSearches;
   // The lookup makes its readings at the first need and reads typed names
   // with the one dictionary, so it is used by one request at a time, the
   // lookups of every generation under the same guard.
