@@ -218,6 +218,8 @@ std::string kmText(double km, double step) {
   int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
   if (decimals <= 6) {
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, km);
+  } else if (km == 0) {
+    return "0";  // short, so that it keeps clear of the unit before it
   } else {
     std::snprintf(buffer, sizeof buffer, "%.2e", km);
   }
