@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/replacing_file.h"
+#include "text/text.h"
 
 namespace senrok {
 namespace {
@@ -13,16 +14,6 @@ namespace {
 // More names than any few networks hold: past it the file starts afresh.
 constexpr size_t kMostKept = 50000;
 constexpr const char* kHeading = "senrok readings 1\t";
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-    fields.push_back(line.substr(start, tab - start));
-  }
-  fields.push_back(line.substr(start));
-  return fields;
-}
 
 bool makeFolders(const std::string& path) {
   for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
@@ -58,10 +49,8 @@ void CachedDictionary::load() {
   std::string line;
   if (!std::getline(in, line) || line != kHeading + identity_) return;
   while (std::getline(in, line)) {
-    std::vector<std::string> fields = fieldsOf(line);
-    std::string name = fields.front();
-    fields.erase(fields.begin());
-    kept_[name] = std::move(fields);
+    std::vector<std::string_view> fields = tabFields(line);
+    kept_[std::string(fields.front())] = std::vector<std::string>(fields.begin() + 1, fields.end());
   }
 }
 
