@@ -126,6 +126,14 @@ async function ask(from, to, fares) {
   asking = controller;
   const signal = controller.signal;
   const params = queryParameters(from, to, fares);
+  // Refused as the program refuses it, without a request the service would
+  // answer with an error.
+  if (from === to) {
+    answer.replaceChildren(message('発駅と着駅が同じでは意味がない'));
+    $('downloads').hidden = true;
+    document.body.dataset.answer = 'error';
+    return;
+  }
   document.body.dataset.answer = 'asking';
   // Both asked at once; the lines are shown as soon as they come, the
   // drawing in its place after them.
