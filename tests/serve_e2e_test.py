@@ -152,6 +152,11 @@ for fares in (False, True):
     for line in body.splitlines()[:3]:
         conforms("/api/v1/sweep", status, json.loads(line))
 
+status, headers, body = server.get(url("/api/v1/sweep", changes="5"))
+check(status == 200 and body == batch("--json", "--changes", "5", "--sweep"), "sweep changes=5")
+status, headers, body = server.get(url("/api/v1/stations", q="と", limit="3"))
+check(status == 200 and body == batch("--json", "--limit", "3", "--stations", "と"), "stations limit=3")
+
 status, headers, body = server.get("/api/v1/lines")
 check(status == 200 and body == batch("--json", "--list"), "lines")
 conforms("/api/v1/lines", status, json.loads(body))
@@ -203,6 +208,9 @@ bad = [
     (url("/api/v1/query", **{"from": "東" * 100, "to": "大阪"}), 400),
     (url("/api/v1/query.txt", **{"from": "東京", "to": "大阪", "encoding": "latin1"}), 400),
     (url("/api/v1/stations"), 400),
+    (url("/api/v1/stations", q="と", limit="0"), 400),
+    (url("/api/v1/stations", q="と", limit="1x"), 400),
+    (url("/api/v1/sweep", changes="1"), 400),
     (url("/api/v1/journey.svg", **{"from": "東京"}), 400),
     ("/api/v1/nothing", 404),
     ("/../CMakeLists.txt", 404),
