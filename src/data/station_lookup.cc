@@ -1,7 +1,8 @@
 #include "data/station_lookup.h"
 
 #include <limits>
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "text/name_matching.h"
 #include "text/reading_key.h"
@@ -14,7 +15,8 @@ namespace {
 
 std::vector<Text> distinct(const std::vector<Text>& names) {
   std::vector<Text> out;
-  std::set<Text> seen;
+  out.reserve(names.size());
+  std::unordered_set<std::string_view> seen(names.size());
   for (const Text& name : names) {
     if (seen.insert(name).second) out.push_back(name);
   }

@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <sstream>
+#include <string_view>
 
 #include "platform/replacing_file.h"
 
@@ -13,16 +16,6 @@ namespace {
 // More names than any few networks hold: past it the file starts afresh.
 constexpr size_t kMostKept = 50000;
 constexpr const char* kHeading = "senrok readings 1\t";
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-    fields.push_back(line.substr(start, tab - start));
-  }
-  fields.push_back(line.substr(start));
-  return fields;
-}
 
 bool makeFolders(const std::string& path) {
   for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
@@ -55,13 +48,30 @@ void CachedDictionary::load() {
   identity_ = inner_.identity();
   if (!directory_ || identity_.empty()) return;
   std::ifstream in(*directory_ + "/readings", std::ios::binary);
-  std::string line;
-  if (!std::getline(in, line) || line != kHeading + identity_) return;
-  while (std::getline(in, line)) {
-    std::vector<std::string> fields = fieldsOf(line);
-    std::string name = fields.front();
-    fields.erase(fields.begin());
-    kept_[name] = std::move(fields);
+  std::ostringstream whole;
+  if (in) whole << in.rdbuf();
+  std::string bytes = std::move(whole).str();
+  std::string_view rest = bytes;
+  auto nextLine = [&rest] {
+    size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    return line;
+  };
+  if (nextLine() != kHeading + identity_) return;
+  // Read in one piece and cut in place: a large network has thousands of
+  // names, and a string for each field of each line cost a start.
+  kept_.reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')));
+  while (!rest.empty()) {
+    std::string_view line = nextLine();
+    size_t tab = std::min(line.find('\t'), line.size());
+    std::vector<std::string>& readings = kept_[std::string(line.substr(0, tab))];
+    readings.clear();
+    while (tab < line.size()) {
+      line.remove_prefix(tab + 1);
+      tab = std::min(line.find('\t'), line.size());
+      readings.emplace_back(line.substr(0, tab));
+    }
   }
 }
 
