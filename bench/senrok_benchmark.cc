@@ -82,6 +82,18 @@ class CountingDestination : public OutputDestination {
   size_t bytes = 0;
 };
 
+// A destination that keeps each line it is given.
+class LineList : public OutputDestination {
+ public:
+  void write(std::string_view t) override { line += t; }
+  void endLine() override {
+    lines.push_back(line);
+    line.clear();
+  }
+  Text line;
+  std::vector<Text> lines;
+};
+
 std::unique_ptr<JourneySearch> makeSearch(const RailwayTables& t, bool literal) {
   return literal ? std::make_unique<JourneySearch>(t, std::make_unique<LiteralFinder>(t))
                  : std::make_unique<JourneySearch>(t);
@@ -201,16 +213,7 @@ BENCHMARK(BM_SweepSharedCitiesToStream)->Unit(benchmark::kMillisecond);
 // The shared-cities sweep's lines put into the screen's cells, as the
 // interactive sweep does.
 void BM_ScreenGridSharedCities(benchmark::State& state) {
-  class Lines : public OutputDestination {
-   public:
-    void write(std::string_view t) override { line += t; }
-    void endLine() override {
-      lines.push_back(line);
-      line.clear();
-    }
-    Text line;
-    std::vector<Text> lines;
-  } lines;
+  LineList lines;
   JourneySearch search(sharedCities());
   NullScreen screen;
   Sink sink(screen, lines);
@@ -254,16 +257,7 @@ BENCHMARK(BM_SweepSharedCitiesOnScreen)->Unit(benchmark::kMillisecond);
 // whole text and ends, with 2 it fails at once.
 void BM_MenuAfterThePrintedSweep(benchmark::State& state) {
   static const char* const kCommands[] = {"exec sleep 2", "exec cat >/dev/null", "exit 1"};
-  class Lines : public OutputDestination {
-   public:
-    void write(std::string_view t) override { line += t; }
-    void endLine() override {
-      lines.push_back(line);
-      line.clear();
-    }
-    Text line;
-    std::vector<Text> lines;
-  } lines;
+  LineList lines;
   JourneySearch search(sharedCities());
   NullScreen null;
   Sink sink(null, lines);

@@ -45,7 +45,9 @@ def decode(code):
 LEADS = list(range(0x81, 0xA0)) + list(range(0xE0, 0xFD))
 NONE = 0xFFFF
 print("""// Made by scripts/make_sjis_table.py from the C library's CP932 converter;
-// the tests check every entry against it.
+// the tests check every entry against it. Laid out by the script, not by
+// clang-format.
+// clang-format off
 #include "text/sjis_table.h"
 
 namespace senrok {

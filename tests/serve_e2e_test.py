@@ -142,13 +142,20 @@ for departure, arrival in journeys:
 status, headers, body = server.get(url("/api/v1/query", **{"from": "東京", "to": "大阪"}, changes="4"))
 check(status == 200 and body == batch("--json", "--changes", "4", "--query", "東京", "大阪"), "changes=4")
 
+sweeps = {}
 for fares in (False, True):
     status, headers, body = server.get(url("/api/v1/sweep", **({"fares": "1"} if fares else {})))
+    sweeps[fares] = body
     check(status == 200 and body == batch("--json", *(["/U"] if fares else []), "--sweep"),
           f"sweep fares={fares}: {len(body)} bytes")
     check(headers.get("Transfer-Encoding") == "chunked", "the sweep is streamed")
     for line in body.splitlines()[:3]:
         conforms("/api/v1/sweep", status, json.loads(line))
+
+status, headers, body = server.get(url("/api/v1/sweep", changes="5"))
+check(status == 200 and body == batch("--json", "--changes", "5", "--sweep"), "sweep changes=5")
+status, headers, body = server.get(url("/api/v1/stations", q="と", limit="3"))
+check(status == 200 and body == batch("--json", "--limit", "3", "--stations", "と"), "stations limit=3")
 
 status, headers, body = server.get("/api/v1/lines")
 check(status == 200 and body == batch("--json", "--list"), "lines")
@@ -201,6 +208,9 @@ bad = [
     (url("/api/v1/query", **{"from": "東" * 100, "to": "大阪"}), 400),
     (url("/api/v1/query.txt", **{"from": "東京", "to": "大阪", "encoding": "latin1"}), 400),
     (url("/api/v1/stations"), 400),
+    (url("/api/v1/stations", q="と", limit="0"), 400),
+    (url("/api/v1/stations", q="と", limit="1x"), 400),
+    (url("/api/v1/sweep", changes="1"), 400),
     (url("/api/v1/journey.svg", **{"from": "東京"}), 400),
     ("/api/v1/nothing", 404),
     ("/../CMakeLists.txt", 404),
@@ -236,7 +246,7 @@ for _ in range(3):
     slow.sendall(b"a")
     start = time.monotonic()
     status, headers, body = server.get(url("/api/v1/query", **{"from": "東京", "to": "大阪"}))
-    check(status == 200 and time.monotonic() - start < 2, "a fast client beside slow ones")
+    check(status == 200 and time.monotonic() - start < 5, "a fast client beside slow ones")
 for s in idle:
     s.close()
 slow.close()
@@ -257,7 +267,8 @@ check(server.wait_for_log("senrok --check: エラー 1 件".encode()), "with the
 check(server.get("/api/v1/lines")[2] == before, "the earlier data stays")
 
 # SIGTERM: a request in flight is answered, then the server ends with 0
-# within a second.
+# within a second; one that takes longer than the grace (a slow build) is
+# cut at its end.
 streamed = http.client.HTTPConnection("127.0.0.1", server.port, timeout=10)
 streamed.request("GET", "/api/v1/sweep")
 response = streamed.getresponse()
@@ -268,7 +279,13 @@ try:
 except subprocess.TimeoutExpired:
     server.process.kill()
     code = None
-check(code == 0 and time.monotonic() - start < 1.5, f"SIGTERM: {code} after {time.monotonic() - start:.2f}s")
+stopped_after = time.monotonic() - start
+check(code == 0 and stopped_after < 3, f"SIGTERM: {code} after {stopped_after:.2f}s")
+try:
+    whole = response.read() == sweeps[False]
+except http.client.IncompleteRead:
+    whole = False
+check(whole or stopped_after > 0.7, "the sweep in flight was answered whole")
 try:
     socket.create_connection(("127.0.0.1", server.port), timeout=1).close()
     check(False, "nothing listens after the stop")

@@ -274,6 +274,22 @@ def run_checks(page, senrok, dat, work, screenshots):
     check(page.find('#from').get_attribute('value') == '青森'
           and page.find('#to').get_attribute('value') == '大阪', 'swap does not swap')
 
+    # The keyboard alone reaches every control of the form in order.
+    page.find('#from').click()
+    order = []
+    for _ in range(4):
+        page.driver.switch_to.active_element.send_keys(Keys.TAB)
+        order.append(page.driver.switch_to.active_element.get_attribute('id'))
+    check(order == ['swap', 'to', 'fares', 'submit'], f'Tab goes through {order}')
+    page.driver.switch_to.active_element.send_keys(Keys.ENTER)
+    page.wait(lambda: page.answer_lines()[0] == '青森－大阪間', what='the answer asked by keys')
+
+    # The same station twice: the refusal the batch interface gives.
+    page.open('/?from=東京&to=東京')
+    check(page.answered() == 'error', 'the same station twice is answered')
+    check(page.find('#answer .error').text == '発駅と着駅が同じでは意味がない',
+          f'the same station twice says {page.find("#answer .error").text!r}')
+
     # An unknown name: the answer, then the stations it may mean.
     page.open('/?from=博田&to=青森')
     page.answered()

@@ -87,7 +87,7 @@ function setDownloads(params) {
 
 // "「name」という駅はありません" with the stations the name may mean, each a
 // button that puts it into the field.
-async function unknownStationHints(params, field, signal) {
+async function unknownStationHints(params, signal) {
   const reply = await fetch(`/api/v1/query?${params}`, {signal});
   if (!reply.ok) return [];
   const body = await reply.json();
@@ -126,13 +126,21 @@ async function ask(from, to, fares) {
   asking = controller;
   const signal = controller.signal;
   const params = queryParameters(from, to, fares);
+  // Refused as the program refuses it, without a request the service would
+  // answer with an error.
+  if (from === to) {
+    answer.replaceChildren(message('発駅と着駅が同じでは意味がない'));
+    $('downloads').hidden = true;
+    document.body.dataset.answer = 'error';
+    return;
+  }
   document.body.dataset.answer = 'asking';
-  const drawingParams = new URLSearchParams({from, to});
+  // Both asked at once; the lines are shown as soon as they come, the
+  // drawing in its place after them.
+  const drawingReply = fetch(`/api/v1/journey.svg?${new URLSearchParams({from, to})}`, {signal});
+  drawingReply.catch(() => {});
   try {
-    const [text, drawing] = await Promise.all([
-      fetch(`/api/v1/query.txt?${params}`, {signal}),
-      fetch(`/api/v1/journey.svg?${drawingParams}`, {signal}),
-    ]);
+    const text = await fetch(`/api/v1/query.txt?${params}`, {signal});
     if (!text.ok) {
       answer.replaceChildren(message(await errorOf(text)));
       $('downloads').hidden = true;
@@ -140,19 +148,21 @@ async function ask(from, to, fares) {
       return;
     }
     const lines = splitLines(await text.text());
-    const parts = [linesBlock(lines.map((line, i) => ({text: line, colour: answerLineColour(line, i)})))];
     const found = !(lines.length === 2 && lines[1] === '見つからない');
-    if (found && drawing.ok) {
-      const svg = inlineSvg(await drawing.text(), `${from}－${to}間の経路図`);
-      if (svg) parts.push(svg);
-    }
-    answer.replaceChildren(...parts);
+    const place = document.createElement('div');
+    answer.replaceChildren(
+        linesBlock(lines.map((line, i) => ({text: line, colour: answerLineColour(line, i)}))),
+        place);
     setDownloads(params);
-    document.body.dataset.answer = 'answered';
-    if (!found) {
-      answer.append(...await unknownStationHints(params, fromField, signal));
-      document.body.dataset.answer = 'answered';
+    document.body.dataset.answer = 'lines';
+    if (found) {
+      const drawing = await drawingReply;
+      const svg = drawing.ok && inlineSvg(await drawing.text(), `${from}－${to}間の経路図`);
+      if (svg) place.replaceWith(svg);
+    } else {
+      place.replaceWith(...await unknownStationHints(params, signal));
     }
+    document.body.dataset.answer = 'answered';
   } catch (error) {
     if (error.name === 'AbortError') return;
     answer.replaceChildren(message(`サーバーに接続できません（${error.message}）`));
@@ -183,10 +193,9 @@ form.addEventListener('submit', (event) => {
   const from = fromField.value.trim();
   const to = toField.value.trim();
   if (!from || !to) return;
-  const params = queryParameters(from, to, faresBox.checked);
-  const address = `/?${params}`;
+  ask(from, to, faresBox.checked);  // first, so that the requests leave at once
+  const address = `/?${queryParameters(from, to, faresBox.checked)}`;
   if (location.pathname + location.search !== address) history.pushState(null, '', address);
-  ask(from, to, faresBox.checked);
 });
 
 $('swap').addEventListener('click', () => {

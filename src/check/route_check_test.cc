@@ -9,19 +9,12 @@
 #include "check/diagnostic.h"
 #include "text/data_encoding.h"
 #include "support/network.h"
+#include "support/sanitizers.h"
 
 namespace senrok {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 // Only the major cities a case names, so that the others stay quiet.
 RailwayTables citiesOnly(std::initializer_list<const char*> cities) {

@@ -4,22 +4,13 @@
 #include <map>
 
 #include "text/character_cells.h"
+#include "text/text.h"
 #include "text/utf8.h"
 
 namespace senrok {
 namespace {
 
 bool isReadingCharacter(char32_t c) { return (c >= 0x3041 && c <= 0x3096) || c == 0x30FC; }
-
-std::vector<std::string_view> fieldsOf(std::string_view line) {
-  std::vector<std::string_view> fields;
-  size_t start = 0;
-  for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1) {
-    fields.push_back(line.substr(start, tab - start));
-  }
-  fields.push_back(line.substr(start));
-  return fields;
-}
 
 }  // namespace
 
@@ -45,7 +36,7 @@ ReadingsFile parseReadingsFile(std::string_view bytes) {
       fault(1, true, "UTF-8 ではありません");
       continue;
     }
-    std::vector<std::string_view> fields = fieldsOf(line);
+    std::vector<std::string_view> fields = tabFields(line);
     ReadingsEntry entry{lineNumber, std::string(fields[0]), {}};
     int column = fixedCellsOfUtf8(fields[0]) + 2;
     for (size_t f = 1; f < fields.size(); column += fixedCellsOfUtf8(fields[f]) + 1, ++f) {

@@ -1,8 +1,6 @@
 #include "data/station_lookup.h"
 
 #include <limits>
-#include <string_view>
-#include <unordered_set>
 
 #include "text/name_matching.h"
 #include "text/reading_key.h"
@@ -11,26 +9,14 @@
 
 namespace senrok {
 
-namespace {
-
-std::vector<Text> distinct(const std::vector<Text>& names) {
-  std::vector<Text> out;
-  out.reserve(names.size());
-  std::unordered_set<std::string_view> seen(names.size());
-  for (const Text& name : names) {
-    if (seen.insert(name).second) out.push_back(name);
-  }
-  return out;
-}
-
-}  // namespace
-
 StationLookup::StationLookup(const std::vector<Text>& names, ReadingsMaker makeReadings,
                              ReadingDictionary& dictionary)
-    : names_(distinct(names)), makeReadings_(std::move(makeReadings)), dictionary_(&dictionary) {}
+    : names_(distinctNames(names)),
+      makeReadings_(std::move(makeReadings)),
+      dictionary_(&dictionary) {}
 
 StationLookup::StationLookup(const std::vector<Text>& names)
-    : names_(distinct(names)), dictionary_(nullptr) {}
+    : names_(distinctNames(names)), dictionary_(nullptr) {}
 
 const StationIndex& StationLookup::index() {
   if (!index_) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/replacing_file.h"
+#include "text/text.h"
 
 namespace senrok {
 namespace {
@@ -60,18 +61,11 @@ void CachedDictionary::load() {
   };
   if (nextLine() != kHeading + identity_) return;
   // Read in one piece and cut in place: a large network has thousands of
-  // names, and a string for each field of each line cost a start.
+  // names, and a string for each line cost a start.
   kept_.reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')));
   while (!rest.empty()) {
-    std::string_view line = nextLine();
-    size_t tab = std::min(line.find('\t'), line.size());
-    std::vector<std::string>& readings = kept_[std::string(line.substr(0, tab))];
-    readings.clear();
-    while (tab < line.size()) {
-      line.remove_prefix(tab + 1);
-      tab = std::min(line.find('\t'), line.size());
-      readings.emplace_back(line.substr(0, tab));
-    }
+    std::vector<std::string_view> fields = tabFields(nextLine());
+    kept_[std::string(fields.front())].assign(fields.begin() + 1, fields.end());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <microhttpd.h>
 #include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -191,7 +192,20 @@ void HttpServer::finished(Exchange* exchange, bool completed) {
   --inFlight_;
 }
 
+namespace {
+
+// Room for every connection allowed, as far as the hard limit lets.
+void raiseOpenFileLimit(rlim_t wanted) {
+  rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted) return;
+  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+}  // namespace
+
 std::string HttpServer::start(const std::string& host, int port, const HttpServerLimits& limits) {
+  raiseOpenFileLimit(limits.connections + 64);
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;

@@ -12,20 +12,13 @@
 #include "pages/pdf_canvas.h"
 #include "support/network.h"
 #include "support/pdf_reading.h"
+#include "support/sanitizers.h"
 #include "support/svg_document.h"
 
 namespace senrok {
 namespace {
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 // Names flat on their rows, so that pdftotext gives each back whole.
 const char kNetwork[] =

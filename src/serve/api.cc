@@ -31,6 +31,8 @@ constexpr const char* kJsonLines = "application/jsonl; charset=utf-8";
 constexpr const char* kSvg = "image/svg+xml";
 // The longest station name or search text taken, in bytes.
 constexpr size_t kMaxTextBytes = 200;
+// The most stations one answer of /stations lists.
+constexpr size_t kMaxStationsLimit = 100;
 
 // The bytes the batch interface would write to standard output.
 class StringStream : public ByteStream {
@@ -191,8 +193,8 @@ HttpReply queryText(const ServedNetwork& network, const HttpRequest& request) {
 // made as the reply is sent.
 HttpReply sweep(const std::shared_ptr<const ServedNetwork>& network, const HttpRequest& request) {
   struct Sweep {
-    Sweep(std::shared_ptr<const ServedNetwork> n, const RailwayTables& t)
-        : network(std::move(n)), tables(t), search(t) {}
+    Sweep(std::shared_ptr<const ServedNetwork> n, const RailwayTables& t, BeyondTwoChanges beyond)
+        : network(std::move(n)), tables(t), search(t, beyond) {}
     std::shared_ptr<const ServedNetwork> network;  // holds `tables`
     const RailwayTables& tables;
     JourneySearch search;
@@ -201,7 +203,7 @@ HttpReply sweep(const std::shared_ptr<const ServedNetwork>& network, const HttpR
     NullBuzzer buzzer;
     int i = 1, j = 2;
   };
-  auto state = std::make_shared<Sweep>(network, tablesFor(*network, request));
+  auto state = std::make_shared<Sweep>(network, tablesFor(*network, request), beyondOf(request));
   HttpReply r;
   r.contentType = kJsonLines;
   r.stream = [state](std::string& out) {
@@ -223,6 +225,15 @@ HttpReply stations(const ServedNetwork& network, const HttpRequest& request) {
   CommandLine asked;
   asked.stationsUtf8 = textParameter(request, "q");
   asked.jsonOutput = true;
+  if (const std::string* limit = parameter(request, "limit")) {
+    bool digits = !limit->empty() && limit->size() <= 3 &&
+                  limit->find_first_not_of("0123456789") == std::string::npos;
+    asked.limit = digits ? std::stoul(*limit) : 0;
+    if (asked.limit < 1 || asked.limit > kMaxStationsLimit) {
+      throw BadRequest{400, "the parameter \"limit\" must be a number from 1 to " +
+                                std::to_string(kMaxStationsLimit)};
+    }
+  }
   StringStream out;
   std::lock_guard<std::mutex> lock(*network.lookupGuard);
   writeStations(*network.lookup, asked, out);

@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 
 namespace senrok {
 namespace {
 
 using Characters = std::vector<std::string_view>;
-
-std::vector<Text> distinct(const std::vector<Text>& names) {
-  std::vector<Text> out;
-  std::set<Text> seen;
-  for (const Text& name : names) {
-    if (seen.insert(name).second) out.push_back(name);
-  }
-  return out;
-}
 
 // One character added, dropped or changed turns one into the other.
 bool oneEditApart(const Characters& a, const Characters& b) {
@@ -45,16 +37,14 @@ size_t sharedCharacters(const Characters& typed, const Characters& name) {
 
 }  // namespace
 
-std::vector<Text> completionsOf(const Text& typed, const std::vector<Text>& names) {
-  std::vector<Text> starting, containing;
-  for (const Text& name : distinct(names)) {
-    if (startsWith(name, typed)) {
-      starting.push_back(name);
-    } else if (containsCharacters(name, typed)) {
-      containing.push_back(name);
-    }
+std::vector<Text> distinctNames(const std::vector<Text>& names) {
+  std::vector<Text> out;
+  out.reserve(names.size());
+  std::unordered_set<std::string_view> seen(names.size());
+  for (const Text& name : names) {
+    if (seen.insert(name).second) out.push_back(name);
   }
-  return starting.empty() ? containing : starting;
+  return out;
 }
 
 Text commonPrefix(const std::vector<Text>& names) {
@@ -83,7 +73,7 @@ std::vector<Text> closeNames(const Text& typed, const std::vector<Text>& names, 
     Text name;
   };
   std::vector<Sharing> sharing;
-  for (const Text& name : distinct(names)) {
+  for (const Text& name : distinctNames(names)) {
     if (name == typed) continue;
     Characters nameCharacters = charactersOf(name);
     if (containsCharacters(name, typed)) {

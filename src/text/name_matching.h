@@ -1,4 +1,4 @@
-// Station names near a typed text: those Tab completes to, and those
+// Station names near a typed text: the part that Tab completes, and those
 // offered when a typed name is on no line. Texts are compared character by
 // character, never across a character boundary.
 #pragma once
@@ -9,9 +9,8 @@
 
 namespace senrok {
 
-// The names that start with `typed`, in the order given and each once; when
-// none does, those that contain it.
-std::vector<Text> completionsOf(const Text& typed, const std::vector<Text>& names);
+// The names in the order given, each once.
+std::vector<Text> distinctNames(const std::vector<Text>& names);
 
 // The longest text, in whole characters, that every name starts with.
 Text commonPrefix(const std::vector<Text>& names);

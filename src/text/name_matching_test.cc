@@ -13,13 +13,9 @@ std::vector<Text> sjs(std::initializer_list<const char*> utf8) {
   return out;
 }
 
-TEST(NameMatchingTest, CompletionsAreNamesThatStartWithTheTextElseThoseThatContainIt) {
-  std::vector<Text> names = sjs({"東京", "新大阪", "東京", "大宮", "東大阪"});
-  EXPECT_EQ(completionsOf(sj("東"), names), sjs({"東京", "東大阪"}));
-  EXPECT_EQ(completionsOf(sj("大阪"), names), sjs({"新大阪", "東大阪"}));
-  EXPECT_EQ(completionsOf(sj("名"), names), sjs({}));
-  // ア is 0x83 0x41: its second byte is an "A", which no character matches.
-  EXPECT_EQ(completionsOf("A", sjs({"アイ", "xA"})), std::vector<Text>{"xA"});
+TEST(NameMatchingTest, DistinctNamesKeepTheFirstOfEachAndTheCommonPrefixIsOfWholeCharacters) {
+  EXPECT_EQ(distinctNames(sjs({"東京", "新大阪", "東京", "大宮", "新大阪"})),
+            sjs({"東京", "新大阪", "大宮"}));
   EXPECT_EQ(commonPrefix(sjs({"東京", "東静岡", "東大阪"})), sj("東"));
   EXPECT_EQ(commonPrefix(sjs({"新大阪", "東大阪"})), "");
   // 0x93 0x8C and 0x93 0xFA share a first byte, no character.

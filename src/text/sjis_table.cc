@@ -1,5 +1,7 @@
 // Made by scripts/make_sjis_table.py from the C library's CP932 converter;
-// the tests check every entry against it.
+// the tests check every entry against it. Laid out by the script, not by
+// clang-format.
+// clang-format off
 #include "text/sjis_table.h"
 
 namespace senrok {

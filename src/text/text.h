@@ -31,6 +31,10 @@ std::vector<std::string_view> charactersOf(std::string_view text);
 // the lead byte after it never make a match.
 bool containsCharacters(std::string_view text, std::string_view part);
 
+// The fields of a line between its tabs, as many as it has tabs and one
+// more; a tab is never part of a character in Shift-JIS nor in UTF-8.
+std::vector<std::string_view> tabFields(std::string_view line);
+
 inline bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }

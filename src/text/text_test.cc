@@ -13,6 +13,13 @@ TEST(TextTest, CapitalsLeaveSecondBytesAlone) {
   EXPECT_EQ(toCapitals("\x83" "a" "b"), "\x83" "a" "B");
 }
 
+TEST(TextTest, TabFieldsKeepEmptyFieldsAndTheLastOne) {
+  using Fields = std::vector<std::string_view>;
+  EXPECT_EQ(tabFields("東京\tとうきょう"), (Fields{"東京", "とうきょう"}));
+  EXPECT_EQ(tabFields("a\t\tb\t"), (Fields{"a", "", "b", ""}));
+  EXPECT_EQ(tabFields(""), (Fields{""}));
+}
+
 TEST(TextTest, ShiftJisConversion) {
   EXPECT_EQ(utf8ToSjis("東京－大阪・"), std::optional<Text>("\x93\x8c\x8b\x9e\x81\x7c\x91\xe5\x8d\xe3\x81\x45"));
   EXPECT_EQ(sjisToUtf8("\x93\x8c\x8b\x9e"), "東京");
