@@ -19,6 +19,7 @@
 #include "platform/handover.h"
 #include "platform/history_files.h"
 #include "platform/cached_dictionary.h"
+#include "platform/config_file.h"
 #include "platform/mecab_dictionary.h"
 #include "terminal/line_history.h"
 #include "platform/printer.h"
@@ -134,19 +135,11 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
 
 // The configuration file, nothing when there is none; one that cannot be
 // read is said on standard error and costs only its settings.
-std::optional<ConfigFile> readConfigFile(ByteStream& err) {
+std::optional<ConfigFile> configFile(ByteStream& err) {
   std::optional<std::string> path = configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-  if (!path) return std::nullopt;
-  try {
-    std::optional<std::string> bytes = DiskFiles().readFileIfAny(*path);
-    if (!bytes) return std::nullopt;
-    return ConfigFile{*path, std::move(*bytes)};
-  } catch (const SenrokError& error) {
-    if (error.number() != kFileNotFound && error.number() != kPathNotFound) {
-      say(err, "senrok: " + *path + ": " + describeError(error.number()) + "; its settings are not used");
-    }
-  }
-  return std::nullopt;
+  return readConfigFile(path, [&](ErrorNumber number) {
+    say(err, "senrok: " + *path + ": " + describeError(number) + "; its settings are not used");
+  });
 }
 
 }  // namespace
@@ -169,7 +162,7 @@ int main(int argc, char** argv) {
   CommandLine commandLine = parseCommandLine(args);
   FdStream err(STDERR_FILENO);
   Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); },
-                                   readConfigFile(err));
+                                   configFile(err));
   for (const std::string& warning : settings.warnings) say(err, warning);
   // The switches turn on what the settings leave off.
   commandLine.fareEnabled |= settings.fares;

@@ -15,6 +15,7 @@
 #include "data/loader.h"
 #include "diagrams/journey_diagram.h"
 #include "diagrams/line_diagram.h"
+#include "platform/config_file.h"
 #include "platform/disk_files.h"
 #include "platform/replacing_file.h"
 #include "platform/stop_signals.h"
@@ -54,15 +55,8 @@ void say(const std::string& utf8) { std::fprintf(stderr, "%s\n", visibleControls
 // The configuration file as senrok reads it; senrok, which runs this
 // program, has said what was wrong with it already.
 std::optional<ConfigFile> configFile() {
-  std::optional<std::string> path = configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-  if (!path) return std::nullopt;
-  try {
-    std::optional<std::string> bytes = DiskFiles().readFileIfAny(*path);
-    if (bytes) return ConfigFile{*path, std::move(*bytes)};
-  } catch (const SenrokError&) {
-    // its settings are not used
-  }
-  return std::nullopt;
+  return readConfigFile(configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
+                        [](ErrorNumber) {});
 }
 
 std::unique_ptr<RailwayTables> load(const CommandLine& commandLine) {

@@ -15,6 +15,7 @@
 #include "base/error.h"
 #include "base/settings.h"
 #include "data/load_error_message.h"
+#include "platform/config_file.h"
 #include "platform/disk_files.h"
 #include "platform/fd_stream.h"
 #include "platform/http_server.h"
@@ -56,16 +57,9 @@ class Log {
 };
 
 // The configuration file, nothing when there is none or it cannot be read.
-std::optional<ConfigFile> readConfigFile() {
-  std::optional<std::string> path =
-      configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-  if (!path) return std::nullopt;
-  try {
-    std::optional<std::string> bytes = DiskFiles().readFileIfAny(*path);
-    if (bytes) return ConfigFile{*path, std::move(*bytes)};
-  } catch (const SenrokError&) {
-  }
-  return std::nullopt;
+std::optional<ConfigFile> configFile() {
+  return readConfigFile(configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
+                        [](ErrorNumber) {});
 }
 
 std::string loadFailure(const LoadError& e) {
@@ -126,7 +120,7 @@ int runService(const std::vector<std::string>& args) {
     return kUsageError;
   }
   Settings settings = readSettings(
-      [](const char* name) -> const char* { return std::getenv(name); }, readConfigFile());
+      [](const char* name) -> const char* { return std::getenv(name); }, configFile());
   commandLine.fareEnabled |= settings.fares;
   LoadOptions options = loadOptionsOf(commandLine, settings.dat);
 

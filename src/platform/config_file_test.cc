@@ -1,0 +1,52 @@
+#include "platform/config_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace senrok {
+namespace {
+
+class ConfigFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/senrok-config-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::optional<ConfigFile> read(const std::optional<std::string>& path) {
+    return readConfigFile(path, [&](ErrorNumber number) { heard_.push_back(number); });
+  }
+
+  std::string dir_;
+  std::vector<ErrorNumber> heard_;
+};
+
+TEST_F(ConfigFileTest, NoPathAndNoFileAreNothingAndNotTold) {
+  EXPECT_FALSE(read(std::nullopt));
+  EXPECT_FALSE(read(dir_ + "/config"));
+  EXPECT_FALSE(read(dir_ + "/senrok/config"));
+  EXPECT_TRUE(heard_.empty());
+}
+
+TEST_F(ConfigFileTest, AFileIsReadWithItsNameAndOneThatCannotBeIsTold) {
+  std::ofstream(dir_ + "/config") << "data = /srv/senrok\n";
+  std::optional<ConfigFile> config = read(dir_ + "/config");
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->name, dir_ + "/config");
+  EXPECT_EQ(config->text, "data = /srv/senrok\n");
+  EXPECT_TRUE(heard_.empty());
+  // A folder where the file is expected.
+  ::mkdir((dir_ + "/folder").c_str(), 0700);
+  EXPECT_FALSE(read(dir_ + "/folder"));
+  EXPECT_EQ(heard_, std::vector<ErrorNumber>{kPathFileAccessError});
+}
+
+}  // namespace
+}  // namespace senrok
