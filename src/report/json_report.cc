@@ -81,17 +81,29 @@ json trainList(const Line& line, int a, int b) {
   return names;
 }
 
+// A station of a leg: its position on the line and its name.
+json legEnd(const Line& line, int s) {
+  json end = json::object();
+  end["position"] = s;
+  end["name"] = utf8(line.station[s].stationName);
+  return end;
+}
+
+// The answers are made member by member: an object of initializer lists
+// builds a two-element array for every member first, which was most of the
+// time of a query answered as JSON.
 json legJson(const RailwayTables& tables, const Leg& leg) {
   const Line& line = tables.line[leg.line.value];
   int a = leg.board.value, b = leg.alight.value;
-  json object = {{"line", leg.line.value},
-                 {"lineName", utf8(line.name)},
-                 {"kind", utf8(tables.kindName[line.kind])},
-                 {"kindNumber", line.kind},
-                 {"trains", trainList(line, a, b)},
-                 {"from", {{"position", a}, {"name", utf8(line.station[a].stationName)}}},
-                 {"to", {{"position", b}, {"name", utf8(line.station[b].stationName)}}},
-                 {"km", printedKm(stretchKm(line, a, b))}};
+  json object = json::object();
+  object["line"] = leg.line.value;
+  object["lineName"] = utf8(line.name);
+  object["kind"] = utf8(tables.kindName[line.kind]);
+  object["kindNumber"] = line.kind;
+  object["trains"] = trainList(line, a, b);
+  object["from"] = legEnd(line, a);
+  object["to"] = legEnd(line, b);
+  object["km"] = printedKm(stretchKm(line, a, b));
   putTime(object, stretchHours(line, a, b));
   return object;
 }
@@ -120,11 +132,12 @@ json journeyJson(const RailwayTables& tables, const ReportedJourney& reported) {
   const Journey& journey = reported.journey;
   json legs = json::array();
   for (const Leg& leg : journey) legs.push_back(legJson(tables, leg));
-  json object = {{"kind", kindName(reported.kind)},
-                 {"changes", journey.legCount - 1},
-                 {"pattern", patternName(reported.pattern)},
-                 {"legs", legs},
-                 {"km", printedKm(journey.km)}};
+  json object = json::object();
+  object["kind"] = kindName(reported.kind);
+  object["changes"] = journey.legCount - 1;
+  object["pattern"] = patternName(reported.pattern);
+  object["legs"] = std::move(legs);
+  object["km"] = printedKm(journey.km);
   putTime(object, journey.hours);
   if (tables.hasFares) {
     std::optional<int16_t> yen = fareForDistance(tables, journey.km);
@@ -172,10 +185,11 @@ bool onSomeLine(const RailwayTables& tables, const Text& name) {
 json answerJson(const RailwayTables& tables, const QueryAnswer& answer) {
   json journeys = json::array();
   for (const ReportedJourney& reported : answer.journeys) journeys.push_back(journeyJson(tables, reported));
-  json result = {{"departure", utf8(answer.departure)},
-                 {"arrival", utf8(answer.arrival)},
-                 {"found", answer.found()},
-                 {"journeys", journeys}};
+  json result = json::object();
+  result["departure"] = utf8(answer.departure);
+  result["arrival"] = utf8(answer.arrival);
+  result["found"] = answer.found();
+  result["journeys"] = std::move(journeys);
   // Why nothing was found: a name that no line carries, or no journey of
   // up to two changes between two stations that exist.
   if (!answer.found()) {
@@ -184,7 +198,7 @@ json answerJson(const RailwayTables& tables, const QueryAnswer& answer) {
       if (!onSomeLine(tables, *name)) unknown.push_back(utf8(*name));
     }
     result["reason"] = unknown.empty() ? "noRoute" : "unknownStation";
-    if (!unknown.empty()) result["unknown"] = unknown;
+    if (!unknown.empty()) result["unknown"] = std::move(unknown);
   }
   return result;
 }
