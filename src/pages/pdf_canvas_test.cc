@@ -10,6 +10,7 @@
 #include <streambuf>
 
 #include "support/pdf_reading.h"
+#include "support/temp_folder.h"
 
 namespace senrok::pages {
 namespace {
@@ -27,13 +28,7 @@ class PdfCanvasTest : public ::testing::Test {
   void SetUp() override {
     if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
     if (std::string missing = missingFontMessage(); !missing.empty()) GTEST_SKIP() << missing;
-    char pattern[] = "/tmp/senrok-canvas-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     pdf_ = dir_ + "/out.pdf";
-  }
-  void TearDown() override {
-    if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
   }
 
   void draw(const std::function<void(Canvas&)>& drawing) {
@@ -53,7 +48,9 @@ class PdfCanvasTest : public ::testing::Test {
             static_cast<unsigned char>(ppm[ppm.size() - 1])};
   }
 
-  std::string dir_, pdf_;
+  TempFolder folder_{"senrok-canvas"};
+  std::string dir_ = folder_.path();
+  std::string pdf_;
 };
 
 TEST_F(PdfCanvasTest, TextIsRealTextInTheEmbeddedFont) {

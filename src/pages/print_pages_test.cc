@@ -10,6 +10,7 @@
 
 #include "pages/pdf_canvas.h"
 #include "support/pdf_reading.h"
+#include "support/temp_folder.h"
 
 namespace senrok::pages {
 namespace {
@@ -19,13 +20,7 @@ class PrintPagesTest : public ::testing::Test {
   void SetUp() override {
     if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
     if (std::string missing = missingFontMessage(kPageFont); !missing.empty()) GTEST_SKIP() << missing;
-    char pattern[] = "/tmp/senrok-pages-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     pdf_ = dir_ + "/out.pdf";
-  }
-  void TearDown() override {
-    if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
   }
 
   // Prints `lines` into the test's PDF; the number of pages.
@@ -43,7 +38,9 @@ class PrintPagesTest : public ::testing::Test {
     return gridText(pdfWords(pdf_), {grid.left, grid.top, grid.cellWidth, grid.rowHeight, grid.rowsPerPage});
   }
 
-  std::string dir_, pdf_;
+  TempFolder folder_{"senrok-pages"};
+  std::string dir_ = folder_.path();
+  std::string pdf_;
 };
 
 std::vector<std::string> asPrinted(const std::vector<std::string>& lines) {

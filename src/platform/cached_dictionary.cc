@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <sstream>
+#include <string_view>
 
 #include "platform/replacing_file.h"
 #include "text/text.h"
@@ -46,11 +49,23 @@ void CachedDictionary::load() {
   identity_ = inner_.identity();
   if (!directory_ || identity_.empty()) return;
   std::ifstream in(*directory_ + "/readings", std::ios::binary);
-  std::string line;
-  if (!std::getline(in, line) || line != kHeading + identity_) return;
-  while (std::getline(in, line)) {
-    std::vector<std::string_view> fields = tabFields(line);
-    kept_[std::string(fields.front())] = std::vector<std::string>(fields.begin() + 1, fields.end());
+  std::ostringstream whole;
+  if (in) whole << in.rdbuf();
+  std::string bytes = std::move(whole).str();
+  std::string_view rest = bytes;
+  auto nextLine = [&rest] {
+    size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    return line;
+  };
+  if (nextLine() != kHeading + identity_) return;
+  // Read in one piece and cut in place: a large network has thousands of
+  // names, and a string for each line cost a start.
+  kept_.reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')));
+  while (!rest.empty()) {
+    std::vector<std::string_view> fields = tabFields(nextLine());
+    kept_[std::string(fields.front())].assign(fields.begin() + 1, fields.end());
   }
 }
 

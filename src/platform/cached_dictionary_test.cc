@@ -8,19 +8,14 @@
 
 #include "support/file_bytes.h"
 #include "support/fixed_dictionary.h"
+#include "support/temp_folder.h"
 
 namespace senrok {
 namespace {
 
 class CachedDictionaryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/senrok-cache-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    inner_.id = "dictionary 1";
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { inner_.id = "dictionary 1"; }
 
   // One run: reads the names and ends; how often the dictionary was asked.
   int run(const std::vector<std::string>& names) {
@@ -32,7 +27,8 @@ class CachedDictionaryTest : public ::testing::Test {
     return inner_.asked;
   }
 
-  std::string dir_;
+  TempFolder folder_{"senrok-cache"};
+  std::string dir_ = folder_.path();
   FixedDictionary inner_{
       {{"東京", {"とうきょう"}}, {"川内", {"せんだい", "かわうち"}}, {"諫早", {}}}};
 };

@@ -1,4 +1,5 @@
 #include "platform/config_file.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,18 +14,12 @@ namespace {
 
 class ConfigFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/senrok-config-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::optional<ConfigFile> read(const std::optional<std::string>& path) {
     return readConfigFile(path, [&](ErrorNumber number) { heard_.push_back(number); });
   }
 
-  std::string dir_;
+  TempFolder folder_{"senrok-config"};
+  std::string dir_ = folder_.path();
   std::vector<ErrorNumber> heard_;
 };
 

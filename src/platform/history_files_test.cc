@@ -13,6 +13,7 @@
 
 #include "text/sjis.h"
 #include "support/file_bytes.h"
+#include "support/temp_folder.h"
 #include "terminal/line_editor.h"
 
 namespace senrok {
@@ -20,13 +21,6 @@ namespace {
 
 class HistoryFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/senrok-history-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   void put(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
   }
@@ -42,7 +36,8 @@ class HistoryFilesTest : public ::testing::Test {
     return names;
   }
 
-  std::string dir_;
+  TempFolder folder_{"senrok-history"};
+  std::string dir_ = folder_.path();
 };
 
 TEST(HistoryDirectoryTest, StateHomeWhenAbsoluteElseUnderHome) {

@@ -15,26 +15,21 @@
 #include "platform/printer.h"
 #include "platform/processes.h"
 #include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace senrok {
 namespace {
 
 class ResultFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/senrok-result-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string read(const std::string& name) const { return fileBytes(dir_ + "/" + name); }
   bool exists(const std::string& name) const {
     struct stat st;
     return ::stat((dir_ + "/" + name).c_str(), &st) == 0;
   }
 
-  std::string dir_;
+  TempFolder folder_{"senrok-result"};
+  std::string dir_ = folder_.path();
 };
 
 TEST_F(ResultFileTest, HoldsShiftJisWithCrLfAndOnlyTheLastOpening) {

@@ -11,6 +11,7 @@
 #include "platform/disk_destinations.h"
 #include "platform/printer.h"
 #include "platform/processes.h"
+#include "support/temp_folder.h"
 
 namespace senrok {
 namespace {
@@ -18,9 +19,6 @@ namespace {
 class SameFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/senrok-same-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     ::mkdir((dir_ + "/data").c_str(), 0700);
     std::ofstream(dir_ + "/data/SENROK.DAT") << "EOF\r\n";
     std::ofstream(dir_ + "/data/other.dat") << "EOF\r\n";
@@ -28,9 +26,9 @@ class SameFileTest : public ::testing::Test {
     ASSERT_EQ(::symlink("data/SENROK.DAT", (dir_ + "/soft.DAT").c_str()), 0);
     ASSERT_EQ(::symlink("data", (dir_ + "/linked").c_str()), 0);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::string dir_;
+  TempFolder folder_{"senrok-same"};
+  std::string dir_ = folder_.path();
 };
 
 TEST_F(SameFileTest, NamesAreComparedAsFilesNotAsSpellings) {

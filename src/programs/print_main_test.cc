@@ -11,6 +11,7 @@
 #include "pages/print_pages.h"
 #include "support/file_bytes.h"
 #include "support/pdf_reading.h"
+#include "support/temp_folder.h"
 
 namespace senrok::pages {
 namespace {
@@ -22,13 +23,6 @@ struct Exit {
 
 class PrintProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/senrok-printer-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
   // Runs senrok-print with `args` on `input`, in the test directory.
   Exit run(const std::string& args, const std::string& input, const std::string& env = "") {
     std::ofstream(dir_ + "/in.txt", std::ios::binary) << input;
@@ -47,7 +41,8 @@ class PrintProgramTest : public ::testing::Test {
         .rows;
   }
 
-  std::string dir_;
+  TempFolder folder_{"senrok-printer"};
+  std::string dir_ = folder_.path();
 };
 
 TEST_F(PrintProgramTest, LinesWithEitherLineEndBecomeOnePdfOnStandardOutputOrInAFile) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 
 namespace senrok {
 namespace {
@@ -38,7 +39,8 @@ size_t sharedCharacters(const Characters& typed, const Characters& name) {
 
 std::vector<Text> distinctNames(const std::vector<Text>& names) {
   std::vector<Text> out;
-  std::set<Text> seen;
+  out.reserve(names.size());
+  std::unordered_set<std::string_view> seen(names.size());
   for (const Text& name : names) {
     if (seen.insert(name).second) out.push_back(name);
   }

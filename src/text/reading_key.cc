@@ -22,7 +22,7 @@ constexpr std::array<char16_t, 63> kHalfWidthKana = {
 
 // Romaji of the hiragana U+3041 to U+3096 in kunrei spelling; the small
 // kana are marked by a leading '_' and treated apart.
-constexpr std::array<const char*, 86> kKanaRomaji = {
+constexpr std::array<std::string_view, 86> kKanaRomaji = {
     "_a", "a",  "_i", "i",  "_u", "u",  "_e", "e",  "_o", "o",  "ka", "ga", "ki", "gi", "ku",
     "gu", "ke", "ge", "ko", "go", "sa", "za", "si", "zi", "su", "zu", "se", "ze", "so", "zo",
     "ta", "da", "ti", "zi", "_",  "tu", "zu", "te", "de", "to", "do", "na", "ni", "nu", "ne",
@@ -53,6 +53,7 @@ bool takesSemiVoicing(char32_t c) {
 // the kana before them.
 std::u32string folded(std::u32string_view text) {
   std::u32string out;
+  out.reserve(text.size());
   for (char32_t c : text) {
     if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;
     if (c >= 0xFF61 && c <= 0xFF9F) c = kHalfWidthKana[c - 0xFF61];
@@ -113,6 +114,7 @@ bool startsAt(std::string_view s, size_t i, std::string_view part) {
 
 // Romaji as typed (small letters) in the kunrei spelling of addKana.
 void addLatin(std::string_view s, std::string& romaji) {
+  if (s.empty()) return;  // between two kana, the common case
   size_t i = 0;
   auto take = [&](std::string_view part, std::string_view as) {
     if (!startsAt(s, i, part)) return false;
@@ -157,6 +159,7 @@ void addLatin(std::string_view s, std::string& romaji) {
 // Long vowels and doubled letters once: ou and ei as o and e.
 std::string loosened(const std::string& romaji) {
   std::string out;
+  out.reserve(romaji.size());
   for (char c : romaji) {
     if (!out.empty()) {
       char last = out.back();
@@ -209,6 +212,7 @@ std::u32string nameKey(std::u32string_view text) {
 
 std::optional<std::string> readingKey(std::u32string_view text) {
   std::string romaji;
+  romaji.reserve(3 * text.size());  // no kana spells longer
   std::string latin;
   for (char32_t c : folded(text)) {
     c = plainVowel(toHiragana(c));

@@ -49,6 +49,7 @@ StationIndex::StationIndex(std::vector<Text> names, std::vector<std::vector<std:
   keys_.reserve(names_.size());
   for (size_t i = 0; i < names_.size(); ++i) {
     Keys keys{nameKey(codePointsOf(sjisToUtf8(names_[i]))), {}};
+    keys.readings.reserve(readings_[i].size());
     for (const std::string& reading : readings_[i]) {
       keys.readings.push_back(readingKey(codePointsOf(reading)).value_or(std::string()));
     }

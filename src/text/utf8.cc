@@ -4,6 +4,7 @@ namespace senrok {
 
 std::u32string codePointsOf(std::string_view utf8) {
   std::u32string out;
+  out.reserve(utf8.size());  // never fewer bytes than characters
   forEachUtf8Character(utf8, [&out](char32_t code, std::string_view) { out.push_back(code); });
   return out;
 }
