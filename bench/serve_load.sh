@@ -40,7 +40,7 @@ start_server() {
 
 # wrk's figures of one run: requests/s, p99 in ms, errors.
 load() {
-  wrk -t4 -c64 -d"${seconds}s" --latency "http://127.0.0.1:$port$1" >"$dir/wrk" 2>&1
+  $wrk_prefix wrk -t4 -c64 -d"${seconds}s" --latency "http://127.0.0.1:$port$1" >"$dir/wrk" 2>&1
   python3 - "$dir/wrk" <<'PY'
 import re, sys
 text = open(sys.argv[1]).read()
@@ -66,10 +66,13 @@ compare() {  # a title, then the paths: the reference first
   done
 }
 
+wrk_prefix=
 echo "wrk -t4 -c64 -d${seconds}s, the sample network; $(nproc) processors"
 start_server examples/ ""
 compare "server in its default threads:" /healthz "$query"
 stop_server
+# The server on processor 0, wrk on the others.
+wrk_prefix="taskset -c 1-$(($(nproc) - 1))"
 start_server examples/ "taskset -c 0" 1
 compare "server on one core (one thread), wrk on the others:" /healthz "$query"
 stop_server
