@@ -158,14 +158,18 @@ Stations stationsOf(const HttpRequest& request) {
   return s;
 }
 
-HttpReply query(const ServedNetwork& network, const HttpRequest& request) {
-  Stations s = stationsOf(request);
-  RequestSearch search(network, request);
+// The answer for the request's stations, its text written nowhere.
+const QueryAnswer& answerOf(RequestSearch& search, const Stations& s) {
   NoDestination none;
   Sink sink(none);
   NullBuzzer buzzer;
-  const QueryAnswer& answer = (*search).searchJourney(s.departure, s.arrival, sink, buzzer);
-  return reply(kJson, jsonLine(answerJson(search.tables(), answer)));
+  return (*search).searchJourney(s.departure, s.arrival, sink, buzzer);
+}
+
+HttpReply query(const ServedNetwork& network, const HttpRequest& request) {
+  Stations s = stationsOf(request);
+  RequestSearch search(network, request);
+  return reply(kJson, jsonLine(answerJson(search.tables(), answerOf(search, s))));
 }
 
 HttpReply queryText(const ServedNetwork& network, const HttpRequest& request) {
@@ -252,10 +256,7 @@ HttpReply svg(Draw draw) {
 HttpReply journeySvg(const ServedNetwork& network, const HttpRequest& request) {
   Stations s = stationsOf(request);
   RequestSearch search(network, request);
-  NoDestination none;
-  Sink sink(none);
-  NullBuzzer buzzer;
-  const QueryAnswer& answer = (*search).searchJourney(s.departure, s.arrival, sink, buzzer);
+  const QueryAnswer& answer = answerOf(search, s);
   return svg([&](pages::Canvas& canvas) {
     return diagrams::drawJourneyDiagram(search.tables(), answer, canvas, diagrams::kTallSheet);
   });
