@@ -98,7 +98,8 @@ MHD_Result queue(MHD_Connection* connection, HttpServer::Exchange& exchange, Htt
     response = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 16 * 1024, readStream,
                                                  &exchange, nullptr);
   } else {
-    exchange.bytes = reply.body.size();
+    // HEAD sends the headers alone.
+    exchange.bytes = exchange.method == MHD_HTTP_METHOD_HEAD ? 0 : reply.body.size();
     response = MHD_create_response_from_buffer(reply.body.size(), const_cast<char*>(reply.body.data()), MHD_RESPMEM_MUST_COPY);
   }
   if (!response) return MHD_NO;
