@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-targets="route_data fare_table typed_line mask line_editor drawing print_input"
+targets="route_data fare_table typed_line mask line_editor drawing print_input request"
 pids=()
 for target in $targets; do
   mkdir -p "$work/$target"
