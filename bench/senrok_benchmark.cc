@@ -82,17 +82,6 @@ class CountingDestination : public OutputDestination {
   size_t bytes = 0;
 };
 
-// A destination that keeps each line it is given.
-class LineList : public OutputDestination {
- public:
-  void write(std::string_view t) override { line += t; }
-  void endLine() override {
-    lines.push_back(line);
-    line.clear();
-  }
-  Text line;
-  std::vector<Text> lines;
-};
 
 std::unique_ptr<JourneySearch> makeSearch(const RailwayTables& t, bool literal) {
   return literal ? std::make_unique<JourneySearch>(t, std::make_unique<LiteralFinder>(t))
@@ -210,17 +199,34 @@ void BM_SweepSharedCitiesToStream(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepSharedCitiesToStream)->Unit(benchmark::kMillisecond);
 
+// The lines the shared-cities sweep gives its destination.
+const std::vector<Text>& sharedCitiesLines() {
+  static const std::vector<Text> kept = [] {
+    class LineList : public OutputDestination {
+     public:
+      void write(std::string_view t) override { line += t; }
+      void endLine() override {
+        lines.push_back(line);
+        line.clear();
+      }
+      Text line;
+      std::vector<Text> lines;
+    } lines;
+    JourneySearch search(sharedCities());
+    NullScreen screen;
+    Sink sink(screen, lines);
+    sweepSharedCities(search, sink);
+    return lines.lines;
+  }();
+  return kept;
+}
+
 // The shared-cities sweep's lines put into the screen's cells, as the
 // interactive sweep does.
 void BM_ScreenGridSharedCities(benchmark::State& state) {
-  LineList lines;
-  JourneySearch search(sharedCities());
-  NullScreen screen;
-  Sink sink(screen, lines);
-  sweepSharedCities(search, sink);
   ScreenGrid grid;
   for (auto _ : state) {
-    for (const Text& line : lines.lines) {
+    for (const Text& line : sharedCitiesLines()) {
       grid.write(line);
       grid.newline();
     }
@@ -257,11 +263,6 @@ BENCHMARK(BM_SweepSharedCitiesOnScreen)->Unit(benchmark::kMillisecond);
 // whole text and ends, with 2 it fails at once.
 void BM_MenuAfterThePrintedSweep(benchmark::State& state) {
   static const char* const kCommands[] = {"exec sleep 2", "exec cat >/dev/null", "exit 1"};
-  LineList lines;
-  JourneySearch search(sharedCities());
-  NullScreen null;
-  Sink sink(null, lines);
-  sweepSharedCities(search, sink);
   SystemProcesses processes;
   Printer printer(shellPrintProgram(kCommands[state.range(0)]), processes);
   MemoryScreen screen;
@@ -269,7 +270,7 @@ void BM_MenuAfterThePrintedSweep(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto job = std::make_unique<PrintJob>(printer);
-    for (const Text& line : lines.lines) {
+    for (const Text& line : sharedCitiesLines()) {
       job->write(line);
       job->endLine();
     }
