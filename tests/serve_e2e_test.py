@@ -167,8 +167,8 @@ for typed in ("とう", "東", "おおさか", "zzz"):
     conforms("/api/v1/stations", status, json.loads(body))
 
 
-def drawn(*args):
-    path = os.path.join(work, "drawing.svg")
+def drawn(*args, extension="svg"):
+    path = os.path.join(work, "drawing." + extension)
     subprocess.run([DRAW, *args, path], env=env, check=True)
     with open(path, "rb") as f:
         return f.read()
@@ -179,6 +179,34 @@ check(status == 200 and body == drawn("--draw-journey", "東京", "大阪"), "jo
 check(headers.get("Content-Type") == "image/svg+xml", "journey.svg's type")
 status, headers, body = server.get("/api/v1/lines.svg")
 check(status == 200 and body == drawn("--draw-lines"), "lines.svg")
+
+
+def pdf_info(document):
+    """pdfinfo's page count and page size of a PDF, None when it is not one."""
+    path = os.path.join(work, "info.pdf")
+    with open(path, "wb") as f:
+        f.write(document)
+    run = subprocess.run(["pdfinfo", path], capture_output=True, text=True)
+    if run.returncode != 0 or not document.startswith(b"%PDF-"):
+        return None
+    fields = dict(line.split(":", 1) for line in run.stdout.splitlines() if ":" in line)
+    return fields["Pages"].strip(), fields["Page size"].strip()
+
+
+# The PDF drawings carry the time they were made, so they are compared by
+# what pdfinfo sees, not byte for byte.
+for target, args, name in [
+    (url("/api/v1/journey.pdf", **{"from": "東京", "to": "大阪"}), ("--draw-journey", "東京", "大阪"),
+     "filename*=UTF-8''%E6%9D%B1%E4%BA%AC-%E5%A4%A7%E9%98%AA.pdf"),
+    ("/api/v1/lines.pdf", ("--draw-lines",), "filename*=UTF-8''lines.pdf"),
+]:
+    status, headers, body = server.get(target)
+    served = pdf_info(body)
+    check(status == 200 and served is not None, f"{target}: {status}, a PDF")
+    check(served == pdf_info(drawn(*args, extension="pdf")), f"{target}: {served}")
+    check(headers.get("Content-Type") == "application/pdf", f"{target}'s type")
+    disposition = headers.get("Content-Disposition", "")
+    check(disposition.startswith("attachment; ") and disposition.endswith(name), disposition)
 
 status, headers, body = server.get("/healthz")
 check((status, body) == (200, b"ok\n"), "healthz")
@@ -212,6 +240,8 @@ bad = [
     (url("/api/v1/stations", q="と", limit="1x"), 400),
     (url("/api/v1/sweep", changes="1"), 400),
     (url("/api/v1/journey.svg", **{"from": "東京"}), 400),
+    (url("/api/v1/journey.pdf", **{"from": "東京"}), 400),
+    (url("/api/v1/journey.pdf", **{"from": "東京", "to": "大阪", "fares": "2"}), 400),
     ("/api/v1/nothing", 404),
     ("/../CMakeLists.txt", 404),
     ("/web/index.html", 404),

@@ -82,6 +82,8 @@ function setDownloads(params) {
   const drawing = new URLSearchParams({from: params.get('from'), to: params.get('to')});
   $('download-svg').href = `/api/v1/journey.svg?${drawing}`;
   $('download-svg').download = `${params.get('from')}-${params.get('to')}.svg`;
+  $('download-pdf').href = `/api/v1/journey.pdf?${drawing}`;
+  $('download-pdf').download = `${params.get('from')}-${params.get('to')}.pdf`;
   $('downloads').hidden = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "diagrams/page_format.h"
 #include "output/sink.h"
 #include "output/stream_destination.h"
+#include "pages/pdf_canvas.h"
 #include "pages/svg_canvas.h"
 #include "report/json_report.h"
 #include "report/line_listing.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr const char* kJson = "application/json";
 constexpr const char* kJsonLines = "application/jsonl; charset=utf-8";
 constexpr const char* kSvg = "image/svg+xml";
+constexpr const char* kPdf = "application/pdf";
 // The longest station name or search text taken, in bytes.
 constexpr size_t kMaxTextBytes = 200;
 // The most stations one answer of /stations lists.
@@ -253,13 +256,52 @@ HttpReply svg(Draw draw) {
   return reply(kSvg, out.str());
 }
 
-HttpReply journeySvg(const ServedNetwork& network, const HttpRequest& request) {
+// `name` as a header parameter value (the UTF-8 bytes, percent-encoded).
+std::string percentEncoded(const std::string& name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : name) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_') {
+      out += static_cast<char>(c);
+    } else {
+      out += {'%', kHex[c >> 4], kHex[c & 15]};
+    }
+  }
+  return out;
+}
+
+// The drawing on A4 landscape pages, as the draw program writes it to a .pdf
+// file, offered for download as `name` (UTF-8), or `fallback` where names are ASCII.
+template <typename Draw>
+HttpReply pdf(Draw draw, const std::string& fallback, const std::string& name) {
+  // Without the font the text would come out in another one, off its columns.
+  if (std::string missing = pages::missingFontMessage(); !missing.empty()) {
+    throw BadRequest{500, missing};
+  }
+  std::ostringstream out;
+  {
+    pages::PdfCanvas canvas(out, {diagrams::kA4Landscape.width, diagrams::kA4Landscape.height});
+    draw(canvas, diagrams::kA4Landscape);
+    if (!canvas.finish()) throw BadRequest{500, "the drawing could not be made"};
+  }
+  HttpReply r = reply(kPdf, out.str());
+  r.headers.push_back({"Content-Disposition", "attachment; filename=\"" + fallback +
+                                                   "\"; filename*=UTF-8''" + percentEncoded(name)});
+  return r;
+}
+
+HttpReply journeyDrawing(const ServedNetwork& network, const HttpRequest& request, bool asPdf) {
   Stations s = stationsOf(request);
   RequestSearch search(network, request);
   const QueryAnswer& answer = answerOf(search, s);
-  return svg([&](pages::Canvas& canvas) {
-    return diagrams::drawJourneyDiagram(search.tables(), answer, canvas, diagrams::kTallSheet);
-  });
+  auto draw = [&](pages::Canvas& canvas, diagrams::PageFormat page) {
+    return diagrams::drawJourneyDiagram(search.tables(), answer, canvas, page);
+  };
+  if (asPdf) {
+    std::string name = *parameter(request, "from") + "-" + *parameter(request, "to") + ".pdf";
+    return pdf(draw, "journey.pdf", name);
+  }
+  return svg([&](pages::Canvas& canvas) { return draw(canvas, diagrams::kTallSheet); });
 }
 
 std::string_view extensionOf(std::string_view path) {
@@ -289,12 +331,15 @@ HttpReply answer(const std::shared_ptr<const ServedNetwork>& network, const Http
   if (path == "/api/v1/sweep") return sweep(network, request);
   if (path == "/api/v1/lines") return reply(kJson, jsonLine(networkJson(*network->plain)));
   if (path == "/api/v1/stations") return stations(*network, request);
-  if (path == "/api/v1/journey.svg") return journeySvg(*network, request);
+  if (path == "/api/v1/journey.svg") return journeyDrawing(*network, request, false);
+  if (path == "/api/v1/journey.pdf") return journeyDrawing(*network, request, true);
+  auto lines = [&](pages::Canvas& canvas, diagrams::PageFormat page) {
+    return diagrams::drawLineDiagrams(*network->plain, canvas, page);
+  };
   if (path == "/api/v1/lines.svg") {
-    return svg([&](pages::Canvas& canvas) {
-      return diagrams::drawLineDiagrams(*network->plain, canvas, diagrams::kTallSheet);
-    });
+    return svg([&](pages::Canvas& canvas) { return lines(canvas, diagrams::kTallSheet); });
   }
+  if (path == "/api/v1/lines.pdf") return pdf(lines, "lines.pdf", "lines.pdf");
   std::string_view bytes;
   if (path == "/api/v1/openapi.json" && findEmbeddedFile("doc/openapi.json", bytes)) {
     return reply(kJson, std::string(bytes));
