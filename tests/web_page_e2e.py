@@ -148,6 +148,12 @@ def choose_station(page, field, typed, name):
     check(not page.find(f'#{field}-list').is_displayed(), f'{field}: the list stays open')
 
 
+def pdf_pages(path):
+    """pdfinfo's page count and first page size."""
+    info = subprocess.run(['pdfinfo', path], capture_output=True, text=True, check=True).stdout
+    return re.findall(r'^(?:Pages|Page size):.*$', info, re.MULTILINE)
+
+
 def wait_for_file(folder, name, seconds=20):
     path = os.path.join(folder, name)
     deadline = time.monotonic() + seconds
@@ -240,6 +246,16 @@ def run_checks(page, senrok, dat, work, screenshots):
     with open(drawing, 'rb') as f:
         check(wait_for_file(work, '博多-青森.svg') == f.read(),
               'the SVG download differs from the batch drawing')
+    # The PDF carries the time it was made: compared by pages and page size.
+    page.find('#download-pdf').click()
+    downloaded = wait_for_file(work, '博多-青森.pdf')
+    drawing = os.path.join(work, 'batch.pdf')
+    batch(senrok, dat, '--draw-journey', '博多', '青森', drawing)
+    with open(os.path.join(work, 'downloaded.pdf'), 'wb') as f:
+        f.write(downloaded)
+    check(downloaded.startswith(b'%PDF-') and
+          pdf_pages(os.path.join(work, 'downloaded.pdf')) == pdf_pages(drawing),
+          'the PDF download differs from the batch drawing')
 
     # Typing readings offers the stations; Down and Enter take them; Enter
     # in the field then asks, and the address follows.
