@@ -36,7 +36,8 @@ double runOnce(char** argv, const posix_spawn_file_actions_t& actions) {
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  double micros =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "%s failed\n", argv[0]);
     return -1;
@@ -45,7 +46,8 @@ double runOnce(char** argv, const posix_spawn_file_actions_t& actions) {
 }
 
 double median(std::vector<double>& values) {
-  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2),
+                   values.end());
   return values[values.size() / 2];
 }
 
@@ -76,7 +78,8 @@ int main(int argc, char** argv) {
       micros[c].push_back(took);
     }
   }
-  for (size_t c = 0; c < commands.size(); ++c) std::printf(c == 0 ? "%.1f" : " %.1f", median(micros[c]));
+  for (size_t c = 0; c < commands.size(); ++c)
+    std::printf(c == 0 ? "%.1f" : " %.1f", median(micros[c]));
   std::printf("\n");
   return 0;
 }

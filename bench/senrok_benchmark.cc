@@ -17,35 +17,37 @@
 #include <sstream>
 #include <vector>
 
-#include "text/sjis.h"
-#include "output/stream_destination.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
-#include "services/null_console.h"
-#include "report/line_listing.h"
 #include "data/station_names.h"
 #include "data/station_readings.h"
+#include "output/stream_destination.h"
 #include "platform/mecab_dictionary.h"
-#include "search/indexed_finder.h"
-#include "terminal/screen_grid.h"
-#include "search/journey_search.h"
 #include "platform/print_job.h"
 #include "platform/printer.h"
 #include "platform/processes.h"
+#include "report/line_listing.h"
+#include "search/indexed_finder.h"
+#include "search/journey_search.h"
+#include "services/null_console.h"
 #include "shell/menu.h"
 #include "shell/print_notices.h"
 #include "shell/sweep.h"
+#include "support/file_bytes.h"
 #include "support/literal_finder.h"
 #include "support/memory_screen.h"
 #include "support/network.h"
 #include "support/network_generator.h"
 #include "support/recording_sink.h"
-#include "support/file_bytes.h"
+#include "terminal/screen_grid.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
 
-std::string readSample() { return fileBytes(std::string(SENROK_SOURCE_DIR) + "/examples/SENROK.DAT"); }
+std::string readSample() {
+  return fileBytes(std::string(SENROK_SOURCE_DIR) + "/examples/SENROK.DAT");
+}
 
 const std::string& worstCaseBytes() {
   static const std::string bytes = sjisFile(worstCaseNetwork().routeData);
@@ -82,7 +84,6 @@ class CountingDestination : public OutputDestination {
   size_t bytes = 0;
 };
 
-
 std::unique_ptr<JourneySearch> makeSearch(const RailwayTables& t, bool literal) {
   return literal ? std::make_unique<JourneySearch>(t, std::make_unique<LiteralFinder>(t))
                  : std::make_unique<JourneySearch>(t);
@@ -99,7 +100,8 @@ BENCHMARK(BM_DecodeBadBytes)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosec
 
 // A report's text, most of it two-byte characters.
 void BM_DecodeReport(benchmark::State& state) {
-  Text line = sj("＝＝＝　乗換なし　＝＝＝線1経由の特急号1・号10号にて距離は  14.0km  所要時間は約 0: 5");
+  Text line =
+      sj("＝＝＝　乗換なし　＝＝＝線1経由の特急号1・号10号にて距離は  14.0km  所要時間は約 0: 5");
   std::string out;
   for (auto _ : state) {
     out.clear();
@@ -280,7 +282,10 @@ void BM_MenuAfterThePrintedSweep(benchmark::State& state) {
     drawMenu(screen, sj("2025年4月現在"), printerName.name);
   }
 }
-BENCHMARK(BM_MenuAfterThePrintedSweep)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MenuAfterThePrintedSweep)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 BENCHMARK(BM_SweepWorstCase)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SweepWorstCaseChanges)->Arg(6)->Unit(benchmark::kMillisecond);
@@ -335,9 +340,12 @@ BENCHMARK(BM_ReadingsOfFullCapacityNetwork)->Unit(benchmark::kMillisecond);
 // dictionary (大坂, as 大阪).
 void BM_TabWithReadings(benchmark::State& state) {
   static MecabDictionary dictionary;
-  static StationLookup lookup(realNames(), [](const std::vector<Text>& names) {
-    return stationReadings(names, ReadingsFile{}, dictionary);
-  }, dictionary);
+  static StationLookup lookup(
+      realNames(),
+      [](const std::vector<Text>& names) {
+        return stationReadings(names, ReadingsFile{}, dictionary);
+      },
+      dictionary);
   lookup.index();
   static const char* const typed[] = {"shin", "hakata", "新", "大坂", "o"};
   Text text = sj(typed[state.range(0)]);
@@ -351,7 +359,8 @@ BENCHMARK(BM_TabWithReadings)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--write-worst-case") == 0) {
-    std::ofstream(std::string(argv[2]) + "/SENROK.DAT", std::ios::binary) << senrok::worstCaseBytes();
+    std::ofstream(std::string(argv[2]) + "/SENROK.DAT", std::ios::binary)
+        << senrok::worstCaseBytes();
     return 0;
   }
   if (argc == 3 && std::strcmp(argv[1], "--write-shared-cities") == 0) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "check/fare_check.h"
 #include "base/error.h"
+#include "check/fare_check.h"
 #include "data/fare.h"
 #include "data/loader.h"
 #include "support/memory_files.h"

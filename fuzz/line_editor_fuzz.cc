@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "data/station_lookup.h"
-#include "text/sjis.h"
 #include "terminal/line_editor.h"
+#include "text/sjis.h"
 
 using namespace senrok;
 
 namespace {
 
-constexpr EditKey kKeys[] = {EditKey::left,        EditKey::right,          EditKey::home,
-                             EditKey::end,         EditKey::backspace,      EditKey::deleteForward,
-                             EditKey::killToStart, EditKey::killToEnd,      EditKey::killWordBefore,
-                             EditKey::earlier,     EditKey::later,          EditKey::complete};
+constexpr EditKey kKeys[] = {EditKey::left,        EditKey::right,     EditKey::home,
+                             EditKey::end,         EditKey::backspace, EditKey::deleteForward,
+                             EditKey::killToStart, EditKey::killToEnd, EditKey::killWordBefore,
+                             EditKey::earlier,     EditKey::later,     EditKey::complete};
 constexpr char32_t kCharacters[] = {U'a', U' ', U'東', U'京', U'　', U'ア', U'\U0001F683'};
 
 }  // namespace

@@ -3,12 +3,11 @@
 // (after percent-decoding, so with any bytes). Every request is answered,
 // with a status from 200 to 499 and a body; a refusal is {"error": ...};
 // a streamed answer ends.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "serve/api.h"
@@ -27,7 +26,8 @@ std::shared_ptr<const serve::ServedNetwork> network() {
                                    "270,200\n"
                                    "支線\n丙\n5\n1\n名古屋,,0\n<&\"'>,,80\nE\n90\nEOF\n"));
   std::string fares;
-  for (int i = 1; i <= 106; ++i) fares += std::to_string(i * 10) + "," + std::to_string(i * 100) + "\n";
+  for (int i = 1; i <= 106; ++i)
+    fares += std::to_string(i * 10) + "," + std::to_string(i * 100) + "\n";
   files.add("UNCHIN.DAT", fares);
   return serve::loadServedNetwork({}, files, dictionary, std::make_shared<std::mutex>());
 }

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "check/route_check.h"
 #include "base/error.h"
+#include "check/route_check.h"
 #include "data/builtin_lists.h"
+#include "data/load_error_message.h"
 #include "data/loader.h"
-#include "services/null_console.h"
 #include "report/json_report.h"
 #include "report/line_listing.h"
 #include "search/indexed_finder.h"
 #include "search/journey_search.h"
-#include "data/load_error_message.h"
+#include "services/null_console.h"
 #include "support/literal_finder.h"
 #include "support/recording_sink.h"
 
@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     parseRouteData(*tables, bytes);
   } catch (const LoadError& e) {
-    if (!firstError || !firstError->refusal || loadErrorMessage(*firstError->refusal) != loadErrorMessage(e)) {
+    if (!firstError || !firstError->refusal ||
+        loadErrorMessage(*firstError->refusal) != loadErrorMessage(e)) {
       std::abort();
     }
     return 0;

@@ -16,8 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       size_t before = reader.offset();
       switch (i % 3) {
         case 0: reader.readText(); break;
-        case 1: try { reader.readWhole(); } catch (const SenrokError& e) { if (e.number() == kInputPastEnd) throw; } break;
-        default: try { reader.readReal(); } catch (const SenrokError& e) { if (e.number() == kInputPastEnd) throw; } break;
+        case 1: try { reader.readWhole();
+          } catch (const SenrokError& e) {
+            if (e.number() == kInputPastEnd) throw;
+          }
+          break;
+        default: try { reader.readReal();
+          } catch (const SenrokError& e) {
+            if (e.number() == kInputPastEnd) throw;
+          }
+          break;
       }
       if (reader.offset() <= before) __builtin_trap();  // every read takes at least one byte
     }

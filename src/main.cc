@@ -6,22 +6,21 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/error.h"
 #include "base/exit_status.h"
 #include "base/settings.h"
+#include "platform/cached_dictionary.h"
+#include "platform/config_file.h"
 #include "platform/disk_destinations.h"
 #include "platform/disk_files.h"
 #include "platform/fd_stream.h"
 #include "platform/handover.h"
 #include "platform/history_files.h"
-#include "platform/cached_dictionary.h"
-#include "platform/config_file.h"
 #include "platform/mecab_dictionary.h"
-#include "terminal/line_history.h"
 #include "platform/printer.h"
 #include "platform/processes.h"
 #include "platform/program_path.h"
@@ -34,6 +33,7 @@
 #include "shell/batch.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
+#include "terminal/line_history.h"
 #include "text/visible_controls.h"
 
 namespace senrok {
@@ -46,8 +46,8 @@ void say(ByteStream& err, const std::string& line) {
 }
 
 // The program on the terminal; the terminal is restored when it returns.
-ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings, HistoryStore& historyStore,
-                         Printer& printer) {
+ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& settings,
+                         HistoryStore& historyStore, Printer& printer) {
   TerminalSession session;
   TerminalScreen screen(settings.bell);
   LineHistory history(historyStore);
@@ -67,8 +67,9 @@ ProgramEnd runOnTerminal(const CommandLine& commandLine, const Settings& setting
 int runInteractive(const CommandLine& commandLine, const Settings& settings, ByteStream& err,
                    const std::optional<std::string>& programDirectory) {
   if (!onTerminal()) {
-    say(err, "senrok: not on a terminal; for scripts use the batch interface: "
-             "senrok --query DEP ARR, --sweep or --list (see senrok --help)");
+    say(err,
+        "senrok: not on a terminal; for scripts use the batch interface: "
+        "senrok --query DEP ARR, --sweep or --list (see senrok --help)");
     return exitCode(ExitStatus::usage);
   }
   if (!settings.error.empty()) {
@@ -136,7 +137,8 @@ int runBatchOnStandardStreams(const CommandLine& commandLine, const Settings& se
 // The configuration file, nothing when there is none; one that cannot be
 // read is said on standard error and costs only its settings.
 std::optional<ConfigFile> configFile(ByteStream& err) {
-  std::optional<std::string> path = configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  std::optional<std::string> path =
+      configFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
   return readConfigFile(path, [&](ErrorNumber number) {
     say(err, "senrok: " + *path + ": " + describeError(number) + "; its settings are not used");
   });
@@ -161,8 +163,8 @@ int main(int argc, char** argv) {
   }
   CommandLine commandLine = parseCommandLine(args);
   FdStream err(STDERR_FILENO);
-  Settings settings = readSettings([](const char* name) -> const char* { return std::getenv(name); },
-                                   configFile(err));
+  Settings settings = readSettings(
+      [](const char* name) -> const char* { return std::getenv(name); }, configFile(err));
   for (const std::string& warning : settings.warnings) say(err, warning);
   // The switches turn on what the settings leave off.
   commandLine.fareEnabled |= settings.fares;

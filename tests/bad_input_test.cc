@@ -11,13 +11,13 @@
 #include <random>
 
 #include "base/error.h"
-#include "text/sjis.h"
 #include "data/builtin_lists.h"
+#include "data/load_error_message.h"
 #include "data/loader.h"
 #include "platform/disk_files.h"
-#include "data/load_error_message.h"
 #include "support/answer.h"
 #include "support/network.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -117,8 +117,9 @@ TEST(BadInputTest, AMegabyteNamePrintsInFull) {
   RailwayTables t;
   ASSERT_EQ(outcome(sjisFile("線\nT\n5\n1\n" + name + ",,0\nB,,10\nE\n60\nEOF\n"), &t), "");
   Answer a = ask(t, name, "B");
-  EXPECT_EQ(a.destination, name + "－B間\n＝＝＝　乗換なし　＝＝＝\n線経由の普通T号にて\n"
-                                  "距離は  10.0km  所要時間は約 0:10\n\n");
+  EXPECT_EQ(a.destination, name +
+                               "－B間\n＝＝＝　乗換なし　＝＝＝\n線経由の普通T号にて\n"
+                               "距離は  10.0km  所要時間は約 0:10\n\n");
   EXPECT_EQ(a.screen.substr(0, 3 + name.size()), "<4>" + name);
 }
 

@@ -8,13 +8,13 @@
 #include <random>
 #include <sstream>
 
+#include "base/error.h"
 #include "check/fare_check.h"
 #include "check/route_check.h"
-#include "base/error.h"
 #include "data/builtin_lists.h"
+#include "data/load_error_message.h"
 #include "data/loader.h"
 #include "support/memory_files.h"
-#include "data/load_error_message.h"
 #include "support/network.h"
 #include "support/network_generator.h"
 #include "text/data_encoding.h"
@@ -33,7 +33,8 @@ std::string slurp(const fs::path& p) {
 
 std::vector<std::string> corpus(const char* folder) {
   std::vector<std::string> files;
-  for (const auto& entry : fs::directory_iterator(fs::path(SENROK_SOURCE_DIR) / "fuzz/corpus" / folder)) {
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(SENROK_SOURCE_DIR) / "fuzz/corpus" / folder)) {
     files.push_back(slurp(entry.path()));
   }
   EXPECT_FALSE(files.empty());
@@ -79,7 +80,8 @@ struct Agreement {
     expect(refusal, checkFareTable(shiftJisData(bytes), "F.DAT", 0, Text()), bytes);
   }
 
-  void expect(const std::optional<LoadError>& refusal, const Diagnostics& diagnostics, const std::string& bytes) {
+  void expect(const std::optional<LoadError>& refusal, const Diagnostics& diagnostics,
+              const std::string& bytes) {
     const Diagnostic* error = firstError(diagnostics);
     if (!refusal) {
       ++loaded;
@@ -90,7 +92,8 @@ struct Agreement {
     ASSERT_NE(error, nullptr) << "refused but no error: " << bytes;
     ASSERT_TRUE(error->refusal.has_value()) << error->message;
     EXPECT_EQ(error->refusal->number(), refusal->number()) << error->message << "\nin: " << bytes;
-    EXPECT_EQ(loadErrorMessage(*error->refusal), loadErrorMessage(*refusal)) << error->message << "\nin: " << bytes;
+    EXPECT_EQ(loadErrorMessage(*error->refusal), loadErrorMessage(*refusal))
+        << error->message << "\nin: " << bytes;
   }
 };
 
@@ -133,7 +136,8 @@ TEST(CheckAgreementTest, GeneratedNetworksWithMutations) {
   Agreement a;
   std::mt19937 rng(23);
   std::vector<std::string> networks{sjisFile(worstCaseNetwork().routeData)};
-  for (uint32_t seed = 0; seed < 120; ++seed) networks.push_back(sjisFile(randomNetwork(seed).routeData));
+  for (uint32_t seed = 0; seed < 120; ++seed)
+    networks.push_back(sjisFile(randomNetwork(seed).routeData));
   for (const std::string& network : networks) {
     a.route(network);
     for (int i = 0; i < 4; ++i) a.route(mutated(network, rng));

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "text/character_cells.h"
-#include "text/utf8.h"
 #include "pages/page_size.h"
 #include "pages/print_pages.h"
 #include "support/pdf_reading.h"
+#include "text/character_cells.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ senrok::pages::PageSize pageSizeOf(const std::string& pdf) {
   std::optional<std::string> boxes =
       senrok::commandOutput("pdftotext -l 1 -bbox '" + pdf + "' - 2>/dev/null");
   std::smatch size;
-  if (!boxes || !std::regex_search(*boxes, size, std::regex("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""))) {
+  if (!boxes || !std::regex_search(*boxes, size,
+                                   std::regex("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""))) {
     return senrok::pages::kA4Portrait;
   }
   return {std::stod(size[1]), std::stod(size[2])};
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
   if (!in) return fail(std::string("cannot read ") + argv[2]);
   std::vector<std::string> expected;
   for (std::string line; std::getline(in, line);) {
-    for (const std::string& row : rowsOf(line, print.columns)) expected.push_back(senrok::asPrinted(row));
+    for (const std::string& row : rowsOf(line, print.columns))
+      expected.push_back(senrok::asPrinted(row));
   }
 
   dropEmptyTail(got.rows);
@@ -97,7 +99,8 @@ int main(int argc, char** argv) {
   for (size_t p = 0; p < pages; ++p) {
     std::string number = " " + std::to_string(p + 1) + " / " + std::to_string(pages);
     const std::string& header = " " + got.aboveGrid[p];
-    if (header.size() < number.size() || header.compare(header.size() - number.size(), number.size(), number) != 0) {
+    if (header.size() < number.size() ||
+        header.compare(header.size() - number.size(), number.size(), number) != 0) {
       return fail("page " + std::to_string(p + 1) + " is headed \"" + got.aboveGrid[p] + "\"");
     }
   }

@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <new>
 
-#include "services/byte_stream.h"
-#include "services/null_console.h"
 #include "output/sink.h"
-#include "text/sjis.h"
 #include "output/stream_destination.h"
 #include "report/line_listing.h"
 #include "search/indexed_finder.h"
 #include "search/journey_search.h"
+#include "services/byte_stream.h"
+#include "services/null_console.h"
 #include "support/memory_screen.h"
 #include "support/network.h"
 #include "support/network_generator.h"
+#include "text/sjis.h"
 
 namespace {
 bool counting = false;
@@ -45,7 +45,8 @@ TEST(SearchAllocationTest, QueriesObtainNoStorage) {
   auto tables = loadNetwork(worstCaseNetwork().routeData);
   IndexedFinder finder(*tables);
   QueryPositions positions;
-  Text pairs[][2] = {{sj("東京"), sj("大阪")}, {sj("名古屋"), sj("京都")}, {sj("無い"), sj("東京")}};
+  Text pairs[][2] = {
+      {sj("東京"), sj("大阪")}, {sj("名古屋"), sj("京都")}, {sj("無い"), sj("東京")}};
   int visits = 0;
   counting = true;
   for (auto& pair : pairs) {
@@ -92,7 +93,8 @@ TEST(SearchAllocationTest, ReportingJourneysObtainsNoStorage) {
       Sink streamSink(destination);
       Sink& sink = withScreen ? screenSink : streamSink;
       // Through, two changes, nothing found; then the listing.
-      Text pairs[][2] = {{sj("名古屋"), sj("京都")}, {sj("東京"), sj("大阪")}, {sj("無い"), sj("東京")}};
+      Text pairs[][2] = {
+          {sj("名古屋"), sj("京都")}, {sj("東京"), sj("大阪")}, {sj("無い"), sj("東京")}};
       auto report = [&] {
         for (auto& pair : pairs) search.searchJourney(pair[0], pair[1], sink, buzzer);
         listAllLines(*tables, sink, keyboard, buzzer);
@@ -104,7 +106,8 @@ TEST(SearchAllocationTest, ReportingJourneysObtainsNoStorage) {
       report();
       destination.flush();
       counting = false;
-      EXPECT_EQ(allocations, 0) << (sjis ? "Shift-JIS" : "UTF-8") << (withScreen ? ", beside a screen" : "");
+      EXPECT_EQ(allocations, 0) << (sjis ? "Shift-JIS" : "UTF-8")
+                                << (withScreen ? ", beside a screen" : "");
       EXPECT_GT(stream.bytes_ - before, 100000u);
     }
   }

@@ -2,17 +2,16 @@
 // the exhaustive scans give, on many generated networks.
 #include <gtest/gtest.h>
 
-
 #include <fstream>
 #include <sstream>
 
-#include "text/sjis.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
 #include "support/answer.h"
+#include "support/file_bytes.h"
 #include "support/network.h"
 #include "support/network_generator.h"
-#include "support/file_bytes.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -71,7 +70,8 @@ TEST(SearchPropertyTest, WorstCaseNetworkAtFullCapacity) {
             "地671－大阪間は、線24経由の快速号1号にて\n"
             "距離は 511.0km  所要時間は約 4:19\n"
             "\n");
-  EXPECT_NE(ask(*tables, "名古屋", "京都").destination.find("＝＝＝　乗換なし　＝＝＝"), std::string::npos);
+  EXPECT_NE(ask(*tables, "名古屋", "京都").destination.find("＝＝＝　乗換なし　＝＝＝"),
+            std::string::npos);
 }
 
 TEST(SearchPropertyTest, SampleNetwork) {

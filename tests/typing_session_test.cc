@@ -3,8 +3,8 @@
 // a name that no station has. None of it reaches the printer or a file.
 #include <gtest/gtest.h>
 
-#include "text/sjis.h"
 #include "support/console_session.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -25,7 +25,9 @@ int rowShowing(const ScreenShot& screen, const std::string& text) {
 }
 
 // Mode 1 as it stood at the last line typed.
-const ScreenShot& lastPrompt(const ConsoleSession& session) { return session.keyboard.screensAtLines().back(); }
+const ScreenShot& lastPrompt(const ConsoleSession& session) {
+  return session.keyboard.screensAtLines().back();
+}
 
 TEST(TypingSessionTest, EditedNamesAreTheNamesSearched) {
   ConsoleSession session;
@@ -42,12 +44,18 @@ TEST(TypingSessionTest, EditedNamesAreTheNamesSearched) {
   session.run();
   EXPECT_TRUE(session.printed().starts_with("東京－京都間\n"));
   EXPECT_NE(session.printed().find("\n名古屋－大阪間\n"), std::string::npos);
-  EXPECT_NE(rowShowing(lastPrompt(session), "駅１：名古屋" + std::string(29, ' ') + "駅２：大阪"), 0);
+  EXPECT_NE(rowShowing(lastPrompt(session), "駅１：名古屋" + std::string(29, ' ') + "駅２：大阪"),
+            0);
 }
 
 TEST(TypingSessionTest, EarlierLinesComeBackInTheNextRunByKindOfPrompt) {
   ConsoleSession session;
-  session.keyboard.press("f").typeLine("kekka").press("1").typeLine("東京").typeLine("京都").typeLine("");
+  session.keyboard.press("f")
+      .typeLine("kekka")
+      .press("1")
+      .typeLine("東京")
+      .typeLine("京都")
+      .typeLine("");
   session.keyboard.later().press("q");
   session.run();
   // The station prompts share one history; the file-name prompt has its own.
@@ -66,14 +74,16 @@ TEST(TypingSessionTest, TabCompletesStationNamesInPlace) {
   // 名 starts one name; 阪 starts none and is in 新大阪 and 大阪, the
   // second Tab showing the first of them; Tabs on nothing step through
   // every name in the order of the data.
-  session.keyboard.press("1").typeLine("名\t").typeLine("阪\t\t").typeLine("\t\t").typeLine("\t\t\t\t\t");
+  session.keyboard.press("1").typeLine("名\t").typeLine("阪\t\t").typeLine("\t\t").typeLine(
+      "\t\t\t\t\t");
   session.keyboard.typeLine("");
   session.keyboard.later().press("q");
   session.run();
   std::string printed = session.printed();
   EXPECT_TRUE(printed.starts_with("名古屋－新大阪間\n")) << printed;
   EXPECT_NE(printed.find("\n東京－新大阪間\n"), std::string::npos) << printed;
-  EXPECT_NE(rowShowing(lastPrompt(session), "駅１：東京" + std::string(31, ' ') + "駅２：新大阪"), 0);
+  EXPECT_NE(rowShowing(lastPrompt(session), "駅１：東京" + std::string(31, ' ') + "駅２：新大阪"),
+            0);
 }
 
 TEST(TypingSessionTest, ANameNoStationHasGetsAHelpLineOnTheScreenAlone) {
@@ -83,7 +93,8 @@ TEST(TypingSessionTest, ANameNoStationHasGetsAHelpLineOnTheScreenAlone) {
   session.keyboard.later().press("q");
   session.run();
   // What the file holds is the answer as ever.
-  EXPECT_EQ(session.fileText("kekka   .DAT"), "大坂－東京間\n見つからない\n\n東京－札幌間\n見つからない\n\n");
+  EXPECT_EQ(session.fileText("kekka   .DAT"),
+            "大坂－東京間\n見つからない\n\n東京－札幌間\n見つからない\n\n");
   const ScreenShot& screen = lastPrompt(session);
   int typo = rowShowing(screen, "「大坂」という駅はありません");
   ASSERT_NE(typo, 0) << screenText(screen);
@@ -92,7 +103,8 @@ TEST(TypingSessionTest, ANameNoStationHasGetsAHelpLineOnTheScreenAlone) {
   EXPECT_EQ(screen.row(typo - 1), "");
   EXPECT_EQ(screen.row(typo - 2), "見つからない");
   EXPECT_TRUE(screen.row(typo + 1).starts_with("駅１：東京"));
-  EXPECT_EQ(screen.row(typo + 5), "「札幌」という駅はありません（Tab キーで駅名を読みからも補えます）");
+  EXPECT_EQ(screen.row(typo + 5),
+            "「札幌」という駅はありません（Tab キーで駅名を読みからも補えます）");
 }
 
 }  // namespace

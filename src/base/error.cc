@@ -25,8 +25,7 @@ const char* describeError(ErrorNumber number) {
 }
 
 std::string standardErrorMessage(ErrorNumber number) {
-  return std::string("senrok: ") + describeError(number) + " (ERR=" +
-         std::to_string(number) + ")";
+  return std::string("senrok: ") + describeError(number) + " (ERR=" + std::to_string(number) + ")";
 }
 
 }  // namespace senrok

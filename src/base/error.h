@@ -68,7 +68,6 @@ class LoadError : public SenrokError {
   std::string file_;
 };
 
-
 // The standard error message of an error that no handler takes, e.g.
 // "senrok: File not found (ERR=53)".
 std::string standardErrorMessage(ErrorNumber number);

@@ -47,7 +47,8 @@ std::string takePrinter(Settings& s, std::string_view value) {
 }
 
 std::string takeChanges(Settings& s, std::string_view value) {
-  if (value.size() == 1 && value[0] >= '0' + kMinChangesSetting && value[0] <= '0' + kMaxChangesSetting) {
+  if (value.size() == 1 && value[0] >= '0' + kMinChangesSetting &&
+      value[0] <= '0' + kMaxChangesSetting) {
     s.changes = value[0] - '0';
     return "";
   }
@@ -83,7 +84,8 @@ void readConfig(Settings& settings, const ConfigFile& config) {
       settings.warnings.push_back(where + "not \"key = value\"; line ignored");
       continue;
     }
-    std::string_view key = trimmed(line.substr(0, equals)), value = trimmed(line.substr(equals + 1));
+    std::string_view key = trimmed(line.substr(0, equals)),
+                     value = trimmed(line.substr(equals + 1));
     const SettingKey* found = nullptr;
     for (const SettingKey& k : kKeys) {
       if (key == k.key) found = &k;
@@ -108,19 +110,22 @@ std::span<const SettingKey> settingKeys() { return kKeys; }
 std::optional<std::string> configFilePath(const char* xdgConfigHome, const char* home) {
   // A relative XDG_CONFIG_HOME is to be ignored, as the directory
   // specification says.
-  if (xdgConfigHome && xdgConfigHome[0] == '/') return std::string(xdgConfigHome) + "/senrok/config";
+  if (xdgConfigHome && xdgConfigHome[0] == '/')
+    return std::string(xdgConfigHome) + "/senrok/config";
   if (home && *home) return std::string(home) + "/.config/senrok/config";
   return std::nullopt;
 }
 
-Settings readSettings(FunctionRef<const char*(const char*)> lookup, const std::optional<ConfigFile>& config) {
+Settings readSettings(FunctionRef<const char*(const char*)> lookup,
+                      const std::optional<ConfigFile>& config) {
   Settings settings;
   if (config) readConfig(settings, *config);
   for (const SettingKey& k : settingKeys()) {
     const char* value = lookup(k.variable);
     if (!value || (!*value && !k.emptyCounts)) continue;
     std::string problem = k.take(settings, value);
-    if (!problem.empty() && settings.error.empty()) settings.error = std::string(k.variable) + " " + problem;
+    if (!problem.empty() && settings.error.empty())
+      settings.error = std::string(k.variable) + " " + problem;
   }
   if (const char* tick = lookup("SENROK_TICK_US"); tick && *tick) {
     std::optional<long> value = wholeNumberUpTo(tick, kMaxTickMicroseconds);

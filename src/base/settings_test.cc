@@ -24,7 +24,8 @@ Settings settingsOf(const std::map<std::string, std::string>& environment,
 
 TEST(SettingsTest, HandOverFlagFromTheEnvironment) {
   EXPECT_FALSE(settingsOf({}).handOver);
-  const std::pair<const char*, bool> cases[] = {{"", false}, {"0", false}, {"1", true}, {"yes", true}};
+  const std::pair<const char*, bool> cases[] = {
+      {"", false}, {"0", false}, {"1", true}, {"yes", true}};
   for (auto [value, flag] : cases) {
     EXPECT_EQ(settingsOf({{"SENROK_HANDOVER", value}}).handOver, flag) << value;
   }
@@ -36,7 +37,8 @@ TEST(SettingsTest, DefaultsAndGivenValues) {
   EXPECT_EQ(none.printCommand, "");
   EXPECT_EQ(none.tickMicroseconds, 300);
 
-  Settings given = settingsOf({{"DAT", ""}, {"SENROK_PRINTER", "cat >/dev/null"}, {"SENROK_TICK_US", "0"}});
+  Settings given =
+      settingsOf({{"DAT", ""}, {"SENROK_PRINTER", "cat >/dev/null"}, {"SENROK_TICK_US", "0"}});
   EXPECT_EQ(given.dat, std::string());  // set but empty: the current directory
   EXPECT_EQ(given.printCommand, "cat >/dev/null");
   EXPECT_EQ(given.tickMicroseconds, 0);
@@ -53,12 +55,13 @@ TEST(SettingsTest, ATickOutsideZeroToOneSecondIsRefused) {
     EXPECT_EQ(s.tickMicroseconds, tick) << value;
     EXPECT_EQ(s.error, "") << value;
   }
-  const char* refused[] = {"1000001", "9223372036854775807", "99999999999999999999999",
-                           "-1", "+5", " 5", "5ms", "0x10"};
+  const char* refused[] = {
+      "1000001", "9223372036854775807", "99999999999999999999999", "-1", "+5", " 5", "5ms", "0x10"};
   for (const char* value : refused) {
     Settings s = settingsOf({{"SENROK_TICK_US", value}});
     EXPECT_EQ(s.error, std::string("SENROK_TICK_US must be a whole number of microseconds from 0 "
-                                   "to 1000000, not \"") + value + "\"");
+                                   "to 1000000, not \"") +
+                           value + "\"");
   }
   EXPECT_EQ(settingsOf({}).error, "");
 }
@@ -71,8 +74,9 @@ TEST(SettingsTest, TheConfigurationFileSetsEveryKey) {
   EXPECT_FALSE(none.printerOff);
   EXPECT_FALSE(none.dat);
 
-  Settings all = settingsOf({}, "# mine\r\n\n  fares = on\nbackground=black\ndata = /srv/rail net\n"
-                                "printer = lpr -P office\nbell = off");
+  Settings all = settingsOf({},
+                            "# mine\r\n\n  fares = on\nbackground=black\ndata = /srv/rail net\n"
+                            "printer = lpr -P office\nbell = off");
   EXPECT_TRUE(all.fares);
   EXPECT_TRUE(all.blackBackground);
   EXPECT_EQ(all.dat, "/srv/rail net");
@@ -86,9 +90,13 @@ TEST(SettingsTest, TheConfigurationFileSetsEveryKey) {
 }
 
 TEST(SettingsTest, TheEnvironmentOverridesTheFile) {
-  const std::string file = "fares = on\nbell = off\ndata = /srv\nprinter = none\nbackground = black\n";
-  Settings s = settingsOf({{"SENROK_FARES", "off"}, {"SENROK_BELL", "on"}, {"DAT", ""},
-                           {"SENROK_PRINTER", "cat >> p"}, {"SENROK_BACKGROUND", "blue"}},
+  const std::string file =
+      "fares = on\nbell = off\ndata = /srv\nprinter = none\nbackground = black\n";
+  Settings s = settingsOf({{"SENROK_FARES", "off"},
+                           {"SENROK_BELL", "on"},
+                           {"DAT", ""},
+                           {"SENROK_PRINTER", "cat >> p"},
+                           {"SENROK_BACKGROUND", "blue"}},
                           file);
   EXPECT_FALSE(s.fares);
   EXPECT_TRUE(s.bell);
@@ -99,11 +107,13 @@ TEST(SettingsTest, TheEnvironmentOverridesTheFile) {
   // Set but empty is as unset, except for DAT.
   EXPECT_TRUE(settingsOf({{"SENROK_FARES", ""}}, file).fares);
   // A value the program cannot use from the environment is refused at start.
-  EXPECT_EQ(settingsOf({{"SENROK_BELL", "loud"}}).error, "SENROK_BELL must be on or off, not \"loud\"");
+  EXPECT_EQ(settingsOf({{"SENROK_BELL", "loud"}}).error,
+            "SENROK_BELL must be on or off, not \"loud\"");
 }
 
 TEST(SettingsTest, ABadLineIsOneWarningWithFileAndLineAndTheRestStillCounts) {
-  Settings s = settingsOf({}, "fares = on\nbell: off\ncolour = red\nbell = loud\nprinter =\nbackground = black\n");
+  Settings s = settingsOf(
+      {}, "fares = on\nbell: off\ncolour = red\nbell = loud\nprinter =\nbackground = black\n");
   EXPECT_TRUE(s.fares);
   EXPECT_TRUE(s.bell);
   EXPECT_TRUE(s.blackBackground);
@@ -141,9 +151,10 @@ TEST(SettingsTest, ChangesForTheHintBeyondTwo) {
   EXPECT_EQ(settingsOf({{"SENROK_CHANGES", "3"}}, "changes = 6").changes, 3);
   Settings wrong = settingsOf({}, "changes = 9\n");
   EXPECT_EQ(wrong.changes, 4);
-  EXPECT_EQ(wrong.warnings, (std::vector<std::string>{
-                                "senrok: /home/u/.config/senrok/config:1: changes must be a number of "
-                                "changes from 2 to 6, not \"9\"; line ignored"}));
+  EXPECT_EQ(wrong.warnings,
+            (std::vector<std::string>{
+                "senrok: /home/u/.config/senrok/config:1: changes must be a number of "
+                "changes from 2 to 6, not \"9\"; line ignored"}));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ std::string partName(const Line& line, const BlockTrace& trace) {
 std::string mismatchHint(const Line& line, const BlockTrace& trace) {
   switch (trace.part) {
     case BlockPart::mask:
-      return "列車が" + str(trace.trainCount) + "本なので区間指定も" + str(trace.trainCount) + "個です";
+      return "列車が" + str(trace.trainCount) + "本なので区間指定も" + str(trace.trainCount) +
+             "個です";
     case BlockPart::km: {
       const Station& station = line.station[trace.index];
       // The speeds read as a station: the "E" before them is missing.
@@ -50,9 +51,9 @@ std::string mismatchHint(const Line& line, const BlockTrace& trace) {
       return "";
     }
     case BlockPart::speed:
-      return "区切り * が" + str(trace.markCount) + "個なので速度は" + str(trace.markCount + 1) + "個です";
-    default:
-      return "";
+      return "区切り * が" + str(trace.markCount) + "個なので速度は" + str(trace.markCount + 1) +
+             "個です";
+    default: return "";
   }
 }
 
@@ -86,17 +87,18 @@ std::pair<int, int> stationsFrom(ItemReader reader, size_t offset) {
 
 std::string overflowText(const BlockTrace& trace, const ItemReader& reader) {
   switch (trace.part) {
-    case BlockPart::kind:
-      return "種別は1～5です（" + quoted(reader.itemBytes()) + "）";
+    case BlockPart::kind: return "種別は1～5です（" + quoted(reader.itemBytes()) + "）";
     case BlockPart::trainNames:
-      return "列車が" + str(kMaxTrains) + "本を超えています（" + str(trainNamesIn(reader.itemBytes())) + "本）";
+      return "列車が" + str(kMaxTrains) + "本を超えています（" +
+             str(trainNamesIn(reader.itemBytes())) + "本）";
     case BlockPart::stationName: {
       int more = stationsFrom(reader, reader.itemStart()).first;
       return "駅数が" + str(kMaxStations) + "を超えています（" + str(kMaxStations + more) + "駅）";
     }
     default: {  // the mark of one section too many
       int more = stationsFrom(reader, trace.offsetOf(BlockPart::stationName, trace.index)).second;
-      return "区切り * が" + str(kMaxSections - 1) + "個を超えています（" + str(trace.markCount - 1 + more) + "個）";
+      return "区切り * が" + str(kMaxSections - 1) + "個を超えています（" +
+             str(trace.markCount - 1 + more) + "個）";
     }
   }
 }
@@ -106,7 +108,8 @@ std::string overflowText(const BlockTrace& trace, const ItemReader& reader) {
 BlockFault blockFault(ErrorNumber number, const Line& line, const BlockTrace& trace,
                       const ItemReader& reader) {
   // Read as a line name, "EOF" starts a block that the end of the file cuts.
-  if (line.name == kEndOfData) return {"EOF の直前に注釈があるため、EOF が線名として読まれました", ""};
+  if (line.name == kEndOfData)
+    return {"EOF の直前に注釈があるため、EOF が線名として読まれました", ""};
   std::string item = quoted(reader.itemBytes());
   std::string part = partName(line, trace);
   switch (number) {
@@ -122,12 +125,9 @@ BlockFault blockFault(ErrorNumber number, const Line& line, const BlockTrace& tr
     case kOverflow:
       if (trace.part == BlockPart::km) return {part + "が大きすぎます（" + item + "）", ""};
       return {part + "が -32768～32767 の外です（" + item + "）", ""};
-    case kDivisionByZero:
-      return {part + "が0以下です（" + item + "）", ""};
-    case kSubscriptOutOfRange:
-      return {overflowText(trace, reader), ""};
-    default:
-      return {part + "が読めません（" + item + "、ERR=" + str(number) + "）", ""};
+    case kDivisionByZero: return {part + "が0以下です（" + item + "）", ""};
+    case kSubscriptOutOfRange: return {overflowText(trace, reader), ""};
+    default: return {part + "が読めません（" + item + "、ERR=" + str(number) + "）", ""};
   }
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/error.h"
-#include "text/item_reader.h"
 #include "data/route_grammar.h"
+#include "text/item_reader.h"
 
 namespace senrok {
 

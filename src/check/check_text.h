@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "text/sjis.h"
 #include "data/railway_tables.h"
+#include "text/sjis.h"
 
 namespace senrok {
 
@@ -23,10 +23,13 @@ inline std::string kmText(float km) {
 
 // Train k by its name, or by its place when it has none.
 inline std::string trainLabel(const Line& line, int k) {
-  return line.trainName[k].empty() ? std::to_string(k) + "番目の列車" : "列車" + quoted(line.trainName[k]);
+  return line.trainName[k].empty() ? std::to_string(k) + "番目の列車"
+                                   : "列車" + quoted(line.trainName[k]);
 }
 
-inline std::string stationLabel(const Line& line, int s) { return "駅" + quoted(line.station[s].placeName); }
+inline std::string stationLabel(const Line& line, int s) {
+  return "駅" + quoted(line.station[s].placeName);
+}
 
 // A UTF-8 file is read as UTF-8 unless a character has no Shift-JIS form.
 inline constexpr char kUtf8Advice[] =

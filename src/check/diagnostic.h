@@ -14,9 +14,9 @@ struct Diagnostic {
   // A note tells how the data will be read; it is no fault.
   enum class Severity { error, warning, note };
   Severity severity = Severity::error;
-  std::string file;  // as shown to the user, UTF-8
-  int line = 0;      // 1-based; 0 for a fault of the file as a whole
-  int column = 0;    // 1-based, in bytes of the line: its screen column
+  std::string file;     // as shown to the user, UTF-8
+  int line = 0;         // 1-based; 0 for a fault of the file as a whole
+  int column = 0;       // 1-based, in bytes of the line: its screen column
   std::string message;  // UTF-8, naming the block where there is one
   // The likeliest cause and how to mend it, UTF-8; empty when none is plain.
   std::string hint;

@@ -6,9 +6,9 @@
 
 #include "check/check_text.h"
 #include "check/findings.h"
+#include "data/railway_tables.h"
 #include "text/data_encoding.h"
 #include "text/item_reader.h"
-#include "data/railway_tables.h"
 
 namespace senrok {
 namespace {
@@ -21,7 +21,8 @@ struct Number {
 // Whether a number item the loader takes is written as a whole number.
 bool isWholeText(std::string_view text) {
   size_t start = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  return start < text.size() && text.find_first_not_of("0123456789", start) == std::string_view::npos;
+  return start < text.size() &&
+         text.find_first_not_of("0123456789", start) == std::string_view::npos;
 }
 
 // The first line with other than two items, when items follow it: the
@@ -70,25 +71,29 @@ Diagnostics checkFareTable(std::string_view bytes, const std::string& fileName, 
     try {
       number = Number{reader.readWhole(), reader.itemStart()};
       if (!isWholeText(reader.itemBytes())) {
-        findings.warning(reader.itemStart(),
-                         what + "が整数ではありません（" + quoted(reader.itemBytes()) + "は " +
-                             std::to_string(number->value) + " と読まれます）",
-                         reader.itemBytes().find('.') != std::string_view::npos
-                             ? "カンマ「,」のつもりのピリオド「.」なら、ここから後の段がずれて読まれます"
-                             : "");
+        findings.warning(
+            reader.itemStart(),
+            what + "が整数ではありません（" + quoted(reader.itemBytes()) + "は " +
+                std::to_string(number->value) + " と読まれます）",
+            reader.itemBytes().find('.') != std::string_view::npos
+                ? "カンマ「,」のつもりのピリオド「.」なら、ここから後の段がずれて読まれます"
+                : "");
       }
     } catch (const SenrokError& e) {
       LoadError refusal(e.number(), ErrorRegion::fareTable);
       if (e.number() == kInputPastEnd) {
-        findings.errorAtEnd(what + "がないままファイルが終わっています（数は" + std::to_string(2 * kFareBrackets) +
-                                "個、" + std::to_string(i) + "個しかありません）",
+        findings.errorAtEnd(what + "がないままファイルが終わっています（数は" +
+                                std::to_string(2 * kFareBrackets) + "個、" + std::to_string(i) +
+                                "個しかありません）",
                             refusal, shifted);
         break;
       }
-      findings.error(reader.itemStart(),
-                     what + (e.number() == kOverflow ? "が -32768～32767 の外です（" : "が整数ではありません（") +
-                         quoted(reader.itemBytes()) + "）",
-                     refusal);
+      findings.error(
+          reader.itemStart(),
+          what +
+              (e.number() == kOverflow ? "が -32768～32767 の外です（" : "が整数ではありません（") +
+              quoted(reader.itemBytes()) + "）",
+          refusal);
     }
     (isLimit ? limits : fares).push_back(number);
   }
@@ -105,8 +110,8 @@ Diagnostics checkFareTable(std::string_view bytes, const std::string& fileName, 
     }
     if (left > 0) {
       findings.warning(first,
-                       std::to_string(kFareBrackets) + "段のあとに読まれない項目が " + std::to_string(left) +
-                           " 個あります",
+                       std::to_string(kFareBrackets) + "段のあとに読まれない項目が " +
+                           std::to_string(left) + " 個あります",
                        shifted);
     }
   }
@@ -114,14 +119,16 @@ Diagnostics checkFareTable(std::string_view bytes, const std::string& fileName, 
   for (size_t r = 1; r < limits.size(); ++r) {
     const auto &before = limits[r - 1], &here = limits[r];
     if (!before || !here || here->value > before->value) continue;
-    findings.warning(here->offset, std::to_string(r + 1) + "段目の上限キロ " + std::to_string(here->value) +
-                                       " が前の段（" + std::to_string(before->value) + "）より大きくありません");
+    findings.warning(here->offset, std::to_string(r + 1) + "段目の上限キロ " +
+                                       std::to_string(here->value) + " が前の段（" +
+                                       std::to_string(before->value) + "）より大きくありません");
   }
   for (size_t r = 1; r < fares.size(); ++r) {
     const auto &before = fares[r - 1], &here = fares[r];
     if (!before || !here || here->value >= before->value) continue;
-    findings.warning(here->offset, std::to_string(r + 1) + "段目の運賃 " + std::to_string(here->value) +
-                                       " 円が前の段（" + std::to_string(before->value) + " 円）より安くなっています");
+    findings.warning(here->offset, std::to_string(r + 1) + "段目の運賃 " +
+                                       std::to_string(here->value) + " 円が前の段（" +
+                                       std::to_string(before->value) + " 円）より安くなっています");
   }
   // A distance has a fare when some limit is not below it.
   if (findings.errors() == 0 && longestKm > 0) {
@@ -129,8 +136,9 @@ Diagnostics checkFareTable(std::string_view bytes, const std::string& fileName, 
     for (const auto& limit : limits) greatest = std::max(greatest, limit->value);
     if (static_cast<float>(greatest) < longestKm) {
       findings.warning(limits.back()->offset,
-                       "運賃表が " + std::to_string(greatest) + " km で終わり、最長の線" + quoted(longestLine) + "の " +
-                           kmText(longestKm) + " km に届きません（それより長い乗車には運賃が出ません）");
+                       "運賃表が " + std::to_string(greatest) + " km で終わり、最長の線" +
+                           quoted(longestLine) + "の " + kmText(longestKm) +
+                           " km に届きません（それより長い乗車には運賃が出ません）");
     }
   }
   return findings.inFileOrder();

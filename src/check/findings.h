@@ -25,11 +25,12 @@ class Findings {
 
   // `data` (the bytes items are read from) must outlive this object; an
   // offset at its end stands for a read past the last item.
-  Findings(std::string_view data, std::string fileName) : data_(data), file_(std::move(fileName)), positions_(data) {}
+  Findings(std::string_view data, std::string fileName)
+      : data_(data), file_(std::move(fileName)), positions_(data) {}
 
   // Each gives the index of the diagnostic kept, or nothing past kMostKept.
-  std::optional<size_t> error(size_t offset, std::string message,
-                              std::optional<LoadError> refusal, std::string hint = {});
+  std::optional<size_t> error(size_t offset, std::string message, std::optional<LoadError> refusal,
+                              std::string hint = {});
   std::optional<size_t> warning(size_t offset, std::string message, std::string hint = {});
   void errorAtEnd(std::string message, std::optional<LoadError> refusal, std::string hint = {}) {
     error(data_.size(), std::move(message), std::move(refusal), std::move(hint));

@@ -21,7 +21,8 @@ void warnAboutKilometres(const CheckedLine& c, Findings& findings) {
     std::string previous = "前の駅" + quoted(line.station[s - 1].placeName);
     findings.warning(c.trace.offsetOf(BlockPart::km, s),
                      c.prefix + stationLabel(line, s) + "のキロ程が" +
-                         (here < before ? previous + "より小さくなっています（" + kmText(before) + " → " + kmText(here) + "）"
+                         (here < before ? previous + "より小さくなっています（" + kmText(before) +
+                                              " → " + kmText(here) + "）"
                                         : previous + "と同じです（" + kmText(here) + "）"));
   }
 }
@@ -33,8 +34,8 @@ void warnAboutRepeatedStations(const CheckedLine& c, Findings& findings) {
       if (line.station[t].stationName != line.station[s].stationName) continue;
       int firstLine = findings.positions().at(c.trace.offsetOf(BlockPart::stationName, t)).line;
       findings.warning(c.trace.offsetOf(BlockPart::stationName, s),
-                       c.prefix + "駅" + quoted(line.station[s].stationName) + "がこの線に二度あります（" +
-                           str(firstLine) + "行目にも）");
+                       c.prefix + "駅" + quoted(line.station[s].stationName) +
+                           "がこの線に二度あります（" + str(firstLine) + "行目にも）");
       break;
     }
   }
@@ -50,11 +51,14 @@ void warnAboutMasks(const CheckedLine& c, Findings& findings) {
     std::string what = c.prefix + trainLabel(line, k) + "の区間指定 " + str(line.trainSections[k]);
     // A train with mask 0 also ends the list of the trains over a stretch.
     if (mask == 0) {
-      findings.warning(at, what + " はどの区間も指していません（あとの列車が案内されないことがあります）");
+      findings.warning(
+          at, what + " はどの区間も指していません（あとの列車が案内されないことがあります）");
     } else if ((mask & all) == 0) {
-      findings.warning(at, what + " はこの線の区間（1～" + str(sections) + "）をどれも指していません");
+      findings.warning(at,
+                       what + " はこの線の区間（1～" + str(sections) + "）をどれも指していません");
     } else if (mask & ~all) {
-      findings.warning(at, what + " はこの線にない区間を指しています（区間は1～" + str(sections) + "）");
+      findings.warning(
+          at, what + " はこの線にない区間を指しています（区間は1～" + str(sections) + "）");
     }
   }
 }
@@ -94,7 +98,8 @@ void warnAcrossLines(const std::vector<CheckedLine>& lines, const RailwayTables&
   // By the names the searches match.
   std::map<Text, std::set<int>> blocksOf;
   for (const CheckedLine& c : lines) {
-    for (int s = 1; s <= c.line->stationCount; ++s) blocksOf[c.line->station[s].stationName].insert(c.block);
+    for (int s = 1; s <= c.line->stationCount; ++s)
+      blocksOf[c.line->station[s].stationName].insert(c.block);
   }
   if (lines.size() >= 2) {
     for (const CheckedLine& c : lines) {
@@ -103,7 +108,8 @@ void warnAcrossLines(const std::vector<CheckedLine>& lines, const RailwayTables&
         shared = blocksOf[c.line->station[s].stationName].size() > 1;
       }
       if (!shared) {
-        findings.warning(c.trace.offsetOf(BlockPart::lineName), c.prefix + "ほかのどの線とも共通の駅がありません");
+        findings.warning(c.trace.offsetOf(BlockPart::lineName),
+                         c.prefix + "ほかのどの線とも共通の駅がありません");
       }
     }
   }
@@ -114,13 +120,15 @@ void warnAcrossLines(const std::vector<CheckedLine>& lines, const RailwayTables&
   }
   // A small network of one's own lacks most of them: one warning says so.
   if (missing.size() == 1) {
-    findings.warning(Findings::kWholeFile, "主要都市" + quoted(missing[0]) + "がどの線にもありません");
+    findings.warning(Findings::kWholeFile,
+                     "主要都市" + quoted(missing[0]) + "がどの線にもありません");
   } else if (missing.size() > 1) {
     std::string names;
     for (const Text& city : missing) names += (names.empty() ? "" : "、") + sjisToUtf8(city);
     findings.warning(Findings::kWholeFile,
-                     "主要都市 " + std::to_string(kMajorCityCount) + " のうち " + std::to_string(missing.size()) +
-                         " がどの線にもありません（" + names + "）",
+                     "主要都市 " + std::to_string(kMajorCityCount) + " のうち " +
+                         std::to_string(missing.size()) + " がどの線にもありません（" + names +
+                         "）",
                      "主要都市間逐次サーチでは、それらの組はどれも「見つからない」になります");
   }
 }

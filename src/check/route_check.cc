@@ -7,11 +7,11 @@
 #include "check/block_fault.h"
 #include "check/check_text.h"
 #include "check/findings.h"
-#include "text/data_encoding.h"
 #include "check/line_warnings.h"
+#include "data/route_grammar.h"
+#include "text/data_encoding.h"
 #include "text/item_reader.h"
 #include "text/sjis.h"
-#include "data/route_grammar.h"
 
 namespace senrok {
 namespace {
@@ -23,7 +23,8 @@ constexpr char kFullWidthComma[] = "\x81\x43";  // ，
 // Whether the Shift-JIS `text` holds `character` as a whole character, not
 // as the second byte of one and the first of the next.
 bool containsCharacter(const Text& text, const char* character) {
-  for (size_t i = 0; i < text.size(); i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1) {
+  for (size_t i = 0; i < text.size();
+       i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1) {
     if (text.compare(i, 2, character) == 0) return true;
   }
   return false;
@@ -61,7 +62,8 @@ class RouteChecker {
     for (block_ = 1; item != kEndOfData; ++block_) {
       if (block_ == kMaxLines + 1) {
         tooManyLines = findings_.error(
-            reader_.itemStart(), "ブロック " + str(block_) + ": 線が" + str(kMaxLines) + "を超えています",
+            reader_.itemStart(),
+            "ブロック " + str(block_) + ": 線が" + str(kMaxLines) + "を超えています",
             LoadError(kSubscriptOutOfRange, ErrorRegion::routeData, block_));
       }
       if (!readOneBlock(item)) return;
@@ -94,18 +96,22 @@ class RouteChecker {
       std::string message = "ブロック " + str(block_) + quoted(line.name) + ": " + fault.message;
       size_t blockStart = checked.trace.offsetOf(BlockPart::lineName);
       if (followsACommentOnItsLine(blockStart)) {
-        message += "（注釈の中のカンマのあとが線名として読まれています。カンマのある注釈は \"\" で囲んでください）";
+        message +=
+            "（注釈の中のカンマのあとが線名として読まれています。カンマのある注釈は \"\" "
+            "で囲んでください）";
       }
       // A full-width comma joins items, and the fault shows only later: it
       // is told where the comma is.
       size_t at = reader_.itemStart();
       if (std::optional<size_t> comma = fullWidthCommaBetween(blockStart, at)) {
         at = *comma;
-        fault.hint = "全角の「，」があります（" + quoted(itemAt(*comma)) + "）。項目は半角の「,」で区切ってください";
+        fault.hint = "全角の「，」があります（" + quoted(itemAt(*comma)) +
+                     "）。項目は半角の「,」で区切ってください";
       }
       // The screen names a block only up to the last the tables hold.
       std::optional<LoadError> refusal;
-      if (block_ <= kMaxLines) refusal = LoadError(e.number(), ErrorRegion::routeData, block_, line.trainName[1]);
+      if (block_ <= kMaxLines)
+        refusal = LoadError(e.number(), ErrorRegion::routeData, block_, line.trainName[1]);
       if (e.number() == kInputPastEnd) {
         findings_.errorAtEnd(message, refusal, fault.hint);
         return false;
@@ -217,7 +223,8 @@ class RouteChecker {
 
 }  // namespace
 
-RouteCheck checkRouteData(std::string_view bytes, const std::string& fileName, const RailwayTables& builtins) {
+RouteCheck checkRouteData(std::string_view bytes, const std::string& fileName,
+                          const RailwayTables& builtins) {
   return RouteChecker(bytes, fileName, builtins).run();
 }
 

@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "text/text.h"
 #include "data/railway_tables.h"
 #include "data/stretch_index.h"
+#include "text/text.h"
 
 namespace senrok {
 
@@ -72,8 +72,8 @@ const Station& alightingStation(const RailwayTables& tables, const Leg& leg);
 // How a reported journey was found and which block of the answer it is.
 enum class JourneyKind { through, oneChange, twoChanges, moreChanges };
 enum class Pattern {
-  through,   // a through train: every carrying line is reported
-  only,      // the fastest change pattern is also the shortest
+  through,  // a through train: every carrying line is reported
+  only,     // the fastest change pattern is also the shortest
   fastest,
   shortest,
 };

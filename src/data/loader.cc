@@ -3,11 +3,11 @@
 #include <new>
 
 #include "base/error.h"
+#include "data/builtin_lists.h"
+#include "data/route_grammar.h"
 #include "text/data_encoding.h"
 #include "text/item_reader.h"
 #include "text/sjis.h"
-#include "data/builtin_lists.h"
-#include "data/route_grammar.h"
 
 namespace senrok {
 namespace {
@@ -30,7 +30,8 @@ auto inRegion(ErrorRegion region, int block, Step&& step) {
 // Where "/x" or "/X" first stands in `text`, npos when nowhere.
 size_t switchPosition(const std::string& text, char capital) {
   for (size_t p = text.find('/'); p != std::string::npos; p = text.find('/', p + 1)) {
-    if (p + 1 < text.size() && (text[p + 1] == capital || text[p + 1] == capital + ('a' - 'A'))) return p;
+    if (p + 1 < text.size() && (text[p + 1] == capital || text[p + 1] == capital + ('a' - 'A')))
+      return p;
   }
   return std::string::npos;
 }
@@ -48,7 +49,8 @@ std::string directoryNameOf(const std::optional<std::string>& dat) {
 
 std::string routeFileNameOf(const std::string& directory, const std::string& commandTail) {
   size_t p = switchPosition(commandTail, 'D');
-  return directory + (p == std::string::npos ? std::string(kRouteFileName) : commandTail.substr(p + 2));
+  return directory +
+         (p == std::string::npos ? std::string(kRouteFileName) : commandTail.substr(p + 2));
 }
 
 void parseRouteData(RailwayTables& tables, const std::string& bytes) {
@@ -100,8 +102,8 @@ DataPaths loadRailwayData(RailwayTables& tables, const LoadOptions& options, Fil
       paths.routeFileName = routeFileNameOf(directory, options.commandTail);
     });
     reading = paths.routeFileName;
-    std::string bytes =
-        inRegion(ErrorRegion::routeData, 0, [&] { return shiftJisData(files.readFile(paths.routeFileName)); });
+    std::string bytes = inRegion(ErrorRegion::routeData, 0,
+                                 [&] { return shiftJisData(files.readFile(paths.routeFileName)); });
     parseRouteData(tables, bytes);
   } catch (LoadError& error) {
     error.setFile(reading);

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "services/file_source.h"
 #include "data/railway_tables.h"
+#include "services/file_source.h"
 
 namespace senrok {
 

@@ -5,10 +5,10 @@
 #include <tuple>
 
 #include "base/error.h"
-#include "text/sjis.h"
-#include "support/memory_files.h"
 #include "data/load_error_message.h"
+#include "support/memory_files.h"
 #include "support/network.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -36,9 +36,10 @@ TEST(LoaderTest, TwoLineNetworkLoadsEveryTableValue) {
     float km;
     int sections;
   };
-  const Expected stations[] = {
-      {"東京", "東京", 0.0f, 1}, {"名古屋", "名古屋", 366.0f, 3},
-      {"京都", "京都", 513.6f, 2}, {"大阪", "新大阪", 552.6f, 2}};
+  const Expected stations[] = {{"東京", "東京", 0.0f, 1},
+                               {"名古屋", "名古屋", 366.0f, 3},
+                               {"京都", "京都", 513.6f, 2},
+                               {"大阪", "新大阪", 552.6f, 2}};
   for (int s = 1; s <= 4; ++s) {
     EXPECT_EQ(u8(a.station[s].placeName), stations[s - 1].place);
     EXPECT_EQ(u8(a.station[s].stationName), stations[s - 1].name);
@@ -135,8 +136,8 @@ TEST(LoaderTest, RefusedFilesNameTheBlockAndItsFirstTrain) {
   };
   const Case cases[] = {
       {block + "EOF\n", ""},
-      {block, "ファイルエラーです。( 2:)"},                  // no end-of-data mark
-      {"", "ファイルエラーです。( 0:)"},                     // empty file
+      {block, "ファイルエラーです。( 2:)"},  // no end-of-data mark
+      {"", "ファイルエラーです。( 0:)"},     // empty file
       {"'comment only\n", "ファイルエラーです。( 0:)"},
       {block + "'comment\nEOF\n", "ファイルエラーです。( 2:)"},  // a comment before EOF
       {repeated(block, 99) + "EOF\n", ""},
@@ -151,10 +152,10 @@ TEST(LoaderTest, RefusedFilesNameTheBlockAndItsFirstTrain) {
        "ファイルエラーです。( 1:甲)"},
       {"線\n甲\n0\n1\nE\n60\nEOF\n", "ファイルエラーです。( 1:甲)"},  // kind outside 1..5
       {"線\n甲\n6\n1\nE\n60\nEOF\n", "ファイルエラーです。( 1:甲)"},
-      {"線\n甲\n5\n1\nE\n0\nEOF\n", "ファイルエラーです。( 1:甲)"},   // speed 0
+      {"線\n甲\n5\n1\nE\n0\nEOF\n", "ファイルエラーです。( 1:甲)"},  // speed 0
       {"線\n甲\n5\n1\nE\n-5\nEOF\n", "ファイルエラーです。( 1:甲)"},
-      {"線\n甲\n5\nx\nE\n60\nEOF\n", "ファイルエラーです。( 1:甲)"},   // not a number
-      {"線\n甲\n5\n\nE\n60\nEOF\n", "ファイルエラーです。( 1:甲)"},    // an empty number
+      {"線\n甲\n5\nx\nE\n60\nEOF\n", "ファイルエラーです。( 1:甲)"},  // not a number
+      {"線\n甲\n5\n\nE\n60\nEOF\n", "ファイルエラーです。( 1:甲)"},   // an empty number
       {"線\n甲\n5\n32768\nE\n60\nEOF\n", "ファイルエラーです。( 1:甲)"},
       {"線\n甲\n5\n1\nA,,1e39\nE\n60\nEOF\n", "ファイルエラーです。( 1:甲)"},
       {block + "線\n乙\n5\n1\nA,,0\nE\n", "ファイルエラーです。( 2:乙)"},
@@ -171,7 +172,8 @@ TEST(LoaderTest, DataFilesSavedInUtf8AreReadAsUtf8) {
     MemoryFiles files;
     files.add("SENROK.DAT", bytes);
     std::string fares = "\xEF\xBB\xBF";
-    for (int r = 1; r <= 106; ++r) fares += std::to_string(10 * r) + "," + std::to_string(100 + r) + "\r\n";
+    for (int r = 1; r <= 106; ++r)
+      fares += std::to_string(10 * r) + "," + std::to_string(100 + r) + "\r\n";
     files.add("UNCHIN.DAT", fares);
     RailwayTables t;
     loadRailwayData(t, {"/U", std::nullopt, true}, files);
@@ -189,11 +191,11 @@ TEST(LoaderTest, NumberItems) {
     const char* item;
     int whole;  // -99999: refused
   };
-  const Case cases[] = {{"12", 12},     {"+7", 7},        {"-32768", -32768}, {"32767", 32767},
-                        {"1.5", 2},     {"2.5", 2},       {"3.5", 4},         {"-2.5", -2},
-                        {"1E2", 100},   {"1D2", 100},     {"5.", 5},          {".5", 0},
+  const Case cases[] = {{"12", 12},         {"+7", 7},         {"-32768", -32768}, {"32767", 32767},
+                        {"1.5", 2},         {"2.5", 2},        {"3.5", 4},         {"-2.5", -2},
+                        {"1E2", 100},       {"1D2", 100},      {"5.", 5},          {".5", 0},
                         {"32767.4", 32767}, {"32768", -99999}, {"-32769", -99999}, {"1x", -99999},
-                        {"E2", -99999}, {"1E", -99999},   {"--1", -99999},    {"", -99999}};
+                        {"E2", -99999},     {"1E", -99999},    {"--1", -99999},    {"", -99999}};
   for (const Case& c : cases) {
     RailwayTables tables;
     std::string file = std::string("線\n甲\n5\n") + c.item + "\nE\n60\nEOF\n";
@@ -211,7 +213,8 @@ TEST(LoaderTest, NumberItems) {
 TEST(LoaderTest, FilesDirectoriesAndSwitches) {
   const std::string route = sjisFile("線\n甲\n5\n1\nA,,0\nE\n60\nEOF\n");
   std::string fares;
-  for (int r = 1; r <= 106; ++r) fares += std::to_string(r * 10) + "," + std::to_string(100 + r) + "\r\n";
+  for (int r = 1; r <= 106; ++r)
+    fares += std::to_string(r * 10) + "," + std::to_string(100 + r) + "\r\n";
 
   {  // DAT with and without the slash; no fare table read without /U
     for (const char* dat : {"/data", "/data/"}) {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "text/text.h"
 #include "data/one_based.h"
+#include "text/text.h"
 
 namespace senrok {
 
@@ -37,16 +37,14 @@ struct Line {
   Text name;
   OneBased<Text, kMaxTrains> trainName;
   OneBased<int16_t, kMaxTrains> trainSections;  // 0 after the last train
-  int16_t kind = 0;                              // 1..5
+  int16_t kind = 0;                             // 1..5
   int16_t stationCount = 0;
   OneBased<Station, kMaxStations> station;
   OneBased<int16_t, kMaxSections> sectionSpeed;  // km/h
 
   // The section mask at position p; 0 past the last station, so the slot
   // after a line's last station reads as empty even on a full line.
-  int16_t sectionsAt(int p) const {
-    return p >= 1 && p <= stationCount ? station[p].sections : 0;
-  }
+  int16_t sectionsAt(int p) const { return p >= 1 && p <= stationCount ? station[p].sections : 0; }
 };
 
 struct RailwayTables {

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "text/item_reader.h"
 #include "data/railway_tables.h"
+#include "text/item_reader.h"
 
 namespace senrok {
 
@@ -48,7 +48,6 @@ Text readHeading(ItemReader& reader, Text& asOfText);
 // Throws SenrokError at the first fault: a read that fails, or a value the
 // tables have no room for (kSubscriptOutOfRange), or a section speed that is
 // not positive (kDivisionByZero). `trace`, when given, is told every item.
-void readBlock(ItemReader& reader, Line& line, const Text& firstItem,
-               BlockTrace* trace = nullptr);
+void readBlock(ItemReader& reader, Line& line, const Text& firstItem, BlockTrace* trace = nullptr);
 
 }  // namespace senrok

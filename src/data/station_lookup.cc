@@ -11,8 +11,7 @@ namespace senrok {
 
 StationLookup::StationLookup(const std::vector<Text>& names, ReadingsMaker makeReadings,
                              ReadingDictionary& dictionary)
-    : names_(distinctNames(names)),
-      makeReadings_(std::move(makeReadings)),
+    : names_(distinctNames(names)), makeReadings_(std::move(makeReadings)),
       dictionary_(&dictionary) {}
 
 StationLookup::StationLookup(const std::vector<Text>& names)

@@ -4,17 +4,20 @@
 
 namespace senrok {
 
-StretchIndex::StretchIndex(const RailwayTables& tables) : lines_(static_cast<size_t>(tables.lineCount)) {
+StretchIndex::StretchIndex(const RailwayTables& tables)
+    : lines_(static_cast<size_t>(tables.lineCount)) {
   for (int L = 1; L <= tables.lineCount; ++L) {
     const Line& line = tables.line[L];
     LineTables& t = lines_[static_cast<size_t>(L - 1)];
-    for (int p = 1; p <= kMaxStations + 1; ++p) t.sections[static_cast<size_t>(p)] = line.sectionsAt(p);
+    for (int p = 1; p <= kMaxStations + 1; ++p)
+      t.sections[static_cast<size_t>(p)] = line.sectionsAt(p);
     for (int p = 1; p <= kMaxStations; ++p) t.km[static_cast<size_t>(p)] = line.station[p].km;
     for (int k = 1; k <= kMaxTrains; ++k) {
       t.trainSections[static_cast<size_t>(k)] = line.trainSections[k];
       if (line.trainSections[k] == 0) t.emptySlots |= TrainSlots{1} << (k - 1);
     }
-    for (int k = 1; k <= kMaxSections; ++k) t.speed[static_cast<size_t>(k)] = static_cast<float>(line.sectionSpeed[k]);
+    for (int k = 1; k <= kMaxSections; ++k)
+      t.speed[static_cast<size_t>(k)] = static_cast<float>(line.sectionSpeed[k]);
     // The walk of stretchHours: a boundary wherever the mask differs from
     // the mask of the section the walk is in.
     int reference = 1;
@@ -71,7 +74,8 @@ TrainSlots StretchIndex::trainSlots(int line, int a, int b) const {
   // After the first, the slots up to the first empty one from it, which
   // is the one past the last train, or up to the last slot.
   TrainSlots emptyFromFirst = l.emptySlots & ~(first - 1);
-  TrainSlots stop = emptyFromFirst != 0 ? emptyFromFirst & (~emptyFromFirst + 1) : TrainSlots{1} << (kMaxTrains - 1);
+  TrainSlots stop = emptyFromFirst != 0 ? emptyFromFirst & (~emptyFromFirst + 1)
+                                        : TrainSlots{1} << (kMaxTrains - 1);
   TrainSlots after = ((stop << 1) - 1) & ~((first << 1) - 1);
   return first | (covering & after);
 }

@@ -35,8 +35,8 @@ class StretchIndex {
 
  private:
   struct LineTables {
-    std::array<float, kMaxStations + 1> km{};            // by position
-    std::array<int16_t, kMaxStations + 2> sections{};    // sectionsAt(p), 0 beyond the line
+    std::array<float, kMaxStations + 1> km{};             // by position
+    std::array<int16_t, kMaxStations + 2> sections{};     // sectionsAt(p), 0 beyond the line
     std::array<int16_t, kMaxTrains + 1> trainSections{};  // by slot
     TrainSlots emptySlots = 0;                            // those whose sections are none
     std::array<float, kMaxSections + 2> speed{};          // by section, in km/h

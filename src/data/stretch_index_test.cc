@@ -31,7 +31,8 @@ void expectSameAsTheWalks(const RailwayTables& tables, const std::string& where)
         ASSERT_EQ(std::bit_cast<uint32_t>(index.hours(L, a, b)),
                   std::bit_cast<uint32_t>(stretchHours(line, a, b)))
             << where << " line " << L << " " << a << "-" << b;
-        ASSERT_EQ(std::bit_cast<uint32_t>(index.km(L, a, b)), std::bit_cast<uint32_t>(stretchKm(line, a, b)))
+        ASSERT_EQ(std::bit_cast<uint32_t>(index.km(L, a, b)),
+                  std::bit_cast<uint32_t>(stretchKm(line, a, b)))
             << where << " line " << L << " " << a << "-" << b;
         ASSERT_EQ(index.trainSlots(L, a, b), slotsOfTheWalk(line, a, b))
             << where << " line " << L << " " << a << "-" << b;
@@ -42,14 +43,16 @@ void expectSameAsTheWalks(const RailwayTables& tables, const std::string& where)
 
 TEST(StretchIndexTest, GivesWhatTheWalksOfTheLineGiveToTheBit) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {
-    expectSameAsTheWalks(*loadNetwork(randomNetwork(seed).routeData), "seed " + std::to_string(seed));
+    expectSameAsTheWalks(*loadNetwork(randomNetwork(seed).routeData),
+                         "seed " + std::to_string(seed));
     if (HasFatalFailure()) return;
   }
   expectSameAsTheWalks(*loadNetwork(worstCaseNetwork().routeData), "worst case");
   expectSameAsTheWalks(*loadNetwork(sharedCitiesNetwork().routeData), "shared cities");
   // Two marks side by side: the section after the first is the one the
   // two share, not the second's whole mask.
-  expectSameAsTheWalks(*loadNetwork("線\nT\n5\n7\nA,,0\nB,*,10\nC,*,25\nD,,40\nE\n10,20,40\nEOF\n"), "marks");
+  expectSameAsTheWalks(*loadNetwork("線\nT\n5\n7\nA,,0\nB,*,10\nC,*,25\nD,,40\nE\n10,20,40\nEOF\n"),
+                       "marks");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "text/sjis.h"
 #include "support/network.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -21,11 +21,10 @@ TEST(StretchTest, TrainsOverStretch) {
     const char* trains;
   };
   const Case cases[] = {
-      {1, 2, "T1・T2・T3"},  // within section 1, ending on its closing mark
-      {2, 1, "T1・T2・T3"},
-      {1, 3, "T1・T2"},      // from section 1 into section 2
-      {2, 3, "T1・T2"},      // starting on a mark uses the section after it
-      {1, 5, "T1"},          // reaching section 3
+      {1, 2, "T1・T2・T3"},                    // within section 1, ending on its closing mark
+      {2, 1, "T1・T2・T3"}, {1, 3, "T1・T2"},  // from section 1 into section 2
+      {2, 3, "T1・T2"},                        // starting on a mark uses the section after it
+      {1, 5, "T1"},                            // reaching section 3
       {4, 5, "T1"},
   };
   for (const Case& c : cases) {
@@ -36,7 +35,8 @@ TEST(StretchTest, TrainsOverStretch) {
 TEST(StretchTest, TrainSlotsEndAtTheFirstEmptyMaskOrSlotTen) {
   auto none = loadNetwork("線\nX\n5\n2\nA,,0\nB,*,1\nC,,2\nE\n10,10\nEOF\n");
   EXPECT_EQ(trainsOverStretch(none->line[1], 1, 2), "");
-  auto ten = loadNetwork("線\na・b・c・d・e・f・g・h・i・j\n5\n1,1,1,1,1,1,1,1,1,1\nA,,0\nB,,1\nE\n10\nEOF\n");
+  auto ten = loadNetwork(
+      "線\na・b・c・d・e・f・g・h・i・j\n5\n1,1,1,1,1,1,1,1,1,1\nA,,0\nB,,1\nE\n10\nEOF\n");
   EXPECT_EQ(sjisToUtf8(trainsOverStretch(ten->line[1], 1, 2)), "a・b・c・d・e・f・g・h・i・j");
   // A slot that does not cover is skipped without a separator.
   auto gap = loadNetwork("線\na・b・c\n5\n3,1,3\nA,,0\nB,*,1\nC,,2\nE\n10,10\nEOF\n");
@@ -49,7 +49,7 @@ TEST(StretchTest, RideTimeChargesEachPieceAtItsSectionsSpeed) {
   EXPECT_FLOAT_EQ(stretchHours(l, 1, 5), 1.0f + 1.0f + 0.25f);
   EXPECT_FLOAT_EQ(stretchHours(l, 5, 1), stretchHours(l, 1, 5));
   EXPECT_FLOAT_EQ(stretchHours(l, 2, 3), 0.5f);
-  EXPECT_FLOAT_EQ(stretchHours(l, 3, 4), 0.5f);  // ends on a mark
+  EXPECT_FLOAT_EQ(stretchHours(l, 3, 4), 0.5f);   // ends on a mark
   EXPECT_FLOAT_EQ(stretchHours(l, 4, 5), 0.25f);  // starts on one
 
   // Two marked stations side by side: the short section between them has

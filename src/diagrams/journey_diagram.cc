@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "services/null_console.h"
-#include "output/sink.h"
-#include "text/sjis.h"
 #include "data/stretch.h"
 #include "diagrams/drawing_text.h"
 #include "diagrams/legend.h"
 #include "diagrams/paper_colours.h"
+#include "output/sink.h"
 #include "report/ride_lines.h"
+#include "services/null_console.h"
+#include "text/sjis.h"
 
 namespace senrok::diagrams {
 namespace {
@@ -143,8 +143,9 @@ JourneyRow layOutRow(const RailwayTables& tables, const ReportedJourney& r, Canv
   std::vector<float> km;
   for (const Leg& leg : journey) {
     LegTexts t = legTexts(tables, leg);
-    double widest = std::max({canvas.textWidth(t.line, kTextSize), canvas.textWidth(t.trains, kTextSize),
-                              canvas.textWidth(t.figures, kTextSize), kShortestLeg});
+    double widest =
+        std::max({canvas.textWidth(t.line, kTextSize), canvas.textWidth(t.trains, kTextSize),
+                  canvas.textWidth(t.figures, kTextSize), kShortestLeg});
     needed.push_back(widest + kLegPadding);
     km.push_back(t.km);
     row.texts.push_back(t);
@@ -164,7 +165,9 @@ JourneyRow layOutRow(const RailwayTables& tables, const ReportedJourney& r, Canv
     name.anchor = i == 0 ? Anchor::start : i + 1 == row.stops.size() ? Anchor::end : Anchor::middle;
     double w = canvas.textWidth(name.text, kTextSize);
     double x = row.stops[i];
-    double start = name.anchor == Anchor::start ? x : name.anchor == Anchor::end ? x - w : x - w / 2;
+    double start = name.anchor == Anchor::start ? x
+                   : name.anchor == Anchor::end ? x - w
+                                                : x - w / 2;
     size_t r = 0;
     while (r < rowEnds.size() && start < rowEnds[r] + 4) ++r;
     if (r == rowEnds.size()) rowEnds.push_back(0);
@@ -174,8 +177,8 @@ JourneyRow layOutRow(const RailwayTables& tables, const ReportedJourney& r, Canv
   }
   row.nameRows = std::max<int>(1, static_cast<int>(rowEnds.size()));
   row.totals = totalsLines(tables, journey);
-  row.height = kBarTop + kBarHeight + 17 + row.nameRows * kNameRowPitch +
-               13 * row.totals.size() + kBlockGap;
+  row.height =
+      kBarTop + kBarHeight + 17 + row.nameRows * kNameRowPitch + 13 * row.totals.size() + kBlockGap;
   return row;
 }
 
@@ -211,7 +214,8 @@ void drawJourney(const RailwayTables& tables, const JourneyRow& row, Canvas& can
       canvas.line(at, barTop, at, barTop + 2, kWhite, 0.8);
       canvas.line(at, barBottom - 2, at, barBottom, kWhite, 0.8);
     }
-    canvas.text(middle, barBottom - 2.5, t.figures, {7, textOn(ink), Anchor::middle, 0, false, room});
+    canvas.text(middle, barBottom - 2.5, t.figures,
+                {7, textOn(ink), Anchor::middle, 0, false, room});
     canvas.endGroup();
   }
 

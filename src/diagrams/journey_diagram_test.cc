@@ -4,13 +4,13 @@
 
 #include <sstream>
 
-#include "services/null_console.h"
-#include "text/sjis.h"
 #include "pages/svg_canvas.h"
 #include "search/journey_search.h"
-#include "support/recording_sink.h"
+#include "services/null_console.h"
 #include "support/network.h"
+#include "support/recording_sink.h"
 #include "support/svg_document.h"
+#include "text/sjis.h"
 
 namespace senrok::diagrams {
 namespace {
@@ -107,15 +107,19 @@ TEST(JourneyDiagramTest, OneChangeRowsWithBarsAsLongAsTheirShareOfTheRow) {
                           totals}});
   // The trains are those of the text answer's ride lines.
   EXPECT_NE(d.text.find("東京－京都間は、東海道新幹線ひかり号にて"), std::string::npos) << d.text;
-  EXPECT_NE(d.text.find("京都－大阪間は、東海道本線経由の快速新快速号にて"), std::string::npos) << d.text;
+  EXPECT_NE(d.text.find("京都－大阪間は、東海道本線経由の快速新快速号にて"), std::string::npos)
+      << d.text;
   std::vector<const SvgElement*> legs = d.svg.groups("leg");
-  EXPECT_GT(legs[0]->elements("rect")[0]->number("width"), legs[1]->elements("rect")[0]->number("width"));
+  EXPECT_GT(legs[0]->elements("rect")[0]->number("width"),
+            legs[1]->elements("rect")[0]->number("width"));
 }
 
 TEST(JourneyDiagramTest, LongStationNamesOnShortLegsStayApart) {
   auto tables = loadNetwork(
-      "甲線\n普通\n5\n1\n出発駅の名前がとても長い路線です,,0\n一番目の乗換駅の名前もとても長い,,1\nE\n60\n"
-      "乙線\n普通\n5\n1\n一番目の乗換駅の名前もとても長い,,0\n二番目の乗換駅の名前もとても長い,,1\nE\n60\n"
+      "甲線\n普通\n5\n1\n出発駅の名前がとても長い路線です,,0\n一番目の乗換駅の名前もとても長い,,"
+      "1\nE\n60\n"
+      "乙線\n普通\n5\n1\n一番目の乗換駅の名前もとても長い,,0\n二番目の乗換駅の名前もとても長い,,"
+      "1\nE\n60\n"
       "丙線\n特急\n2\n1\n二番目の乗換駅の名前もとても長い,,0\n到着駅の長い長い名前,,500\nE\n120\n"
       "EOF\n");
   Drawn d = drawQuery(*tables, "出発駅の名前がとても長い路線です", "到着駅の長い長い名前");
@@ -137,7 +141,8 @@ TEST(JourneyDiagramTest, LongStationNamesOnShortLegsStayApart) {
   }
   for (size_t i = 0; i < boxes.size(); ++i) {
     for (size_t j = i + 1; j < boxes.size(); ++j) {
-      bool apart = boxes[i].y != boxes[j].y || boxes[i].to <= boxes[j].from || boxes[j].to <= boxes[i].from;
+      bool apart =
+          boxes[i].y != boxes[j].y || boxes[i].to <= boxes[j].from || boxes[j].to <= boxes[i].from;
       EXPECT_TRUE(apart) << "stops " << i + 1 << " and " << j + 1;
     }
   }

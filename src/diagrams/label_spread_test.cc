@@ -23,7 +23,8 @@ TEST(LabelSpreadTest, CrowdsMoveApartAroundWhereTheyWantedToBe) {
   for (const Case& c : cases) {
     std::vector<double> got = spreadLabels(c.wanted, c.gap, c.low, c.high);
     ASSERT_EQ(got.size(), c.placed.size()) << c.what;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.placed[i], 1e-9) << c.what << " " << i;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i], c.placed[i], 1e-9) << c.what << " " << i;
   }
 }
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "text/sjis.h"
 #include "diagrams/drawing_text.h"
 #include "diagrams/label_spread.h"
 #include "diagrams/legend.h"
 #include "diagrams/line_sections.h"
 #include "diagrams/paper_colours.h"
 #include "diagrams/station_labels.h"
+#include "text/sjis.h"
 
 namespace senrok::diagrams {
 namespace {
@@ -30,7 +30,7 @@ constexpr double kGutter = 100;
 constexpr double kRightRoom = 48;
 
 constexpr double kHeadingHeight = 18;
-constexpr double kTickRise = 4;      // a tick's reach above the band
+constexpr double kTickRise = 4;  // a tick's reach above the band
 constexpr double kBandHeight = 14;
 constexpr double kSpeedSize = 7;
 constexpr double kScaleSize = 6.5;
@@ -255,7 +255,8 @@ void drawBlock(const RailwayTables& tables, const LineBlock& b, const SpeedScale
     canvas.beginGroup("section");
     canvas.rect(std::min(x0, x1), bandTop, std::fabs(x1 - x0), kBandHeight, shade);
     if (sp.inside) {
-      canvas.text(sp.x, bandBottom - 4, sp.text, {kSpeedSize, textOn(shade), Anchor::middle, 0, false});
+      canvas.text(sp.x, bandBottom - 4, sp.text,
+                  {kSpeedSize, textOn(shade), Anchor::middle, 0, false});
     } else {
       canvas.line(sp.centre, bandBottom, sp.x, bandBottom + 3, kLeaderInk, 0.4);
       canvas.text(sp.x, bandBottom + 9, sp.text, {kSpeedSize, kTickInk, Anchor::middle, 0, false});

@@ -9,7 +9,6 @@
 
 #include "data/builtin_lists.h"
 #include "data/loader.h"
-
 #include "pages/svg_canvas.h"
 #include "support/network.h"
 #include "support/svg_document.h"
@@ -176,8 +175,8 @@ TEST(LineDiagramTest, LongListsOfOtherLinesAreWrittenAsRanges) {
   std::string network;
   for (int L = 1; L <= 6; ++L) {
     std::string shared = L == 5 ? "別" : "共";
-    network += "線" + std::to_string(L) + "\n各停\n5\n1\n" + shared + ",,0\n端" + std::to_string(L) +
-               ",,1\nE\n60\n";
+    network += "線" + std::to_string(L) + "\n各停\n5\n1\n" + shared + ",,0\n端" +
+               std::to_string(L) + ",,1\nE\n60\n";
   }
   SvgElement svg = draw(*loadNetwork(network + "EOF\n"));
   std::vector<const SvgElement*> lines = svg.groups("line");
@@ -240,8 +239,8 @@ TEST(LineDiagramTest, AVeryShortLineHasAFewTicks) {
 // However short the step, neighbouring kilometre labels differ.
 TEST(LineDiagramTest, TheLabelsOfAShortLineDiffer) {
   for (const char* end : {"0.3", "0.004", "0.00000000001"}) {
-    auto tables = loadNetwork(std::string("短線\n普通\n5\n1\n甲,,0\n乙,,") + end +
-                              "\nE\n60\nEOF\n");
+    auto tables =
+        loadNetwork(std::string("短線\n普通\n5\n1\n甲,,0\n乙,,") + end + "\nE\n60\nEOF\n");
     SvgElement svg = draw(*tables);
     std::vector<std::string> labels = svg.groups("line").at(0)->groups("axis").at(0)->texts();
     ASSERT_GE(labels.size(), 4u) << end;
@@ -298,7 +297,8 @@ TEST(LineDiagramTest, NamesNeverOverlapFlatStaggeredOrSlanted) {
   // spread apart, the mark numbers included.
   std::string sparse = "疎線\n各停\n5\n1\n東,,0\n中,,50\n西,,100\nE\n60\n";
   std::string close = "近線\n各停\n5\n1\n";
-  for (int i = 10; i < 34; ++i) close += "近隣駅" + std::to_string(i) + ",," + std::to_string(i) + "\n";
+  for (int i = 10; i < 34; ++i)
+    close += "近隣駅" + std::to_string(i) + ",," + std::to_string(i) + "\n";
   close += "E\n60\n";
   std::string dense = "密線\n各停\n5\n1\n";
   for (int i = 0; i < 29; ++i) {
@@ -314,7 +314,8 @@ TEST(LineDiagramTest, NamesNeverOverlapFlatStaggeredOrSlanted) {
   };
   auto rows = [](const SvgElement& line) {
     std::vector<double> ys;
-    for (const SvgElement* n : line.groups("name")) ys.push_back(n->elements("text")[0]->number("y"));
+    for (const SvgElement* n : line.groups("name"))
+      ys.push_back(n->elements("text")[0]->number("y"));
     std::sort(ys.begin(), ys.end());
     return std::unique(ys.begin(), ys.end()) - ys.begin();
   };
@@ -338,7 +339,8 @@ TEST(LineDiagramTest, TheBundledNetworkDrawsWithoutOverlaps) {
   SvgElement svg = draw(tables);
   std::vector<const SvgElement*> lines = svg.groups("line");
   ASSERT_EQ(static_cast<int>(lines.size()), tables.lineCount);
-  for (size_t L = 0; L < lines.size(); ++L) expectNamesApart(*lines[L], "line " + std::to_string(L + 1));
+  for (size_t L = 0; L < lines.size(); ++L)
+    expectNamesApart(*lines[L], "line " + std::to_string(L + 1));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace senrok::diagrams {
 
 struct Section {
-  int number = 0;          // 1.., the index of its speed
-  int first = 0, last = 0; // positions of its first and last station
+  int number = 0;           // 1.., the index of its speed
+  int first = 0, last = 0;  // positions of its first and last station
 };
 
 // Every section that some station of the line lies in, in order: section n

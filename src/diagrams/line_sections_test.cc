@@ -34,14 +34,9 @@ TEST(LineSectionsTest, RunsOfAMaskOverTheLinesSections) {
     std::vector<std::pair<int, int>> runs;
   };
   const Case cases[] = {
-      {7, {{1, 3}}},
-      {1, {{1, 1}}},
-      {6, {{2, 3}}},
-      {5, {{1, 1}, {3, 3}}},
-      {0, {}},
-      {8 | 16, {}},      // sections the line does not have
-      {2 | 8, {{2, 2}}},
-      {-1, {{1, 3}}},    // every bit
+      {7, {{1, 3}}},         {1, {{1, 1}}},  {6, {{2, 3}}},
+      {5, {{1, 1}, {3, 3}}}, {0, {}},        {8 | 16, {}},  // sections the line does not have
+      {2 | 8, {{2, 2}}},     {-1, {{1, 3}}},                // every bit
   };
   for (const Case& c : cases) {
     std::vector<std::pair<int, int>> got;

@@ -12,7 +12,7 @@ constexpr pages::Rgb hex(unsigned v) {
 
 // Yellow-green-blue: pale for slow, dark for fast, ordered for every reader.
 constexpr std::array<pages::Rgb, 5> kRamp = {hex(0xFFFFCC), hex(0xA1DAB4), hex(0x41B6C4),
-                                              hex(0x2C7FB8), hex(0x253494)};
+                                             hex(0x2C7FB8), hex(0x253494)};
 
 }  // namespace
 

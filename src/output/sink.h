@@ -21,7 +21,8 @@ enum class Bell { no, yes };
 
 class Sink {
  public:
-  Sink(Screen& screen, OutputDestination& destination) : screen_(&screen), destination_(destination) {}
+  Sink(Screen& screen, OutputDestination& destination)
+      : screen_(&screen), destination_(destination) {}
   explicit Sink(OutputDestination& destination) : screen_(nullptr), destination_(destination) {}
 
   // A whole line on both sides: in the screen's current colour, or in

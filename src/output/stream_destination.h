@@ -26,7 +26,9 @@ class StreamDestination : public OutputDestination {
 
  private:
   // Room for `bytes` more at the end of the buffer.
-  char* room(size_t bytes) { return used_ + bytes <= buffer_.size() ? buffer_.data() + used_ : makeRoom(bytes); }
+  char* room(size_t bytes) {
+    return used_ + bytes <= buffer_.size() ? buffer_.data() + used_ : makeRoom(bytes);
+  }
   char* makeRoom(size_t bytes);
   void append(std::string_view bytes);
 

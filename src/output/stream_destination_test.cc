@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "output/sink.h"
-#include "text/sjis.h"
 #include "support/memory_stream.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {

@@ -20,7 +20,6 @@ cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned 
   return out ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-
 }  // namespace
 
 std::string missingFontMessage(FontChoice font) {
@@ -44,7 +43,8 @@ void releaseFontCaches() {
   // canvas that drew no text never waited for: tearing the caches down
   // while it runs loses what it reads, or trips cairo's own checks.
   PangoFontMap* map = pango_cairo_font_map_get_default();
-  if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(map));  // waits for it
+  if (PANGO_IS_FC_FONT_MAP(map))
+    pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(map));  // waits for it
   pango_cairo_font_map_set_default(nullptr);
   // Cairo's font tables and fontconfig's caches stay, reachable, as they
   // are: after a PDF with a TrueType subset cairo 1.16 keeps a font face of
@@ -131,7 +131,9 @@ void PdfCanvas::text(double x, double y, const std::string& utf8, const TextStyl
   double width = c.width();
   double squeeze = style.maxWidth > 0 && width > style.maxWidth ? style.maxWidth / width : 1;
   width *= squeeze;
-  double shift = style.anchor == Anchor::start ? 0 : style.anchor == Anchor::middle ? -width / 2 : -width;
+  double shift = style.anchor == Anchor::start    ? 0
+                 : style.anchor == Anchor::middle ? -width / 2
+                                                  : -width;
   double baseline = pango_units_to_double(pango_layout_get_baseline(c.layout));
   cairo_save(c.cr);
   cairo_translate(c.cr, x, y);

@@ -40,11 +40,12 @@ class PdfCanvasTest : public ::testing::Test {
 
   // The red, green and blue of the pixel at x, y (points) of page 1.
   std::vector<int> pixel(int x, int y) const {
-    std::string command = "pdftoppm -r 72 -f 1 -l 1 -x " + std::to_string(x) + " -y " + std::to_string(y) +
-                          " -W 1 -H 1 '" + pdf_ + "'";
+    std::string command = "pdftoppm -r 72 -f 1 -l 1 -x " + std::to_string(x) + " -y " +
+                          std::to_string(y) + " -W 1 -H 1 '" + pdf_ + "'";
     std::string ppm = commandOutput(command).value_or("");
     if (ppm.size() < 3) return {};
-    return {static_cast<unsigned char>(ppm[ppm.size() - 3]), static_cast<unsigned char>(ppm[ppm.size() - 2]),
+    return {static_cast<unsigned char>(ppm[ppm.size() - 3]),
+            static_cast<unsigned char>(ppm[ppm.size() - 2]),
             static_cast<unsigned char>(ppm[ppm.size() - 1])};
   }
 
@@ -71,8 +72,9 @@ TEST_F(PdfCanvasTest, TextIsRealTextInTheEmbeddedFont) {
   std::string fonts = commandOutput("pdffonts '" + pdf_ + "'").value_or("");
   // name, type, encoding, then "emb sub uni": embedded, subset, with a
   // map back to Unicode.
-  EXPECT_NE(fonts.find("NotoSansMonoCJKjp-Regular     CID Type 0C       Identity-H       yes yes yes"),
-            std::string::npos)
+  EXPECT_NE(
+      fonts.find("NotoSansMonoCJKjp-Regular     CID Type 0C       Identity-H       yes yes yes"),
+      std::string::npos)
       << fonts;
   EXPECT_NE(fonts.find("NotoSansMonoCJKjp-Bold"), std::string::npos) << fonts;
 }
@@ -124,7 +126,11 @@ TEST_F(PdfCanvasTest, AFullWidthAdvanceIsExactlyTwoHalfWidthOnes) {
     const char* text;
     double size, width;
   } cases[] = {
-      {"a", 10, 5}, {"東", 10, 10}, {"ｱ", 10, 5}, {"＝＝＝　乗換", 10.5, 63}, {" 1- 1:   0.0km 東京駅", 12, 126},
+      {"a", 10, 5},
+      {"東", 10, 10},
+      {"ｱ", 10, 5},
+      {"＝＝＝　乗換", 10.5, 63},
+      {" 1- 1:   0.0km 東京駅", 12, 126},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(canvas.textWidth(c.text, c.size), c.width) << c.text;
 }

@@ -42,7 +42,8 @@ PagePrinter::PagePrinter(Canvas& canvas, PageSize page, PageHeader header)
     : canvas_(canvas), pageSize_(page), grid_(printGridFor(page)), header_(std::move(header)) {}
 
 int PagePrinter::pages() const {
-  return std::max<int>(1, static_cast<int>((rows_.size() + grid_.rowsPerPage - 1) / grid_.rowsPerPage));
+  return std::max<int>(
+      1, static_cast<int>((rows_.size() + grid_.rowsPerPage - 1) / grid_.rowsPerPage));
 }
 
 void PagePrinter::addLine(std::string_view utf8) {
@@ -91,7 +92,8 @@ void PagePrinter::drawRow(int rowOnPage, const std::vector<Cell>& row) {
       ++i;
     } else {
       size_t j = i + 1;
-      while (j < row.size() && row[j].column == row[j - 1].column + row[j - 1].cells && natural(j)) ++j;
+      while (j < row.size() && row[j].column == row[j - 1].column + row[j - 1].cells && natural(j))
+        ++j;
       size_t end = j;
       while (row[end - 1].code == ' ') --end;
       draw(i, end);

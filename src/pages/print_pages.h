@@ -20,7 +20,7 @@ struct PrintGrid {
   double cellWidth = 5.25;  // half the font size: a half-width advance
   double rowHeight = 12.25;
   double left = 0;  // the left edge of column 0
-  double top = 0;  // the top edge of row 0
+  double top = 0;   // the top edge of row 0
   // Where the baseline of a row lies below the row's top edge.
   double baselineDrop = 10.1;
   double headerSize = 8;
@@ -34,8 +34,8 @@ PrintGrid printGridFor(PageSize page);
 // What the margin above the lines says on every page, in UTF-8, besides
 // the page's number "n / N".
 struct PageHeader {
-  std::string printedAt;  // the date of printing
-  std::string asOf;  // the data's as-of text
+  std::string printedAt;             // the date of printing
+  std::string asOf;                  // the data's as-of text
   std::vector<std::string> queries;  // the pairs of stations asked
 };
 

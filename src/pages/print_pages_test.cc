@@ -19,12 +19,14 @@ class PrintPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
-    if (std::string missing = missingFontMessage(kPageFont); !missing.empty()) GTEST_SKIP() << missing;
+    if (std::string missing = missingFontMessage(kPageFont); !missing.empty())
+      GTEST_SKIP() << missing;
     pdf_ = dir_ + "/out.pdf";
   }
 
   // Prints `lines` into the test's PDF; the number of pages.
-  int print(const std::vector<std::string>& lines, const PageHeader& header = {}, PageSize page = kA4Portrait) {
+  int print(const std::vector<std::string>& lines, const PageHeader& header = {},
+            PageSize page = kA4Portrait) {
     std::ofstream out(pdf_, std::ios::binary);
     PdfCanvas canvas(out, page, kPageFont);
     PagePrinter printer(canvas, page, header);
@@ -35,7 +37,8 @@ class PrintPagesTest : public ::testing::Test {
 
   GridText read(PageSize page = kA4Portrait) const {
     PrintGrid grid = printGridFor(page);
-    return gridText(pdfWords(pdf_), {grid.left, grid.top, grid.cellWidth, grid.rowHeight, grid.rowsPerPage});
+    return gridText(pdfWords(pdf_),
+                    {grid.left, grid.top, grid.cellWidth, grid.rowHeight, grid.rowsPerPage});
   }
 
   TempFolder folder_{"senrok-pages"};
@@ -103,7 +106,7 @@ TEST_F(PrintPagesTest, ALineWiderThanTheGridGoesOnInTheNextRow) {
     std::vector<std::string> rows;
   } cases[] = {
       {b90 + "東京駅です", {std::string(80, 'b'), "bbbbbbbbbb東京駅です"}},  // 100 columns
-      {a79 + "東", {a79, "東"}},            // a full-width character never splits
+      {a79 + "東", {a79, "東"}},  // a full-width character never splits
       {std::string(80, 'c'), {std::string(80, 'c')}},
       {"a\tb\tc", {"a       b       c"}},
       {"x \x01 y", {"x \uFFFD y"}},
@@ -142,8 +145,9 @@ TEST_F(PrintPagesTest, EveryPageCarriesTheDateTheDataAndTheQueryAboveItsLines) {
   GridText text = read();
   EXPECT_EQ(text.rows.size(), 61u);
   EXPECT_EQ(text.offGrid, 0);
-  EXPECT_EQ(text.aboveGrid, (std::vector<std::string>{"2027-01-03 08:00 ９３年３月現在 東京－大阪 ほか1件 1 / 2",
-                                                      "2027-01-03 08:00 ９３年３月現在 東京－大阪 ほか1件 2 / 2"}));
+  EXPECT_EQ(text.aboveGrid,
+            (std::vector<std::string>{"2027-01-03 08:00 ９３年３月現在 東京－大阪 ほか1件 1 / 2",
+                                      "2027-01-03 08:00 ９３年３月現在 東京－大阪 ほか1件 2 / 2"}));
 }
 
 TEST_F(PrintPagesTest, PaperTooShortForSixtyRowsTakesFewer) {

@@ -81,7 +81,8 @@ void SvgCanvas::text(double x, double y, const std::string& utf8, const TextStyl
   std::string xs = number(x), ys = number(pageY(y));
   body_ += "<text x=\"" + xs + "\" y=\"" + ys + "\" font-size=\"" + number(style.size) +
            "\" fill=\"" + colour(style.colour) + "\"";
-  if (style.anchor != Anchor::start) body_ += std::string(" text-anchor=\"") + anchorName(style.anchor) + "\"";
+  if (style.anchor != Anchor::start)
+    body_ += std::string(" text-anchor=\"") + anchorName(style.anchor) + "\"";
   if (style.bold) body_ += " font-weight=\"bold\"";
   // Squeezed to its room as the PDF canvas squeezes it.
   if (style.maxWidth > 0 && textWidth(utf8, style.size) > style.maxWidth) {

@@ -1,5 +1,4 @@
 #include "platform/config_file.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace senrok {
 namespace {

@@ -30,9 +30,10 @@ Submission submitToDefaultDestination(std::string_view pdf, const std::string& t
   } else if (cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest, info, &job, title.c_str(), 0, nullptr) !=
              IPP_STATUS_OK) {
     result = failure();
-  } else if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest, info, job, title.c_str(), CUPS_FORMAT_PDF, 0,
-                                   nullptr, 1) != HTTP_STATUS_CONTINUE ||
-             cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) != HTTP_STATUS_CONTINUE) {
+  } else if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest, info, job, title.c_str(),
+                                   CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE ||
+             cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) !=
+                 HTTP_STATUS_CONTINUE) {
     cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest, info);
     result = failure();
   } else if (cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest, info) != IPP_STATUS_OK) {

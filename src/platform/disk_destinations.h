@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "services/destinations.h"
 #include "platform/printer.h"
+#include "services/destinations.h"
 
 namespace senrok {
 
@@ -17,7 +17,9 @@ class DiskDestinations : public Destinations {
       : printer_(printer), directory_(std::move(directory)) {}
 
   std::unique_ptr<OpenDestination> open(const OutputName& output) override;
-  void keepDataFiles(std::vector<std::string> dataFiles) override { dataFiles_ = std::move(dataFiles); }
+  void keepDataFiles(std::vector<std::string> dataFiles) override {
+    dataFiles_ = std::move(dataFiles);
+  }
   // Compared as files, not as names (see sameFile).
   bool isDataFile(const OutputName& output) const override;
   PrintNews printNews() override { return printer_.news(); }

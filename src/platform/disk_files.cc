@@ -59,7 +59,8 @@ std::string resolveIgnoringCase(const std::string& utf8Path) {
   }
   while (pos <= utf8Path.size()) {
     size_t slash = utf8Path.find('/', pos);
-    std::string part = utf8Path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+    std::string part =
+        utf8Path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
     std::string candidate = resolved + part;
     if (!part.empty() && part != "." && part != ".." && !exists(candidate)) {
       std::optional<std::string> entry = findEntry(resolved, part);

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "text/sjis.h"
 #include "platform/write_all.h"
 #include "terminal/line_editor.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {

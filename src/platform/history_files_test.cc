@@ -1,8 +1,8 @@
 #include "platform/history_files.h"
 
 #include <dirent.h>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "text/sjis.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "terminal/line_editor.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(HistoryFilesTest, LinesGoToOneUtf8FilePerKindInFoldersMadeForThem) {
   files.add(LineKind::station, "東京");
   files.add(LineKind::station, "大阪");
   files.add(LineKind::station, "仙台");
-  files.add(LineKind::station, "仙台");  // the same as the last: kept once
+  files.add(LineKind::station, "仙台");          // the same as the last: kept once
   files.add(LineKind::fileName, "kekka\u301C");  // kept as typed, not as its Shift-JIS reads
   EXPECT_EQ(read("state/senrok/stations.history"), "東京\n大阪\n仙台\n");
   EXPECT_EQ(read("state/senrok/file-names.history"), "kekka\u301C\n");
@@ -69,8 +69,10 @@ TEST_F(HistoryFilesTest, LinesGoToOneUtf8FilePerKindInFoldersMadeForThem) {
 TEST_F(HistoryFilesTest, LinesThatCouldNotHaveBeenTypedAreLeftOut) {
   // No Shift-JIS form, a control character, 256 bytes, an empty line, bad
   // UTF-8; the last line has no line end.
-  put("stations.history", "東京\n😀\na\tb\n" + std::string(256, 'a') + "\n\n\xFF\n" + std::string(255, 'b'));
-  EXPECT_EQ(HistoryFiles(dir_).load(LineKind::station), (std::vector<std::string>{"東京", std::string(255, 'b')}));
+  put("stations.history",
+      "東京\n😀\na\tb\n" + std::string(256, 'a') + "\n\n\xFF\n" + std::string(255, 'b'));
+  EXPECT_EQ(HistoryFiles(dir_).load(LineKind::station),
+            (std::vector<std::string>{"東京", std::string(255, 'b')}));
 }
 
 TEST_F(HistoryFilesTest, AFailureIsKeptAsOneLineNamingTheFileAndTheReason) {
@@ -78,13 +80,15 @@ TEST_F(HistoryFilesTest, AFailureIsKeptAsOneLineNamingTheFileAndTheReason) {
   HistoryFiles unwritable(dir_ + "/file/senrok");  // a file stands where a folder must
   unwritable.add(LineKind::station, "a");
   unwritable.add(LineKind::fileName, "b");
-  EXPECT_EQ(unwritable.problem(), "senrok: history not kept in " + dir_ + "/file/senrok: Not a directory");
+  EXPECT_EQ(unwritable.problem(),
+            "senrok: history not kept in " + dir_ + "/file/senrok: Not a directory");
 
   ASSERT_EQ(::mkdir((dir_ + "/stations.history").c_str(), 0700), 0);
   HistoryFiles unreadable(dir_);
   EXPECT_TRUE(unreadable.load(LineKind::station).empty());
   unreadable.add(LineKind::station, "a");
-  EXPECT_EQ(unreadable.problem().find("senrok: history not kept in " + dir_ + "/stations.history: "), 0u);
+  EXPECT_EQ(
+      unreadable.problem().find("senrok: history not kept in " + dir_ + "/stations.history: "), 0u);
   EXPECT_EQ(unreadable.problem().find('\n'), std::string::npos);
   EXPECT_EQ(entries("").size(), 2u) << "a temporary file was left behind";
 }

@@ -95,12 +95,13 @@ MHD_Result queue(MHD_Connection* connection, HttpServer::Exchange& exchange, Htt
   MHD_Response* response;
   if (reply.stream) {
     exchange.stream = std::move(reply.stream);
-    response = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 16 * 1024, readStream,
-                                                 &exchange, nullptr);
+    response = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 16 * 1024, readStream, &exchange,
+                                                 nullptr);
   } else {
     // HEAD sends the headers alone.
     exchange.bytes = exchange.method == MHD_HTTP_METHOD_HEAD ? 0 : reply.body.size();
-    response = MHD_create_response_from_buffer(reply.body.size(), const_cast<char*>(reply.body.data()), MHD_RESPMEM_MUST_COPY);
+    response = MHD_create_response_from_buffer(
+        reply.body.size(), const_cast<char*>(reply.body.data()), MHD_RESPMEM_MUST_COPY);
   }
   if (!response) return MHD_NO;
   MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType.c_str());
@@ -134,8 +135,8 @@ MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url, con
     exchange->client = addressText(info ? info->client_addr : nullptr);
     const char* length =
         MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-    const char* chunked = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
-                                                      MHD_HTTP_HEADER_TRANSFER_ENCODING);
+    const char* chunked =
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING);
     // A body is refused before it is read; the connection then closes.
     if ((length && std::strcmp(length, "0") != 0) || chunked) {
       return queue(connection, *exchange, reply(413, "a request has no body"));
@@ -185,8 +186,8 @@ void HttpServer::finished(Exchange* exchange, bool completed) {
   auto elapsed = std::chrono::steady_clock::now() - exchange->start;
   double ms = std::chrono::duration<double, std::milli>(elapsed).count();
   char figures[96];
-  std::snprintf(figures, sizeof figures, " %d %zu %.3fms%s", exchange->status, exchange->bytes,
-                ms, completed ? "" : " cut");
+  std::snprintf(figures, sizeof figures, " %d %zu %.3fms%s", exchange->status, exchange->bytes, ms,
+                completed ? "" : " cut");
   log_(exchange->client + " \"" + printable(exchange->method) + " " + printable(exchange->url) +
        "\"" + figures);
   delete exchange;
@@ -220,18 +221,14 @@ std::string HttpServer::start(const std::string& host, int port, const HttpServe
                    MHD_USE_ERROR_LOG | MHD_USE_TURBO;
   if (found->ai_family == AF_INET6) flags |= MHD_USE_IPv6;
   daemon_ = MHD_start_daemon(
-      flags, 0, nullptr, nullptr, onRequest, this,
-      MHD_OPTION_EXTERNAL_LOGGER, onLibraryError, this,
-      MHD_OPTION_SOCK_ADDR, found->ai_addr,
-      MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(std::max(1u, limits.threads)),
-      MHD_OPTION_CONNECTION_LIMIT, limits.connections,
-      MHD_OPTION_CONNECTION_TIMEOUT, limits.idleSeconds,
-      MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits.requestBytes,
-      MHD_OPTION_LISTEN_BACKLOG_SIZE, 1024u,
-      MHD_OPTION_NOTIFY_COMPLETED, onCompleted, this,
-      MHD_OPTION_END);
-  std::string error = daemon_ ? "" : "cannot listen on " + host + ":" + service + ": " +
-                                         std::strerror(errno);
+      flags, 0, nullptr, nullptr, onRequest, this, MHD_OPTION_EXTERNAL_LOGGER, onLibraryError, this,
+      MHD_OPTION_SOCK_ADDR, found->ai_addr, MHD_OPTION_THREAD_POOL_SIZE,
+      static_cast<unsigned>(std::max(1u, limits.threads)), MHD_OPTION_CONNECTION_LIMIT,
+      limits.connections, MHD_OPTION_CONNECTION_TIMEOUT, limits.idleSeconds,
+      MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits.requestBytes, MHD_OPTION_LISTEN_BACKLOG_SIZE,
+      1024u, MHD_OPTION_NOTIFY_COMPLETED, onCompleted, this, MHD_OPTION_END);
+  std::string error =
+      daemon_ ? "" : "cannot listen on " + host + ":" + service + ": " + std::strerror(errno);
   freeaddrinfo(found);
   if (!daemon_) return error;
   const MHD_DaemonInfo* info = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT);

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "services/destinations.h"
 #include "platform/printer.h"
 #include "platform/spool_file.h"
+#include "services/destinations.h"
 
 namespace senrok {
 
@@ -38,7 +38,7 @@ class PrintJob : public OpenDestination {
   void handOver();
 
   Printer& printer_;
-  std::string waiting_;  // UTF-8 not yet spooled, the open line last
+  std::string waiting_;             // UTF-8 not yet spooled, the open line last
   std::optional<SpoolFile> spool_;  // made at the first piece
   bool handed_ = false;
   PageHeading heading_;

@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "services/printer_status.h"
-#include "text/sjis.h"
 #include "platform/printer.h"
+#include "services/printer_status.h"
 #include "support/fake_processes.h"
 #include "support/file_bytes.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -94,12 +94,14 @@ TEST(PrintJobTest, TheEndOfEachJobIsToldWhenItIsKnown) {
        "\n  lpr: The printer or class does not exist.  \nlpr: second\n",
        "lpr: The printer or class does not exist."},
       {"a failure that says nothing", kCommand, exitedWith(3), "", "print command: exit status 3"},
-      {"a command not found", kCommand, exitedWith(127), "sh: 1: lpr: not found\n", "sh: 1: lpr: not found"},
+      {"a command not found", kCommand, exitedWith(127), "sh: 1: lpr: not found\n",
+       "sh: 1: lpr: not found"},
       {"a command ended by a signal", kCommand, killedBy(SIGKILL), "", "print command: Killed"},
       {"a control character", kCommand, exitedWith(1), "lp:\tbad\x1b[1m\n", "lp: bad [1m"},
-      {"no printer set up", pages, exitedWith(kNoPrinterStatus), "senrok-print: no default destination\n", "",
-       true},
-      {"senrok-print failing", pages, exitedWith(1), "senrok-print: Destination is not accepting jobs\n",
+      {"no printer set up", pages, exitedWith(kNoPrinterStatus),
+       "senrok-print: no default destination\n", "", true},
+      {"senrok-print failing", pages, exitedWith(1),
+       "senrok-print: Destination is not accepting jobs\n",
        "senrok-print: Destination is not accepting jobs"},
       {"a shell command's own status 3", kCommand, exitedWith(kNoPrinterStatus), "",
        "print command: exit status 3"},
@@ -160,8 +162,8 @@ TEST(PrintJobTest, TheMarginsHeadingGoesToSenrokPrintOnly) {
     ASSERT_EQ(processes.runs().size(), 1u);
     std::vector<std::string> expected = program.argv;
     if (program.rendersPages) {
-      expected.insert(expected.end(),
-                      {"--as-of", "９３年３月現在", "--query", "東京－大阪", "--query", "東京－京都"});
+      expected.insert(expected.end(), {"--as-of", "９３年３月現在", "--query", "東京－大阪",
+                                       "--query", "東京－京都"});
     }
     EXPECT_EQ(processes.runs()[0].argv, expected);
   }
@@ -177,9 +179,10 @@ TEST(PrintJobTest, AtTheEndAJobStillRunningIsLeftWithOneLineAndAnUntoldFailureIs
   }
   processes.end(0, exitedWith(1), "lpr: refused\n");
   processes.end(2, 0);
-  EXPECT_EQ(printer.endReport(), (std::vector<std::string>{"senrok: not printed: lpr: refused",
-                                                           "senrok: the printer is still working; it is "
-                                                           "left to finish"}));
+  EXPECT_EQ(printer.endReport(),
+            (std::vector<std::string>{"senrok: not printed: lpr: refused",
+                                      "senrok: the printer is still working; it is "
+                                      "left to finish"}));
 }
 
 // The real process layer: the command gets the spool from its start, in a
@@ -211,7 +214,10 @@ TEST(SystemProcessesTest, TheCommandReadsTheSpoolInASessionOfItsOwn) {
   EXPECT_EQ(processes.start({"/nonexistent/lp"}, spool.fd(), errors.fd()).error, ENOENT);
   // Executable but no program: it says so and ends with the shell's 127.
   std::string notAProgram = dir + "/not-a-program";
-  { std::ofstream(notAProgram) << "\x7f" "ELF garbage"; }
+  {
+    std::ofstream(notAProgram) << "\x7f"
+                                  "ELF garbage";
+  }
   ASSERT_EQ(::chmod(notAProgram.c_str(), 0755), 0);
   SpoolFile said;
   Started bad = processes.start({notAProgram}, spool.fd(), said.fd());

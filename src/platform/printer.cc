@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "platform/program_path.h"
 #include "services/printer_status.h"
 #include "text/sjis.h"
-#include "platform/program_path.h"
 #include "text/utf8.h"
 
 namespace senrok {
@@ -59,12 +59,14 @@ PrintProgram shellPrintProgram(const std::string& commandLine) {
   return {{"/bin/sh", "-c", commandLine}, "print command", false};
 }
 
-PrintProgram defaultPrintProgram(std::string_view path, const std::optional<std::string>& programDirectory) {
+PrintProgram defaultPrintProgram(std::string_view path,
+                                 const std::optional<std::string>& programDirectory) {
   std::vector<std::string> beside;
   if (programDirectory) beside.push_back(*programDirectory);
-  std::string program = findExecutable("senrok-print", beside)
-                            .value_or(findExecutable("senrok-print", searchDirectories(path))
-                                          .value_or("senrok-print"));
+  std::string program =
+      findExecutable("senrok-print", beside)
+          .value_or(
+              findExecutable("senrok-print", searchDirectories(path)).value_or("senrok-print"));
   return {{program, "--print"}, "senrok-print", true};
 }
 
@@ -105,8 +107,8 @@ void Printer::collect() {
       ++job;
       continue;
     }
-    bool noPrinter = program_.rendersPages && WIFEXITED(*status) &&
-                     WEXITSTATUS(*status) == kNoPrinterStatus;
+    bool noPrinter =
+        program_.rendersPages && WIFEXITED(*status) && WEXITSTATUS(*status) == kNoPrinterStatus;
     if (noPrinter) {
       noPrinter_ = true;
     } else if (*status != 0) {

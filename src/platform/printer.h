@@ -11,16 +11,16 @@
 #include <string_view>
 #include <vector>
 
-#include "services/destinations.h"
 #include "platform/processes.h"
 #include "platform/spool_file.h"
+#include "services/destinations.h"
 
 namespace senrok {
 
 // The program a job's text is given to on its standard input.
 struct PrintProgram {
   std::vector<std::string> argv;  // empty: no printer, the lines are dropped
-  std::string name;  // as the failure messages call it
+  std::string name;               // as the failure messages call it
   // senrok-print: takes the margin's heading as options, and tells with
   // kNoPrinterStatus that no printer is set up.
   bool rendersPages = false;
@@ -31,11 +31,12 @@ PrintProgram shellPrintProgram(const std::string& commandLine);
 // senrok-print, in `programDirectory` (the running executable's), else in
 // `path` (a PATH value), rendering the pages and giving them to the default
 // destination.
-PrintProgram defaultPrintProgram(std::string_view path, const std::optional<std::string>& programDirectory);
+PrintProgram defaultPrintProgram(std::string_view path,
+                                 const std::optional<std::string>& programDirectory);
 
 // What a printed page's margin says, in UTF-8.
 struct PageHeading {
-  std::string asOf;  // the data's as-of text
+  std::string asOf;                  // the data's as-of text
   std::vector<std::string> queries;  // each pair asked, "東京－大阪"
 };
 

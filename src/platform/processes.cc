@@ -13,7 +13,7 @@ namespace senrok {
 namespace {
 
 // What the program ignores or handles is the default again in the command.
-constexpr int kResetSignals[] = {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP,
+constexpr int kResetSignals[] = {SIGPIPE, SIGXFSZ, SIGINT,  SIGTERM, SIGHUP,
                                  SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD};
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace senrok {
 namespace {
 
 TEST(ProgramPathTest, OnlyAbsolutePathEntriesAreSearched) {
-  EXPECT_EQ(searchDirectories("/usr/bin::.:bin:/bin:"), (std::vector<std::string>{"/usr/bin", "/bin"}));
+  EXPECT_EQ(searchDirectories("/usr/bin::.:bin:/bin:"),
+            (std::vector<std::string>{"/usr/bin", "/bin"}));
   EXPECT_TRUE(searchDirectories("").empty());
 }
 

@@ -10,12 +10,12 @@
 #include <sstream>
 
 #include "base/error.h"
-#include "text/sjis.h"
 #include "platform/disk_destinations.h"
 #include "platform/printer.h"
 #include "platform/processes.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -137,7 +137,8 @@ TEST_F(ResultFileTest, AFullDiskFailsAtTheWriteOrAtTheClose) {
   struct stat st;
   if (::stat("/dev/full", &st) != 0) GTEST_SKIP() << "no /dev/full here";
   ASSERT_EQ(::symlink("/dev/full", (dir_ + "/kekka.DAT").c_str()), 0);
-  EXPECT_EQ(writeErrorNumber(dir_ + "/kekka.DAT", 10), kDiskFull);  // held in the buffer until the close
+  EXPECT_EQ(writeErrorNumber(dir_ + "/kekka.DAT", 10),
+            kDiskFull);  // held in the buffer until the close
   EXPECT_EQ(writeErrorNumber(dir_ + "/kekka.DAT", 100000), kDiskFull);
 }
 
@@ -153,7 +154,8 @@ TEST_F(ResultFileTest, ADeviceIsNotHeldAgainstOtherPrograms) {
 }
 
 TEST_F(ResultFileTest, AReadOnlyFileIsRefusedAtTheOpening) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only files; the mapping of EACCES is tested apart";
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes to read-only files; the mapping of EACCES is tested apart";
   std::string path = dir_ + "/ro.DAT";
   { std::ofstream(path) << "kept"; }
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);

@@ -15,7 +15,8 @@ namespace senrok {
 namespace {
 
 TEST(StopSignalsTest, EachStopSignalUnwindsWithItsExitStatus) {
-  const std::pair<int, int> cases[] = {{SIGHUP, 129}, {SIGINT, 130}, {SIGQUIT, 131}, {SIGTERM, 143}};
+  const std::pair<int, int> cases[] = {
+      {SIGHUP, 129}, {SIGINT, 130}, {SIGQUIT, 131}, {SIGTERM, 143}};
   for (auto [signal, status] : cases) {
     StopSignals stopSignals;
     EXPECT_NO_THROW(throwIfStopped());
@@ -57,7 +58,8 @@ int errorPastTheSizeLimit(const std::string& path) {
 
 TEST(StopSignalsTest, AWritePastTheFileSizeLimitFailsLikeAFullDisk) {
   std::string path = (std::filesystem::temp_directory_path() /
-                      ("senrok-fsize-" + std::to_string(::getpid()) + ".DAT")).string();
+                      ("senrok-fsize-" + std::to_string(::getpid()) + ".DAT"))
+                         .string();
   EXPECT_EQ(errorPastTheSizeLimit(path), kDiskFull);
   EXPECT_EQ(std::filesystem::file_size(path), 4096u);  // what fitted is kept
   std::filesystem::remove(path);

@@ -19,7 +19,8 @@ bool isSet(const char* name) {
 
 PaperSize systemPaper() {
   // Without a setting the library falls back on Letter; here it is A4.
-  if (!isSet("PAPERSIZE") && !isSet("PAPERCONF") && ::access("/etc/papersize", R_OK) != 0) return kA4;
+  if (!isSet("PAPERSIZE") && !isSet("PAPERCONF") && ::access("/etc/papersize", R_OK) != 0)
+    return kA4;
   paperinit();
   PaperSize size = kA4;
   if (char* name = systempapername()) {

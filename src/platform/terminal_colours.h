@@ -2,8 +2,8 @@
 // colours the terminal has (see colour_scheme.h).
 #pragma once
 
-#include "terminal/colour_scheme.h"
 #include "services/console_screen.h"
+#include "terminal/colour_scheme.h"
 
 namespace senrok {
 

@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <limits>
 #include <chrono>
+#include <limits>
 
-#include "text/sjis.h"
 #include "platform/stop_signals.h"
+#include "text/sjis.h"
 #include "text/utf8.h"
 
 namespace senrok {
@@ -56,7 +56,8 @@ std::optional<TerminalKeyboard::RawKey> TerminalKeyboard::rawKey(int millisecond
     throwIfStopped();
     int wait = kSliceMs;
     if (milliseconds >= 0) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
       wait = static_cast<int>(std::max<long long>(0, std::min<long long>(left, kSliceMs)));
     }
     timeout(wait);
@@ -91,7 +92,8 @@ std::optional<Text> TerminalKeyboard::keyWithin(int milliseconds) {
     int left = milliseconds;
     if (milliseconds >= 0) {
       left = static_cast<int>(std::max<long long>(
-          0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
+          0,
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
     }
     std::optional<RawKey> key = rawKey(left);
     if (!key) return std::nullopt;
@@ -185,7 +187,8 @@ TypedLine TerminalKeyboard::readLine(const LineAids& aids) {
     if (std::optional<EditKey> edit = editKeyOf(key)) {
       taken = editor.apply(*edit);
     } else if (!key.function && key.code >= 0x20) {
-      taken = editor.type(static_cast<char32_t>(key.code));  // no Shift-JIS form, or the line is full
+      taken =
+          editor.type(static_cast<char32_t>(key.code));  // no Shift-JIS form, or the line is full
     }
     if (!taken) screen_.beep();
   }

@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/terminal_screen.h"
 #include "services/interruption.h"
 #include "services/keyboard.h"
 #include "terminal/line_editor.h"
 #include "terminal/line_history.h"
-#include "platform/terminal_screen.h"
 
 namespace senrok {
 

@@ -112,7 +112,8 @@ int TerminalScreen::showScrolledBack(int back) {
       drawCells(r, &grid_.cell(line - away + 1, 1));
     }
   }
-  std::string sign = " " + std::to_string(back) + " 行前（PgUp PgDn ↑ ↓ Home End、ほかのキーで続きます） ";
+  std::string sign =
+      " " + std::to_string(back) + " 行前（PgUp PgDn ↑ ↓ Home End、ほかのキーで続きます） ";
   attr_t attributes = colours_.attributes(kWhite) | A_REVERSE | COLOR_PAIR(colours_.pair(kWhite));
   attron(attributes);
   mvaddstr(rows - 1, 0, sign.c_str());
@@ -195,7 +196,9 @@ void TerminalScreen::showSizeNotice() {
   erase();
   std::string size = std::to_string(COLS) + "x" + std::to_string(LINES);
   mvaddstr(0, 0, "端末を 80x24 以上に広げてください（Q で終了）");
-  mvaddstr(1, 0, ("The terminal is " + size + "; senrok needs 80x24. Enlarge it, or press Q to quit.").c_str());
+  mvaddstr(1, 0,
+           ("The terminal is " + size + "; senrok needs 80x24. Enlarge it, or press Q to quit.")
+               .c_str());
   refresh();
 }
 

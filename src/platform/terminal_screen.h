@@ -17,10 +17,10 @@
 
 #include <chrono>
 
+#include "platform/terminal_colours.h"
 #include "services/console_screen.h"
 #include "terminal/bell_gate.h"
 #include "terminal/screen_grid.h"
-#include "platform/terminal_colours.h"
 
 namespace senrok {
 

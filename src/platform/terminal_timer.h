@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "services/timer.h"
 #include "platform/terminal_keyboard.h"
+#include "services/timer.h"
 
 namespace senrok {
 

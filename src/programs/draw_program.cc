@@ -9,20 +9,20 @@
 #include <optional>
 
 #include "base/error.h"
-#include "services/null_console.h"
 #include "base/settings.h"
-#include "text/sjis.h"
+#include "data/load_error_message.h"
 #include "data/loader.h"
 #include "diagrams/journey_diagram.h"
 #include "diagrams/line_diagram.h"
+#include "pages/pdf_canvas.h"
+#include "pages/svg_canvas.h"
 #include "platform/config_file.h"
 #include "platform/disk_files.h"
 #include "platform/replacing_file.h"
 #include "platform/stop_signals.h"
-#include "pages/pdf_canvas.h"
-#include "pages/svg_canvas.h"
 #include "search/journey_search.h"
-#include "data/load_error_message.h"
+#include "services/null_console.h"
+#include "text/sjis.h"
 #include "text/visible_controls.h"
 
 namespace senrok::diagrams {

@@ -119,15 +119,16 @@ TEST_F(DrawProgramTest, JourneysWithFaresAsSvgAndAsPdf) {
   if (std::string missing = pdfMissing(); !missing.empty()) GTEST_SKIP() << missing;
   Outcome pdf = run("/U --draw-journey 東駅 北駅 j.pdf");
   ASSERT_EQ(pdf.status, 0) << pdf.err;
-  std::optional<std::string> text = commandOutput("pdftotext -raw '" + (dir_ / "j.pdf").string() + "' -");
+  std::optional<std::string> text =
+      commandOutput("pdftotext -raw '" + (dir_ / "j.pdf").string() + "' -");
   ASSERT_TRUE(text.has_value());
   // In the order drawn; pdftotext gives a run of blanks back as one.
   auto single = [](std::string s) {
     for (size_t at = s.find("  "); at != std::string::npos; at = s.find("  ")) s.erase(at, 1);
     return s;
   };
-  for (const std::string& line : {std::string("東駅－北駅間"), std::string("東駅"), std::string("中央"),
-                                  std::string("北駅"), totals[0], totals[1]}) {
+  for (const std::string& line : {std::string("東駅－北駅間"), std::string("東駅"),
+                                  std::string("中央"), std::string("北駅"), totals[0], totals[1]}) {
     EXPECT_NE(single(*text).find(single(line)), std::string::npos) << line << " not in\n" << *text;
   }
 }
@@ -171,8 +172,8 @@ TEST_F(DrawProgramTest, ADrawingNotMadeWholeLeavesTheEarlierFile) {
   EXPECT_EQ(slurp(dir_ / "j.svg"), "earlier");
 
   std::ofstream(dir_ / "lines.svg") << "earlier";
-  Outcome limited = run("--draw-lines lines.svg",
-                          "sh -c 'ulimit -f 1; exec \"$0\" \"$@\"' " SENROK_BINARY);
+  Outcome limited =
+      run("--draw-lines lines.svg", "sh -c 'ulimit -f 1; exec \"$0\" \"$@\"' " SENROK_BINARY);
   EXPECT_EQ(limited.status, 1);
   EXPECT_NE(limited.err.find("cannot write lines.svg"), std::string::npos) << limited.err;
   EXPECT_EQ(slurp(dir_ / "lines.svg"), "earlier");
@@ -192,8 +193,9 @@ TEST_F(DrawProgramTest, WithoutProcSenrokDrawIsFoundThroughTheProgramName) {
   }
   std::string binary = SENROK_BINARY;
   std::string folder = binary.substr(0, binary.rfind('/'));
-  const std::string hidden = "unshare --mount --propagation private sh -c "
-                             "'mount -t tmpfs none /proc && exec \"$0\" \"$@\"' ";
+  const std::string hidden =
+      "unshare --mount --propagation private sh -c "
+      "'mount -t tmpfs none /proc && exec \"$0\" \"$@\"' ";
   const std::string throughPath = "PATH=" + folder + ":/usr/bin:/bin " + hidden + "senrok";
   for (const std::string& senrok : {hidden + binary, throughPath}) {
     fs::remove(dir_ / "a.svg");
@@ -216,7 +218,8 @@ TEST_F(DrawProgramTest, ASenrokWithoutSenrokDrawBesideItSaysSo) {
   fs::copy_file(SENROK_BINARY, dir_ / "alone" / "senrok");
   Outcome r = run("--draw-lines a.svg", (dir_ / "alone" / "senrok").string());
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("cannot run " + (dir_ / "alone" / "senrok-draw").string()), std::string::npos)
+  EXPECT_NE(r.err.find("cannot run " + (dir_ / "alone" / "senrok-draw").string()),
+            std::string::npos)
       << r.err;
   // The other batch actions do not need it.
   EXPECT_EQ(run("--list", (dir_ / "alone" / "senrok").string()).status, 0);

@@ -50,7 +50,8 @@ std::string now() {
   return text;
 }
 
-int print(std::istream& in, std::ostream& out, const std::string& outName, const PageHeader& header) {
+int print(std::istream& in, std::ostream& out, const std::string& outName,
+          const PageHeader& header) {
   struct Release {
     ~Release() { senrok::pages::releaseFontCaches(); }
   } release;  // after the canvas is gone
@@ -116,7 +117,8 @@ int main(int argc, char** argv) {
     std::cerr << "senrok-print: no default destination\n";
     return senrok::kNoPrinterStatus;
   }
-  if (std::string missing = senrok::pages::missingFontMessage(senrok::pages::kPageFont); !missing.empty()) {
+  if (std::string missing = senrok::pages::missingFontMessage(senrok::pages::kPageFont);
+      !missing.empty()) {
     return fail(missing);
   }
   std::ios::sync_with_stdio(false);

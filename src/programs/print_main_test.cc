@@ -47,13 +47,16 @@ class PrintProgramTest : public ::testing::Test {
 
 TEST_F(PrintProgramTest, LinesWithEitherLineEndBecomeOnePdfOnStandardOutputOrInAFile) {
   if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
-  if (std::string missing = missingFontMessage(kPageFont); !missing.empty()) GTEST_SKIP() << missing;
-  const std::vector<std::string> rows = {"東京－秋田間", "距離は 662.6km", "", "last line, no line end"};
+  if (std::string missing = missingFontMessage(kPageFont); !missing.empty())
+    GTEST_SKIP() << missing;
+  const std::vector<std::string> rows = {"東京－秋田間", "距離は 662.6km", "",
+                                         "last line, no line end"};
   struct Case {
     std::string args, input, pdf;
   } cases[] = {
       {"> out.pdf", "東京－秋田間\n距離は 662.6km\n\nlast line, no line end", "out.pdf"},
-      {"-o crlf.pdf", "東京－秋田間\r\n距離は 662.6km\r\n\r\nlast line, no line end\r\n", "crlf.pdf"},
+      {"-o crlf.pdf", "東京－秋田間\r\n距離は 662.6km\r\n\r\nlast line, no line end\r\n",
+       "crlf.pdf"},
   };
   for (const Case& c : cases) {
     Exit r = run(c.args, c.input);
@@ -76,9 +79,11 @@ TEST_F(PrintProgramTest, FailuresAndMisuseSayWhatIsWrong) {
       {"--query", "", 2, "senrok-print: --query needs a value\n"},
       {"-o x.pdf --print", "", 2, "senrok-print: -o and --print cannot go together\n"},
       {"> out.pdf", "FONTCONFIG_FILE=" + dir_ + "/no-fonts.conf", 1,
-       "senrok-print: the font \"IPAGothic\" is not installed (Debian package fonts-ipafont-gothic)\n"},
+       "senrok-print: the font \"IPAGothic\" is not installed (Debian package "
+       "fonts-ipafont-gothic)\n"},
       // No spooler to ask: no printer set up, which is no failure.
-      {"--print", "CUPS_SERVER=" + dir_ + "/no-cupsd.sock", 3, "senrok-print: no default destination\n"},
+      {"--print", "CUPS_SERVER=" + dir_ + "/no-cupsd.sock", 3,
+       "senrok-print: no default destination\n"},
   };
   std::ofstream(dir_ + "/no-fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
   for (const Case& c : cases) {
@@ -95,11 +100,13 @@ TEST_F(PrintProgramTest, FailuresAndMisuseSayWhatIsWrong) {
 // few kilobytes, its font subset to the characters it uses.
 TEST_F(PrintProgramTest, PagesAreOfTheSystemsPaperAndAnAnswerIsSmall) {
   if (std::string missing = popplerMissing(); !missing.empty()) GTEST_SKIP() << missing;
-  if (std::string missing = missingFontMessage(kPageFont); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = missingFontMessage(kPageFont); !missing.empty())
+    GTEST_SKIP() << missing;
   // Characters whose set made the subsetter of another font give up.
   const std::string answer =
       "東京－大阪間\n＝＝＝　乗換１回・最短時間パターン　＝＝＝\n"
-      "東京－新大阪間は、東海道・山陽新幹線のぞみ・ひかり号にて\n距離は 556.4km  所要時間は約 2:42\n";
+      "東京－新大阪間は、東海道・山陽新幹線のぞみ・ひかり号にて\n距離は 556.4km  所要時間は約 "
+      "2:42\n";
   struct Case {
     std::string env, size;
   } cases[] = {
@@ -121,7 +128,8 @@ TEST_F(PrintProgramTest, PagesAreOfTheSystemsPaperAndAnAnswerIsSmall) {
 // way (here past the file size limit, as on a full disk) leaves the earlier
 // file as it was, and nothing beside it.
 TEST_F(PrintProgramTest, AFileNotWrittenWholeLeavesTheEarlierOne) {
-  if (std::string missing = missingFontMessage(kPageFont); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = missingFontMessage(kPageFont); !missing.empty())
+    GTEST_SKIP() << missing;
   std::ofstream(dir_ + "/out.pdf") << "earlier";
   std::string input;
   for (int i = 0; i < 200; ++i) input += "東京－大阪間 " + std::to_string(i) + "\n";
@@ -135,7 +143,8 @@ TEST_F(PrintProgramTest, AFileNotWrittenWholeLeavesTheEarlierOne) {
 // What is replaced is the file a link names, with the mode it had; a
 // device such as /dev/stdout is written as it is.
 TEST_F(PrintProgramTest, ALinkIsFollowedAndADeviceWrittenInPlace) {
-  if (std::string missing = missingFontMessage(kPageFont); !missing.empty()) GTEST_SKIP() << missing;
+  if (std::string missing = missingFontMessage(kPageFont); !missing.empty())
+    GTEST_SKIP() << missing;
   std::ofstream(dir_ + "/real.pdf") << "earlier";
   ASSERT_EQ(::chmod((dir_ + "/real.pdf").c_str(), 0640), 0);
   ASSERT_EQ(::symlink("real.pdf", (dir_ + "/link.pdf").c_str()), 0);

@@ -106,9 +106,10 @@ int runService(const std::vector<std::string>& args) {
   CommandLine commandLine = parseCommandLine(rest);
   std::optional<serve::ListenAddress> address = serve::parseListenAddress(listen);
   unsigned threadCount = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
-  bool threadsGood = threads.empty() || (threads.size() <= 2 && threads.find_first_not_of(
-                                                                     "0123456789") == std::string::npos &&
-                                         std::stoi(threads) >= 1 && std::stoi(threads) <= 64);
+  bool threadsGood =
+      threads.empty() ||
+      (threads.size() <= 2 && threads.find_first_not_of("0123456789") == std::string::npos &&
+       std::stoi(threads) >= 1 && std::stoi(threads) <= 64);
   if (!threads.empty() && threadsGood) threadCount = std::stoi(threads);
   if (!commandLine.error.empty() || commandLine.action != BatchAction::none || !address ||
       !threadsGood) {
@@ -119,8 +120,8 @@ int runService(const std::vector<std::string>& args) {
     std::fputs(kUsage, stderr);
     return kUsageError;
   }
-  Settings settings = readSettings(
-      [](const char* name) -> const char* { return std::getenv(name); }, configFile());
+  Settings settings =
+      readSettings([](const char* name) -> const char* { return std::getenv(name); }, configFile());
   commandLine.fareEnabled |= settings.fares;
   LoadOptions options = loadOptionsOf(commandLine, settings.dat);
 

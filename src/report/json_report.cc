@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cstdio>
 
-#include "text/mask.h"
-#include "text/sjis.h"
 #include "data/fare.h"
 #include "data/stretch.h"
 #include "report/line_listing.h"
 #include "report/ride_lines.h"
+#include "text/mask.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -31,7 +31,8 @@ json trainsJson(const Line& line) {
   // As the listing's heading: the first slot whatever its name, then each named one.
   json trains = json::array();
   for (int k = 1; k <= kMaxTrains && (k == 1 || !line.trainName[k].empty()); ++k) {
-    trains.push_back({{"name", utf8(line.trainName[k])}, {"sections", sectionNumbers(line.trainSections[k])}});
+    trains.push_back(
+        {{"name", utf8(line.trainName[k])}, {"sections", sectionNumbers(line.trainSections[k])}});
   }
   return trains;
 }
@@ -61,7 +62,8 @@ json sectionsJson(const Line& line) {
       }
     }
     if (first == 0) break;
-    sections.push_back({{"number", n}, {"from", first}, {"to", last}, {"speed", line.sectionSpeed[n]}});
+    sections.push_back(
+        {{"number", n}, {"from", first}, {"to", last}, {"speed", line.sectionSpeed[n]}});
   }
   return sections;
 }
@@ -184,7 +186,8 @@ bool onSomeLine(const RailwayTables& tables, const Text& name) {
 
 json answerJson(const RailwayTables& tables, const QueryAnswer& answer) {
   json journeys = json::array();
-  for (const ReportedJourney& reported : answer.journeys) journeys.push_back(journeyJson(tables, reported));
+  for (const ReportedJourney& reported : answer.journeys)
+    journeys.push_back(journeyJson(tables, reported));
   json result = json::object();
   result["departure"] = utf8(answer.departure);
   result["arrival"] = utf8(answer.arrival);

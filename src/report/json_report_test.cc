@@ -4,8 +4,8 @@
 
 #include <tuple>
 
-#include "text/sjis.h"
 #include "support/network.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -15,8 +15,9 @@ using json = nlohmann::ordered_json;
 TEST(JsonReportTest, KilometresAreRoundedAsTheDistanceMaskRoundsThem) {
   // The float is expanded exactly and halves go away from zero, where
   // printf's "%.1f" would give 0.2 for 0.25.
-  const std::pair<float, double> cases[] = {
-      {0.0f, 0.0}, {0.25f, 0.3}, {2.25f, 2.3}, {-3.25f, -3.3}, {0.05f, 0.1}, {552.6f, 552.6}, {12345.67f, 12345.7}};
+  const std::pair<float, double> cases[] = {{0.0f, 0.0},         {0.25f, 0.3}, {2.25f, 2.3},
+                                            {-3.25f, -3.3},      {0.05f, 0.1}, {552.6f, 552.6},
+                                            {12345.67f, 12345.7}};
   for (auto [km, printed] : cases) EXPECT_EQ(printedKm(km), printed) << km;
 }
 
@@ -50,10 +51,13 @@ TEST(JsonReportTest, TheNetworkWithSectionsTrainsAndBothNames) {
   EXPECT_EQ(line["name"], "本線");
   EXPECT_EQ(line["kind"], "特急");
   EXPECT_EQ(line["kindNumber"], 2);
-  EXPECT_EQ(line["trains"], json::parse(R"([{"name":"甲","sections":[1]},{"name":"乙","sections":[2,3]},
+  EXPECT_EQ(line["trains"],
+            json::parse(R"([{"name":"甲","sections":[1]},{"name":"乙","sections":[2,3]},
                                              {"name":"丙","sections":[1,2,3]}])"));
-  EXPECT_EQ(line["stations"][1], json::parse(R"({"position":2,"place":"二","name":"二","km":10.3})"));
-  EXPECT_EQ(line["stations"][2], json::parse(R"({"position":3,"place":"三","name":"新三","km":20.0})"));
+  EXPECT_EQ(line["stations"][1],
+            json::parse(R"({"position":2,"place":"二","name":"二","km":10.3})"));
+  EXPECT_EQ(line["stations"][2],
+            json::parse(R"({"position":3,"place":"三","name":"新三","km":20.0})"));
   // Two marked stations side by side: the middle section has just them.
   EXPECT_EQ(line["sections"], json::parse(R"([{"number":1,"from":1,"to":2,"speed":60},
                                                {"number":2,"from":2,"to":3,"speed":80},
@@ -80,7 +84,8 @@ TEST(JsonReportTest, TheTrainsOfTheListingAfterAnEmptyName) {
   }
 }
 
-ReportedJourney reported(JourneyKind kind, Pattern pattern, std::vector<Leg> legs, float km, float hours) {
+ReportedJourney reported(JourneyKind kind, Pattern pattern, std::vector<Leg> legs, float km,
+                         float hours) {
   ReportedJourney r{kind, pattern, {}};
   for (const Leg& leg : legs) r.journey.legs[r.journey.legCount++] = leg;
   r.journey.km = km;
@@ -91,9 +96,10 @@ ReportedJourney reported(JourneyKind kind, Pattern pattern, std::vector<Leg> leg
 TEST(JsonReportTest, AnAnswerWithItsLegsTotalsAndFares) {
   auto tables = loadNetwork(kTwoLineNetwork);
   QueryAnswer answer{sj("東京"), sj("大阪"), false, {}};
-  answer.journeys.push_back(reported(JourneyKind::oneChange, Pattern::only,
-                                     {{LineId{1}, Position{1}, Position{3}}, {LineId{2}, Position{1}, Position{2}}},
-                                     556.4f, 3.999f));
+  answer.journeys.push_back(
+      reported(JourneyKind::oneChange, Pattern::only,
+               {{LineId{1}, Position{1}, Position{3}}, {LineId{2}, Position{1}, Position{2}}},
+               556.4f, 3.999f));
   // A stretch inside the first section: both trains run over it.
   answer.journeys.push_back(reported(JourneyKind::through, Pattern::through,
                                      {{LineId{1}, Position{2}, Position{1}}}, 366.0f, 2.5f));
@@ -107,7 +113,8 @@ TEST(JsonReportTest, AnAnswerWithItsLegsTotalsAndFares) {
   const json& change = object["journeys"][0];
   EXPECT_EQ(change["kind"], "oneChange");
   EXPECT_EQ(change["pattern"], "only");
-  EXPECT_EQ(change["legs"][0], json::parse(R"({"line":1,"lineName":"東海道新幹線","kind":"新幹線","kindNumber":1,
+  EXPECT_EQ(change["legs"][0],
+            json::parse(R"({"line":1,"lineName":"東海道新幹線","kind":"新幹線","kindNumber":1,
       "trains":["ひかり"],"from":{"position":1,"name":"東京"},"to":{"position":3,"name":"京都"},
       "km":513.6,"time":"2:54","minutes":174})"));
   EXPECT_EQ(change["legs"][1]["trains"], json::parse(R"(["新快速"])"));
@@ -143,8 +150,9 @@ TEST(JsonReportTest, NothingFoundSaysWhy) {
     const char* arrival;
     json reason, unknown;
   };
-  for (const Case& c : {Case{"甲", "丙", "noRoute", nullptr}, Case{"甲", "戊", "unknownStation", {"戊"}},
-                        Case{"己", "戊", "unknownStation", {"己", "戊"}}}) {
+  for (const Case& c :
+       {Case{"甲", "丙", "noRoute", nullptr}, Case{"甲", "戊", "unknownStation", {"戊"}},
+        Case{"己", "戊", "unknownStation", {"己", "戊"}}}) {
     json object = answerJson(*tables, QueryAnswer{sj(c.departure), sj(c.arrival), false, {}});
     EXPECT_EQ(object["reason"], c.reason) << c.departure << c.arrival;
     EXPECT_EQ(object.contains("unknown") ? object["unknown"] : json(nullptr), c.unknown);

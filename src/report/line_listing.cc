@@ -1,10 +1,10 @@
 #include "report/line_listing.h"
 
+#include "data/stretch.h"
+#include "output/pause.h"
 #include "text/mask.h"
 #include "text/numbers.h"
-#include "output/pause.h"
 #include "text/sjis.h"
-#include "data/stretch.h"
 
 namespace senrok {
 namespace {

@@ -2,10 +2,10 @@
 // then a row per station.
 #pragma once
 
-#include "services/keyboard.h"
-#include "output/sink.h"
-#include "services/timer.h"
 #include "data/railway_tables.h"
+#include "output/sink.h"
+#include "services/keyboard.h"
+#include "services/timer.h"
 
 namespace senrok {
 

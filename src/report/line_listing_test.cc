@@ -46,8 +46,8 @@ Listed list(const RailwayTables& tables, std::deque<Text> keys = {}) {
   QueuedKeys keyboard(std::move(keys));
   CountingBuzzer buzzer;
   listAllLines(tables, sink, keyboard, buzzer);
-  return {screen.log(), destination.text(), destination.bytes(), buzzer.tones, buzzer.lastLength,
-          keyboard.polls, keyboard.left()};
+  return {screen.log(),      destination.text(), destination.bytes(), buzzer.tones,
+          buzzer.lastLength, keyboard.polls,     keyboard.left()};
 }
 
 TEST(LineListingTest, TwoLineNetwork) {
@@ -70,10 +70,10 @@ TEST(LineListingTest, TwoLineNetwork) {
 }
 
 TEST(LineListingTest, UndefinedSpeedsAndTrainNamesAfterAGap) {
-  Listed l = list(*loadNetwork(
-      "一駅線\n甲・・乙\n5\n1,1,1\nA,,0\nE\n60\n"
-      "空線\n\n3\n1\nE\n60\n"
-      "零線\nX\n5\n1\nA,,5\nB,,5\nE\n60\nEOF\n"));
+  Listed l =
+      list(*loadNetwork("一駅線\n甲・・乙\n5\n1,1,1\nA,,0\nE\n60\n"
+                        "空線\n\n3\n1\nE\n60\n"
+                        "零線\nX\n5\n1\nA,,5\nB,,5\nE\n60\nEOF\n"));
   EXPECT_EQ(l.destination,
             "---- 一駅線(普通甲[平均時速：  0km/h]) ----\n"
             " 1- 1:   0.0km Aの　A駅\n"
@@ -98,7 +98,8 @@ TEST(LineListingTest, TheSKeyHoldsTheListingAndItsEndKeyIsSwallowed) {
 TEST(LineListingTest, LongNamesPrintInFull) {
   std::string name(400, 'N');
   Listed l = list(*loadNetwork("線\nT\n5\n1\n" + name + ",,0\nB," + name + "x,10\nE\n60\nEOF\n"));
-  EXPECT_NE(l.destination.find(" 1- 1:   0.0km " + name + "の　" + name + "駅\n"), std::string::npos);
+  EXPECT_NE(l.destination.find(" 1- 1:   0.0km " + name + "の　" + name + "駅\n"),
+            std::string::npos);
   EXPECT_NE(l.destination.find(" 1- 2:  10.0km Bの　" + name + "x駅\n"), std::string::npos);
 }
 

@@ -2,11 +2,11 @@
 
 #include <bit>
 
+#include "data/fare.h"
+#include "data/stretch.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/sjis.h"
-#include "data/fare.h"
-#include "data/stretch.h"
 
 namespace senrok {
 

@@ -16,7 +16,7 @@ namespace {
 struct Printed {
   std::string screen, destination;
   std::string direct[2];  // UTF-8, Shift-JIS
-  std::string printer;  // beside a screen, to a destination that takes UTF-8
+  std::string printer;    // beside a screen, to a destination that takes UTF-8
 };
 
 template <typename F>
@@ -60,9 +60,7 @@ TEST(RideLinesTest, TotalsLineHoursAndMinutes) {
       {0.125f, " 0: 8"},   // 7.5 minutes: halves go to the even minute
       {0.375f, " 0:22"},   // 22.5 minutes
       {1.9999f, " 2: 0"},  // never 1 hour 60 minutes
-      {1.0f + 5.0f / 60, " 1: 5"},
-      {0.0f, " 0: 0"},
-      {123.5f, "%123:30"},
+      {1.0f + 5.0f / 60, " 1: 5"}, {0.0f, " 0: 0"}, {123.5f, "%123:30"},
   };
   for (const Case& c : cases) {
     Printed p = print([&](Sink& s) { printTotals(s, t, 5.0f, c.hours); });
@@ -120,7 +118,7 @@ TEST(RideLinesTest, RideLinesByKindAndTrains) {
   RideWriter rides(*t, stretches);
   const char* expected =
       "B－A間は、新線はやて号にて\n"
-      "A－B間は、在来線経由の快速にて\n"   // no train runs over the whole stretch
+      "A－B間は、在来線経由の快速にて\n"  // no train runs over the whole stretch
       "C－B間は、在来線経由の快速快号にて\n"
       "A－C間は、三線経由の急行甲・・乙号にて\n";  // an empty name between two
   std::string longLine = "B－A間は、" + longName + "経由の普通" + longName + "・丙号にて\n";
@@ -147,9 +145,9 @@ TEST(RideLinesTest, ANameEndingInHalfACharacterTakesNothingFromTheTextAfterIt) {
       "在来線\n快\n4\n1\nA,,0\nB,,10\nE\n60\n"
       "新線\n甲・乙\n1\n1,1\nA,,0\nB,,10\nE\n60\n"
       "三線\n丙\n3\n1\nA,,0\nB,,10\nE\n60\nEOF\n");
-  t->line[1].name += '\x81';             // "\x81\x8C" would be a character
+  t->line[1].name += '\x81';  // "\x81\x8C" would be a character
   t->line[1].trainName[1] += '\x81';
-  t->line[2].trainName[1] += '\x81';     // "\x81\x81" would be one
+  t->line[2].trainName[1] += '\x81';  // "\x81\x81" would be one
   t->kindName[3] += '\x81';
   StretchIndex stretches(*t);
   RideWriter rides(*t, stretches);

@@ -10,7 +10,8 @@ IndexedFinder::IndexedFinder(const RailwayTables& tables)
     : tables_(tables), ids_(static_cast<size_t>(tables.lineCount)),
       neighbourLines_(static_cast<size_t>(tables.lineCount)) {
   size_t stations = 0;
-  for (int L = 1; L <= tables.lineCount; ++L) stations += static_cast<size_t>(tables.line[L].stationCount);
+  for (int L = 1; L <= tables.lineCount; ++L)
+    stations += static_cast<size_t>(tables.line[L].stationCount);
   slots_.assign(std::bit_ceil(2 * stations + 1), StationId::none);
   firstMet_.reserve(stations);
   // The ids first, so that the tables by id are made at their size.
@@ -27,10 +28,12 @@ IndexedFinder::IndexedFinder(const RailwayTables& tables)
   }
   linesById_.resize(firstMet_.size());
   for (int L = 1; L <= tables.lineCount; ++L) {
-    for (int p = 1; p <= tables.line[L].stationCount; ++p) linesById_[static_cast<size_t>(at(L, p))].add(L);
+    for (int p = 1; p <= tables.line[L].stationCount; ++p)
+      linesById_[static_cast<size_t>(at(L, p))].add(L);
   }
   for (int L = 1; L <= tables.lineCount; ++L) {
-    for (int p = 1; p <= tables.line[L].stationCount; ++p) neighbourLines_[L - 1] |= linesOf(at(L, p));
+    for (int p = 1; p <= tables.line[L].stationCount; ++p)
+      neighbourLines_[L - 1] |= linesOf(at(L, p));
   }
   // Each name's stops, counted first so that the table is made in place.
   lastOfSame_.resize(static_cast<size_t>(tables.lineCount));
@@ -62,7 +65,7 @@ IndexedFinder::IndexedFinder(const RailwayTables& tables)
 
 size_t IndexedFinder::slotOf(std::string_view name) const {
   size_t mask = slots_.size() - 1;
-  size_t slot = std::hash<std::string_view>{}(name) & mask;
+  size_t slot = std::hash<std::string_view>{}(name)&mask;
   while (slots_[slot] != StationId::none && nameOf(slots_[slot]) != name) {
     slot = (slot + 1) & mask;
   }

@@ -26,7 +26,8 @@ class IndexedFinder : public JourneyFinder {
 
   void forEachThroughLine(const Text& departure, const Text& arrival,
                           FunctionRef<void(Leg)> visit) override;
-  void fillPositions(const Text& departure, const Text& arrival, QueryPositions& positions) override;
+  void fillPositions(const Text& departure, const Text& arrival,
+                     QueryPositions& positions) override;
   void forEachOneChange(const Text& departure, const Text& arrival, const QueryPositions& positions,
                         FunctionRef<bool(Leg, Leg)> visit) override;
   void forEachTwoChange(const QueryPositions& positions,
@@ -45,8 +46,12 @@ class IndexedFinder : public JourneyFinder {
   size_t slotOf(std::string_view name) const;
   StationId at(int line, int p) const { return ids_[line - 1][p - 1]; }
   // The stops of `id`, in line order.
-  const Stop* stopsBegin(StationId id) const { return &stops_[firstStop_[static_cast<size_t>(id)]]; }
-  const Stop* stopsEnd(StationId id) const { return &stops_[firstStop_[static_cast<size_t>(id) + 1]]; }
+  const Stop* stopsBegin(StationId id) const {
+    return &stops_[firstStop_[static_cast<size_t>(id)]];
+  }
+  const Stop* stopsEnd(StationId id) const {
+    return &stops_[firstStop_[static_cast<size_t>(id) + 1]];
+  }
   // The stop of `id` on a line that carries it.
   const Stop& stopOn(int line, StationId id) const;
   // The last position on the line of the name at position p.
@@ -67,9 +72,9 @@ class IndexedFinder : public JourneyFinder {
     const FirstStop& f = firstMet_[static_cast<size_t>(id)];
     return tables_.line[f.line].station[f.position].stationName;
   }
-  std::vector<std::array<StationId, kMaxStations>> ids_;  // per line
+  std::vector<std::array<StationId, kMaxStations>> ids_;      // per line
   std::vector<std::array<int8_t, kMaxStations>> lastOfSame_;  // per line
-  std::vector<uint32_t> firstStop_;  // per id, and the end after the last
+  std::vector<uint32_t> firstStop_;                           // per id, and the end after the last
   std::vector<Stop> stops_;
   std::vector<LineSet> linesById_;
   std::vector<LineSet> neighbourLines_;  // per line: lines sharing any of its names

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "base/function_ref.h"
-#include "text/text.h"
 #include "data/journey.h"
 #include "search/search_work.h"
+#include "text/text.h"
 
 namespace senrok {
 
@@ -40,9 +40,8 @@ class JourneyFinder {
   // change names, at last positions x and y. Visits the legs (i: departure
   // to c), (L: x to y), (j: d to arrival) in the order (i, j, c, d, L) until
   // `visit` returns false.
-  virtual void forEachTwoChange(
-      const QueryPositions& positions,
-      FunctionRef<bool(Leg first, Leg middle, Leg third)> visit) = 0;
+  virtual void forEachTwoChange(const QueryPositions& positions,
+                                FunctionRef<bool(Leg first, Leg middle, Leg third)> visit) = 0;
 };
 
 }  // namespace senrok

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "text/sjis.h"
 #include "report/ride_lines.h"
 #include "search/fewest_changes.h"
 #include "search/indexed_finder.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -94,7 +94,7 @@ struct JourneySearch::Impl {
   // comes again with every second line, so they are kept for the first
   // line and boarding position of the last, by alighting position.
   struct FirstLegs {
-    Leg from;  // its line and boarding position
+    Leg from;            // its line and boarding position
     uint32_t known = 0;  // bit p: the leg alighting at p is kept
     std::array<LegTotals, kMaxStations + 1> totals;
   } firstLegs;

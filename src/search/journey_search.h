@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "output/sink.h"
-#include "services/timer.h"
 #include "data/journey.h"
 #include "data/railway_tables.h"
+#include "output/sink.h"
 #include "search/journey_finder.h"
+#include "services/timer.h"
 
 namespace senrok {
 

@@ -148,8 +148,9 @@ TEST(JourneySearchTest, ChangeJourneysMustBeatTheThroughTrains) {
   // Via X 60 km against 60.01 km through: not shorter by more than 0.01 km.
   // Against 60.02 km it is (both in single precision).
   auto tolerance = [](const char* throughKm) {
-    std::string net = std::string("直通\nT\n5\n1\nA,,0\nZ,,") + throughKm +
-                      "\nE\n1\n一\nT\n5\n1\nA,,0\nX,,30\nE\n60\n二\nT\n5\n1\nX,,0\nZ,,30\nE\n60\nEOF\n";
+    std::string net =
+        std::string("直通\nT\n5\n1\nA,,0\nZ,,") + throughKm +
+        "\nE\n1\n一\nT\n5\n1\nA,,0\nX,,30\nE\n60\n二\nT\n5\n1\nX,,0\nZ,,30\nE\n60\nEOF\n";
     return ask(*loadNetwork(net), "A", "Z").destination;
   };
   std::string within = tolerance("60.01");
@@ -203,7 +204,8 @@ TEST(JourneySearchTest, OnlyTheFirstFiftyCandidatesCompete) {
     second += s + ",," + std::to_string(10 * n) + "\n";
     third += s + ",," + std::to_string(20 * n) + "\n";
   }
-  std::string net = first + "E\n60\n" + second + "Z,,1010\nE\n60\n" + third + "Z,,600\nE\n60\nEOF\n";
+  std::string net =
+      first + "E\n60\n" + second + "Z,,1010\nE\n60\n" + third + "Z,,600\nE\n60\nEOF\n";
   Answer a = ask(*loadNetwork(net), "A", "Z");
   EXPECT_EQ(countLines(a.destination, "乗換駅はS21で　"), 1) << a.destination;
   EXPECT_EQ(countLines(a.destination, "距離は 390.0km  所要時間は約 6:36"), 1);
@@ -266,7 +268,8 @@ TEST(JourneySearchTest, TwoChangesStopAtFiftyCandidates) {
     third += "Y" + std::to_string(n) + ",," + std::to_string(n) + "\n";
     middle += "X" + std::to_string(n) + ",," + std::to_string(n) + "\n";
   }
-  for (int n = 1; n <= 8; ++n) middle += "Y" + std::to_string(n) + ",," + std::to_string(10 + n) + "\n";
+  for (int n = 1; n <= 8; ++n)
+    middle += "Y" + std::to_string(n) + ",," + std::to_string(10 + n) + "\n";
   std::string net = first + "E\n60\n" + middle + "E\n60\n" + third + "Z,,20\nE\n60\nEOF\n";
   Answer a = ask(*loadNetwork(net), "A", "Z");
   EXPECT_EQ(a.tones, 50);
@@ -318,9 +321,9 @@ TEST(JourneySearchTest, BeyondTwoChangesTheFewestChangesAnswer) {
   EXPECT_EQ(a.destination, "A－Z間\n" + fastestHeading + fastest + fastestTotals + shortestHeading +
                                shortest + shortestTotals + "\n");
   // Each heading in yellow over the waiting notice, the totals in magenta.
-  EXPECT_EQ(a.screen, "<4>A－Z間\n<bell><7>しばらくお待ちください<up>\n<6>" + fastestHeading + "<7>" +
-                          fastest + "<3>" + fastestTotals + "<7><6>" + shortestHeading + "<7>" +
-                          shortest + "<3>" + shortestTotals + "<7>\n");
+  EXPECT_EQ(a.screen, "<4>A－Z間\n<bell><7>しばらくお待ちください<up>\n<6>" + fastestHeading +
+                          "<7>" + fastest + "<3>" + fastestTotals + "<7><6>" + shortestHeading +
+                          "<7>" + shortest + "<3>" + shortestTotals + "<7>\n");
   // As ever without it, and when three changes are not allowed.
   EXPECT_EQ(ask(*t, "A", "Z").destination, "A－Z間\n見つからない\n\n");
   EXPECT_EQ(ask(*t, "A", "Z", Finder::indexed, {BeyondTwoChanges::Use::answer, 2}).destination,
@@ -359,8 +362,9 @@ TEST(JourneySearchTest, BeyondTwoChangesAHintOnTheScreenAlone) {
             "<5>乗換３回なら：B・C・D ／ 160.0km 約 0:16\n<7>"
             "\n");
   // Nothing beyond the depth, and nothing to say where there is nothing.
-  EXPECT_EQ(ask(*t, "W", "K3", Finder::indexed, {BeyondTwoChanges::Use::hint, 3}).screen.find("なら："),
-            std::string::npos);
+  EXPECT_EQ(
+      ask(*t, "W", "K3", Finder::indexed, {BeyondTwoChanges::Use::hint, 3}).screen.find("なら："),
+      std::string::npos);
   EXPECT_EQ(ask(*t, "A", "nowhere", Finder::indexed, kHintUpTo4).screen.find("なら："),
             std::string::npos);
 }
@@ -368,7 +372,8 @@ TEST(JourneySearchTest, BeyondTwoChangesAHintOnTheScreenAlone) {
 // The indexed search and the exhaustive scans agree on every fixture.
 TEST(JourneySearchTest, IndexedAndLiteralFindersAgree) {
   const char* nets[] = {kTwoWays, kThreeLegs, kTwoLineNetwork};
-  const char* names[] = {"A", "X", "Y", "Z", "P", "Q", "東京", "京都", "大阪", "新大阪", "名古屋", "B"};
+  const char* names[] = {"A",    "X",    "Y",    "Z",      "P",      "Q",
+                         "東京", "京都", "大阪", "新大阪", "名古屋", "B"};
   for (const char* net : nets) {
     auto t = loadNetwork(net);
     for (const char* from : names) {

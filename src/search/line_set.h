@@ -11,7 +11,9 @@ class LineSet {
   void add(int line) { word_[(line - 1) >> 6] |= uint64_t{1} << ((line - 1) & 63); }
   bool has(int line) const { return (word_[(line - 1) >> 6] >> ((line - 1) & 63)) & 1; }
   bool empty() const { return (word_[0] | word_[1]) == 0; }
-  LineSet operator&(const LineSet& o) const { return LineSet(word_[0] & o.word_[0], word_[1] & o.word_[1]); }
+  LineSet operator&(const LineSet& o) const {
+    return LineSet(word_[0] & o.word_[0], word_[1] & o.word_[1]);
+  }
   LineSet& operator|=(const LineSet& o) {
     word_[0] |= o.word_[0];
     word_[1] |= o.word_[1];

@@ -1,9 +1,8 @@
 #include "serve/api.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
@@ -80,7 +79,8 @@ std::string textParameter(const HttpRequest& request, std::string_view name) {
   if (!isWellFormedUtf8(*value)) {
     throw BadRequest{400, "the parameter " + quoted + " is not UTF-8"};
   }
-  if (value->size() > kMaxTextBytes) throw BadRequest{400, "the parameter " + quoted + " is too long"};
+  if (value->size() > kMaxTextBytes)
+    throw BadRequest{400, "the parameter " + quoted + " is too long"};
   for (unsigned char c : *value) {
     if (c < 0x20 || c == 0x7f) {
       throw BadRequest{400, "the parameter " + quoted + " holds a control character"};
@@ -216,8 +216,8 @@ HttpReply sweep(const std::shared_ptr<const ServedNetwork>& network, const HttpR
   r.stream = [state](std::string& out) {
     Sweep& s = *state;
     if (s.i >= kMajorCityCount) return false;
-    const QueryAnswer& answer = s.search.searchJourney(
-        s.tables.majorCity[s.i], s.tables.majorCity[s.j], s.sink, s.buzzer);
+    const QueryAnswer& answer =
+        s.search.searchJourney(s.tables.majorCity[s.i], s.tables.majorCity[s.j], s.sink, s.buzzer);
     out += jsonLine(answerJson(s.tables, answer));
     if (++s.j > kMajorCityCount) {
       ++s.i;
@@ -286,7 +286,7 @@ HttpReply pdf(Draw draw, const std::string& fallback, const std::string& name) {
   }
   HttpReply r = reply(kPdf, out.str());
   r.headers.push_back({"Content-Disposition", "attachment; filename=\"" + fallback +
-                                                   "\"; filename*=UTF-8''" + percentEncoded(name)});
+                                                  "\"; filename*=UTF-8''" + percentEncoded(name)});
   return r;
 }
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "services/http_exchange.h"
 #include "serve/served_network.h"
+#include "services/http_exchange.h"
 
 namespace senrok::serve {
 

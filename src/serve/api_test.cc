@@ -1,11 +1,12 @@
 #include "serve/api.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
+#include "serve/listen_address.h"
 #include "support/file_bytes.h"
 #include "support/memory_files.h"
-#include "serve/listen_address.h"
 
 namespace senrok::serve {
 namespace {
@@ -25,7 +26,8 @@ class ApiTest : public ::testing::Test {
   NoReadingDictionary dictionary;
 };
 
-HttpRequest get(std::string path, std::vector<std::pair<std::string, std::string>> parameters = {}) {
+HttpRequest get(std::string path,
+                std::vector<std::pair<std::string, std::string>> parameters = {}) {
   return {"GET", std::move(path), std::move(parameters)};
 }
 
@@ -93,8 +95,8 @@ TEST(ListenAddressTest, TakesHostAndPort) {
   ASSERT_TRUE(v6);
   EXPECT_EQ(v6->host, "::1");
   EXPECT_EQ(v6->shownHost, "[::1]");
-  for (const char* bad : {"8080", ":8080", "localhost:", "localhost:65536", "::1:80",
-                          "host:8x", "[::1:80", "[]:80"}) {
+  for (const char* bad : {"8080", ":8080", "localhost:", "localhost:65536", "::1:80", "host:8x",
+                          "[::1:80", "[]:80"}) {
     EXPECT_FALSE(parseListenAddress(bad)) << bad;
   }
 }

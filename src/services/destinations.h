@@ -42,7 +42,7 @@ class OpenDestination : public OutputDestination {
 // What became known of the print jobs handed to the printer.
 struct PrintNews {
   std::vector<Text> failures;  // why each job that failed did, in Shift-JIS
-  bool noPrinter = false;  // a job found no printer set up: its lines dropped
+  bool noPrinter = false;      // a job found no printer set up: its lines dropped
 };
 
 class Destinations {

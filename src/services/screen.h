@@ -10,8 +10,14 @@ namespace senrok {
 // Text colours of the original screen; kWhite is the normal colour to which
 // every coloured passage returns.
 enum Colour : int {
-  kBlack = 0, kBlue = 1, kRed = 2, kMagenta = 3,
-  kGreen = 4, kCyan = 5, kYellow = 6, kWhite = 7,
+  kBlack = 0,
+  kBlue = 1,
+  kRed = 2,
+  kMagenta = 3,
+  kGreen = 4,
+  kCyan = 5,
+  kYellow = 6,
+  kWhite = 7,
 };
 
 // Lines on the screen alone that help beside an answer.

@@ -7,18 +7,18 @@
 #include <optional>
 
 #include "base/error.h"
-#include "services/null_console.h"
-#include "text/sjis.h"
-#include "output/stream_destination.h"
+#include "data/load_error_message.h"
 #include "data/loader.h"
 #include "data/station_readings.h"
+#include "output/stream_destination.h"
 #include "report/json_report.h"
 #include "report/line_listing.h"
 #include "search/journey_search.h"
+#include "services/null_console.h"
 #include "shell/check_command.h"
-#include "data/load_error_message.h"
 #include "shell/stations_command.h"
 #include "shell/sweep.h"
+#include "text/sjis.h"
 #include "text/visible_controls.h"
 
 namespace senrok {
@@ -61,8 +61,8 @@ class NoDestination : public OutputDestination {
 ExitStatus finish(BatchServices& services) {
   if (services.out.flush()) return ExitStatus::success;
   if (services.out.error() == EPIPE) return ExitStatus::closedPipe;
-  say(services.err, std::string("senrok: cannot write the results: ") +
-                        std::strerror(services.out.error()));
+  say(services.err,
+      std::string("senrok: cannot write the results: ") + std::strerror(services.out.error()));
   return ExitStatus::failure;
 }
 

@@ -2,11 +2,11 @@
 // listing, written to standard output as the output destination receives it.
 #pragma once
 
-#include "services/byte_stream.h"
 #include "base/exit_status.h"
+#include "base/settings.h"
+#include "services/byte_stream.h"
 #include "services/file_source.h"
 #include "services/reading_dictionary.h"
-#include "base/settings.h"
 #include "shell/command_line.h"
 
 namespace senrok {

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "services/null_console.h"
-#include "text/sjis.h"
 #include "search/journey_search.h"
+#include "services/null_console.h"
+#include "support/file_bytes.h"
+#include "support/fixed_dictionary.h"
 #include "support/memory_files.h"
 #include "support/memory_stream.h"
 #include "support/network.h"
 #include "support/recording_sink.h"
-#include "support/file_bytes.h"
-#include "support/fixed_dictionary.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -31,12 +31,15 @@ class BatchTest : public ::testing::Test {
     MemoryStream out, err;
     Settings settings;
     settings.dat = dat;
-    ExitStatus status = runBatch(parseCommandLine(args), settings, {files_, out, err, &dictionary_});
+    ExitStatus status =
+        runBatch(parseCommandLine(args), settings, {files_, out, err, &dictionary_});
     return Outcome{exitCode(status), out.bytes(), err.bytes()};
   }
 
   MemoryFiles files_;
-  FixedDictionary dictionary_{{{"東京", {"とうきょう"}}, {"大阪", {"だいはん"}}, {"大坂", {"おおさか"}},
+  FixedDictionary dictionary_{{{"東京", {"とうきょう"}},
+                               {"大阪", {"だいはん"}},
+                               {"大坂", {"おおさか"}},
                                {"京都", {"きょうと", "けいと"}}}};
 };
 
@@ -77,9 +80,14 @@ TEST_F(BatchTest, RefusalsAndUsageErrors) {
   EXPECT_EQ(same.out, "");
   EXPECT_EQ(same.err, "発駅と着駅が同じでは意味がない\n");
 
-  const std::vector<std::string> refused[] = {
-      {"--query", "東京"}, {"--bogus"}, {"--list", "--sweep"}, {"--query", "😀", "東京"},
-      {"--json"}, {"--version", "--json"}, {"--list", "--json", "--sjis"}, {"--check", "--sjis"}};
+  const std::vector<std::string> refused[] = {{"--query", "東京"},
+                                              {"--bogus"},
+                                              {"--list", "--sweep"},
+                                              {"--query", "😀", "東京"},
+                                              {"--json"},
+                                              {"--version", "--json"},
+                                              {"--list", "--json", "--sjis"},
+                                              {"--check", "--sjis"}};
   for (const auto& args : refused) {
     Outcome r = run(args);
     EXPECT_EQ(r.status, 2) << args[0];
@@ -106,16 +114,19 @@ TEST_F(BatchTest, LoadFailuresSayWhyAndExitOne) {
   Outcome missing = run({"--list", "/Dnothere.dat"});
   EXPECT_EQ(missing.status, 1);
   // What the screen says, then the file, the directory and what to do.
-  EXPECT_EQ(missing.err, "データファイルがありません。\nsenrok: could not load /data/nothere.dat: File not found "
-                         "(looked in /data/); point DAT at the directory of the data (DAT=examples at the top of "
-                         "the source tree, DAT=/usr/share/senrok/examples for the installed sample) or name the "
-                         "file with /D\n");
+  EXPECT_EQ(
+      missing.err,
+      "データファイルがありません。\nsenrok: could not load /data/nothere.dat: File not found "
+      "(looked in /data/); point DAT at the directory of the data (DAT=examples at the top of "
+      "the source tree, DAT=/usr/share/senrok/examples for the installed sample) or name the "
+      "file with /D\n");
 
   files_.add("/data/BROKEN.DAT", sjisFile("線\n甲\n5\n1\nE\n60\n"));
   Outcome broken = run({"--list", "/dbroken.dat"});
   EXPECT_EQ(broken.status, 1);
   EXPECT_EQ(broken.err.substr(0, broken.err.find('\n') + 1), "ファイルエラーです。( 2:)\n");
-  EXPECT_TRUE(broken.err.ends_with("in line block 2 (looked in /data/); senrok --check names every fault\n"));
+  EXPECT_TRUE(broken.err.ends_with(
+      "in line block 2 (looked in /data/); senrok --check names every fault\n"));
 
   Outcome badDat = run({"--list"}, "\xff");
   EXPECT_EQ(badDat.status, 1);
@@ -128,16 +139,19 @@ TEST_F(BatchTest, ControlCharactersOfTheDataAreEscapedInTheLoadErrorLine) {
   files_.add("/data/BROKEN.DAT", sjisFile("\x1b]0;title\x07線\n\x1b[2J普通\n5\nx\nE\n60\n"));
   Outcome broken = run({"--list", "/dbroken.dat"});
   EXPECT_EQ(broken.status, 1);
-  EXPECT_EQ(broken.err.substr(0, broken.err.find('\n') + 1), "ファイルエラーです。( 1:\\x1B[2J普通)\n");
+  EXPECT_EQ(broken.err.substr(0, broken.err.find('\n') + 1),
+            "ファイルエラーです。( 1:\\x1B[2J普通)\n");
 }
 
 TEST_F(BatchTest, FaresListingAndSweep) {
   std::string fares;
-  for (int r = 1; r <= 106; ++r) fares += std::to_string(r * 10) + "," + std::to_string(1000 + r) + "\r\n";
+  for (int r = 1; r <= 106; ++r)
+    fares += std::to_string(r * 10) + "," + std::to_string(1000 + r) + "\r\n";
   files_.add("/data/UNCHIN.DAT", fares);
   Outcome r = run({"--query", "京都", "大阪", "/U"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("距離は  42.8km  所要時間は約 0:26\n運賃は 1,005円\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("距離は  42.8km  所要時間は約 0:26\n運賃は 1,005円\n"), std::string::npos)
+      << r.out;
 
   Outcome list = run({"--list"});
   EXPECT_NE(list.out.find("[平均時速：176km/h]"), std::string::npos);
@@ -148,7 +162,8 @@ TEST_F(BatchTest, FaresListingAndSweep) {
   EXPECT_EQ(sweep.out.rfind("東京－大阪間\n", 0), 0u);
   EXPECT_NE(sweep.out.find("熊本－鹿児島間\n見つからない\n\n"), std::string::npos);
   size_t pairs = 0;
-  for (size_t p = sweep.out.find("間\n"); p != std::string::npos; p = sweep.out.find("間\n", p + 1)) ++pairs;
+  for (size_t p = sweep.out.find("間\n"); p != std::string::npos; p = sweep.out.find("間\n", p + 1))
+    ++pairs;
   EXPECT_EQ(pairs, 435u);
 }
 
@@ -156,8 +171,8 @@ TEST_F(BatchTest, AFailedWriteIsReportedAndExitsOne) {
   for (const char* action : {"--sweep", "--check", "--help", "--version"}) {
     MemoryStream out, err;
     out.failWrites();
-    ExitStatus status = runBatch(parseCommandLine({action}), Settings{std::string("/data")},
-                                 {files_, out, err});
+    ExitStatus status =
+        runBatch(parseCommandLine({action}), Settings{std::string("/data")}, {files_, out, err});
     EXPECT_EQ(status, ExitStatus::failure) << action;
     EXPECT_NE(err.bytes().find("cannot write the results"), std::string::npos) << action;
   }
@@ -166,8 +181,9 @@ TEST_F(BatchTest, AFailedWriteIsReportedAndExitsOne) {
 TEST_F(BatchTest, AReaderThatWentAwayEndsQuietly) {
   MemoryStream out, err;
   out.failWrites(EPIPE);
-  EXPECT_EQ(runBatch(parseCommandLine({"--sweep"}), Settings{std::string("/data")}, {files_, out, err}),
-            ExitStatus::closedPipe);
+  EXPECT_EQ(
+      runBatch(parseCommandLine({"--sweep"}), Settings{std::string("/data")}, {files_, out, err}),
+      ExitStatus::closedPipe);
   EXPECT_EQ(err.bytes(), "");
 }
 
@@ -175,8 +191,8 @@ TEST_F(BatchTest, StorageThatRunsOutIsTheStandardErrorMessage) {
   for (const char* action : {"--sweep", "--list", "--check", "--help"}) {
     MemoryStream out, err;
     out.exhaustStorage();
-    ExitStatus status = runBatch(parseCommandLine({action}), Settings{std::string("/data")},
-                                 {files_, out, err});
+    ExitStatus status =
+        runBatch(parseCommandLine({action}), Settings{std::string("/data")}, {files_, out, err});
     EXPECT_EQ(status, ExitStatus::failure) << action;
     EXPECT_EQ(err.bytes(), "senrok: Out of string space (ERR=14)\n") << action;
   }
@@ -211,13 +227,15 @@ TEST_F(BatchTest, TheBundledNetworkAnswersEveryKindOfQuery) {
   Outcome check = run({"/U", "--check"});
   EXPECT_EQ(check.status, 0);
   ASSERT_NE(check.out.find("SENROK.DAT:"), std::string::npos) << check.out;
-  EXPECT_EQ(check.out.substr(check.out.find("SENROK.DAT:")),
-            "SENROK.DAT:629:1: warning: ブロック 37「津軽鉄道線」: ほかのどの線とも共通の駅がありません\n"
-            "エラー 0 件、警告 1 件（37 線、396 駅、55 列車）\n");
+  EXPECT_EQ(
+      check.out.substr(check.out.find("SENROK.DAT:")),
+      "SENROK.DAT:629:1: warning: ブロック 37「津軽鉄道線」: ほかのどの線とも共通の駅がありません\n"
+      "エラー 0 件、警告 1 件（37 線、396 駅、55 列車）\n");
 }
 
 TEST_F(BatchTest, StationsAreFoundByTheirReadingsFromTheDictionaryAndTheReadingsFile) {
-  files_.add("/data/YOMI.TXT", "# readings the dictionary gets wrong\n大阪\tおおさか\n新大阪\tしんおおさか\n");
+  files_.add("/data/YOMI.TXT",
+             "# readings the dictionary gets wrong\n大阪\tおおさか\n新大阪\tしんおおさか\n");
   Outcome r = run({"--stations", "toukyou"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "東京\tとうきょう\n");
@@ -234,10 +252,12 @@ TEST_F(BatchTest, StationsAreFoundByTheirReadingsFromTheDictionaryAndTheReadings
 }
 
 TEST_F(BatchTest, StationsOptionsAreCheckedBeforeAnythingIsRead) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--stations"}, {"--stations", "x", "--limit", "0"},
-        {"--stations", "x", "--limit", "ten"}, {"--stations", "x", "--limit"},
-        {"--query", "東京", "大阪", "--limit", "3"}, {"--stations", "x", "--sjis"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--stations"},
+                                               {"--stations", "x", "--limit", "0"},
+                                               {"--stations", "x", "--limit", "ten"},
+                                               {"--stations", "x", "--limit"},
+                                               {"--query", "東京", "大阪", "--limit", "3"},
+                                               {"--stations", "x", "--sjis"}}) {
     Outcome r = run(args);
     EXPECT_EQ(r.status, 2) << args[0];
     EXPECT_EQ(r.out, "");

@@ -2,18 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "check/fare_check.h"
-#include "check/route_check.h"
 #include "base/error.h"
-#include "text/sjis.h"
-#include "data/builtin_lists.h"
+#include "check/fare_check.h"
 #include "check/readings_check.h"
-#include "data/loader.h"
-#include "text/data_encoding.h"
+#include "check/route_check.h"
+#include "data/builtin_lists.h"
 #include "data/load_error_message.h"
-#include "text/visible_controls.h"
+#include "data/loader.h"
 #include "data/readings_file.h"
 #include "data/station_names.h"
+#include "text/data_encoding.h"
+#include "text/sjis.h"
+#include "text/visible_controls.h"
 
 namespace senrok {
 namespace {
@@ -42,12 +42,9 @@ std::string diagnosticsJson(const Diagnostics& all, const RouteCheck& route) {
                     {"hint", d.hint},
                     {"refusal", refusalText(d)}});
   }
-  json summary = {{"diagnostics", list},
-                  {"errors", errorCount(all)},
-                  {"warnings", warningCount(all)},
-                  {"lines", route.lines},
-                  {"stations", route.stations},
-                  {"trains", route.trains}};
+  json summary = {{"diagnostics", list},           {"errors", errorCount(all)},
+                  {"warnings", warningCount(all)}, {"lines", route.lines},
+                  {"stations", route.stations},    {"trains", route.trains}};
   return summary.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
@@ -89,12 +86,14 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
     try {
       std::string bytes = shiftJisData(files.readFile(fareFile));
       bool routeSound = errorCount(all) == 0;
-      Diagnostics fare = checkFareTable(bytes, fareName, routeSound ? route.longestKm : 0, route.longestLine);
+      Diagnostics fare =
+          checkFareTable(bytes, fareName, routeSound ? route.longestKm : 0, route.longestLine);
       all.insert(all.end(), fare.begin(), fare.end());
     } catch (const SenrokError& e) {
       bool missing = e.number() == kFileNotFound || e.number() == kPathNotFound;
       // Without "/U" a missing fare table is never read, so never missed.
-      if (options.fares || !missing) all.push_back(unreadable(fareName, e.number(), ErrorRegion::fareTable));
+      if (options.fares || !missing)
+        all.push_back(unreadable(fareName, e.number(), ErrorRegion::fareTable));
     }
 
     const std::string readingsFile = directory + kReadingsFileName;
@@ -121,8 +120,8 @@ ExitStatus runCheck(const CommandLine& cl, const std::optional<std::string>& dat
   }
   for (const Diagnostic& d : all) out.write(formatDiagnostic(d) + "\n");
   out.write("エラー " + std::to_string(errors) + " 件、警告 " + std::to_string(warningCount(all)) +
-            " 件（" + std::to_string(route.lines) + " 線、" + std::to_string(route.stations) + " 駅、" +
-            std::to_string(route.trains) + " 列車）\n");
+            " 件（" + std::to_string(route.lines) + " 線、" + std::to_string(route.stations) +
+            " 駅、" + std::to_string(route.trains) + " 列車）\n");
   return errors == 0 ? ExitStatus::success : ExitStatus::failure;
 }
 

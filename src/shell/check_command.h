@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "base/exit_status.h"
 #include "check/diagnostic.h"
 #include "services/byte_stream.h"
-#include "base/exit_status.h"
 #include "services/file_source.h"
 #include "services/reading_dictionary.h"
 #include "shell/command_line.h"

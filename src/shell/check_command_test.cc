@@ -4,11 +4,11 @@
 
 #include <sstream>
 
-#include "text/sjis.h"
 #include "support/fixed_dictionary.h"
 #include "support/memory_files.h"
 #include "support/memory_stream.h"
 #include "support/network.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -50,7 +50,8 @@ TEST(CheckCommandTest, TheFareTableIsCheckedWithFaresOnOrWhenItExists) {
 
   CheckRun fares = check(files, {"/u"});
   EXPECT_EQ(fares.status, 1);
-  EXPECT_EQ(fares.lines.end()[-2], "UNCHIN.DAT: error: ファイルがありません［UNCHIN.DATファイルがありません。］");
+  EXPECT_EQ(fares.lines.end()[-2],
+            "UNCHIN.DAT: error: ファイルがありません［UNCHIN.DATファイルがありません。］");
   EXPECT_EQ(fares.lines.back(), "エラー 1 件、警告 1 件（2 線、6 駅、3 列車）");
 
   // Present, it is checked even without "/U"; its last bracket falls short
@@ -59,7 +60,8 @@ TEST(CheckCommandTest, TheFareTableIsCheckedWithFaresOnOrWhenItExists) {
   CheckRun present = check(files, {});
   EXPECT_EQ(present.status, 0);
   EXPECT_EQ(present.lines.end()[-2],
-            "UNCHIN.DAT:106:1: warning: 運賃表が 530 km で終わり、最長の線「東海道新幹線」の 552.6 km に届きません"
+            "UNCHIN.DAT:106:1: warning: 運賃表が 530 km で終わり、最長の線「東海道新幹線」の 552.6 "
+            "km に届きません"
             "（それより長い乗車には運賃が出ません）");
 }
 
@@ -68,19 +70,22 @@ TEST(CheckCommandTest, FilesUnderDatAndTheNameAfterD) {
   files.add("DATA/UNCHIN.DAT", fareTable());
   CheckRun missing = check(files, {"/DKANSAI.DAT"}, "DATA");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.lines, (std::vector<std::string>{
-                               "DATA/KANSAI.DAT: error: ファイルがありません［データファイルがありません。］",
-                               "エラー 1 件、警告 0 件（0 線、0 駅、0 列車）"}));
+  EXPECT_EQ(missing.lines,
+            (std::vector<std::string>{
+                "DATA/KANSAI.DAT: error: ファイルがありません［データファイルがありません。］",
+                "エラー 1 件、警告 0 件（0 線、0 駅、0 列車）"}));
 
   files.add("DATA/KANSAI.DAT", sjisFile("線\nT\n5\n1\nA,,0\nE\n0\nEOF\n"));
   CheckRun faulty = check(files, {"/dkansai.dat"}, "DATA");
   EXPECT_EQ(faulty.status, 1);
-  EXPECT_EQ(faulty.lines[0], "DATA/KANSAI.DAT:7:1: error: ブロック 1「線」: 区間1の速度が0以下です（「0」）"
-                             "［ファイルエラーです。( 1:T)］");
+  EXPECT_EQ(faulty.lines[0],
+            "DATA/KANSAI.DAT:7:1: error: ブロック 1「線」: 区間1の速度が0以下です（「0」）"
+            "［ファイルエラーです。( 1:T)］");
 
   CheckRun badDat = check(files, {}, "\xF0\x9F\x98\x80");
   EXPECT_EQ(badDat.status, 1);
-  EXPECT_EQ(badDat.lines[0], "DAT: error: データディレクトリの名前に Shift-JIS にない文字があります");
+  EXPECT_EQ(badDat.lines[0],
+            "DAT: error: データディレクトリの名前に Shift-JIS にない文字があります");
 }
 
 // The names a diagnostic quotes come from the data: their control
@@ -103,12 +108,13 @@ TEST(CheckCommandTest, JsonGivesEachFaultWithItsPlaceHintAndRefusal) {
   CheckRun run = check(files, {"--json"});
   EXPECT_EQ(run.status, 1);
   ASSERT_EQ(run.lines.size(), 1u);
-  EXPECT_EQ(run.lines[0],
-            "{\"diagnostics\":[{\"file\":\"SENROK.DAT\",\"line\":6,\"column\":1,\"severity\":\"error\","
-            "\"message\":\"ブロック 1「線」: 駅「東京」のキロ程が数値ではありません（「品川」）\","
-            "\"hint\":\"第二駅名が「0」です。カンマが一つ足りないようです\","
-            "\"refusal\":\"ファイルエラーです。( 1:T)\"}],"
-            "\"errors\":1,\"warnings\":0,\"lines\":0,\"stations\":0,\"trains\":0}");
+  EXPECT_EQ(
+      run.lines[0],
+      "{\"diagnostics\":[{\"file\":\"SENROK.DAT\",\"line\":6,\"column\":1,\"severity\":\"error\","
+      "\"message\":\"ブロック 1「線」: 駅「東京」のキロ程が数値ではありません（「品川」）\","
+      "\"hint\":\"第二駅名が「0」です。カンマが一つ足りないようです\","
+      "\"refusal\":\"ファイルエラーです。( 1:T)\"}],"
+      "\"errors\":1,\"warnings\":0,\"lines\":0,\"stations\":0,\"trains\":0}");
 }
 
 TEST(CheckCommandTest, TheReadingsFileIsCheckedAgainstTheStations) {
@@ -127,15 +133,16 @@ TEST(CheckCommandTest, TheReadingsFileIsCheckedAgainstTheStations) {
   EXPECT_EQ(run.status, 1);
   ASSERT_FALSE(run.lines.empty());
   run.lines.erase(run.lines.begin());  // the major cities that no line carries
-  EXPECT_EQ(run.lines, (std::vector<std::string>{
-                           "YOMI.TXT:3:8: error: 読み「シンオオサカ」がひらがなではありません",
-                           "YOMI.TXT:4:15: warning: 読み「きょうと」が二度あります",
-                           "YOMI.TXT:5:1: warning: 「札幌」という駅は路線データにありません",
-                           "YOMI.TXT:6:1: warning: 「東京」は 2 行目にもあります",
-                           "YOMI.TXT:7:7: error: 「名古屋」に読みがありません（駅名と読みはタブで区切ります）",
-                           "YOMI.TXT:8:1: error: UTF-8 ではありません",
-                           "エラー 3 件、警告 4 件（2 線、6 駅、3 列車）",
-                       }));
+  EXPECT_EQ(run.lines,
+            (std::vector<std::string>{
+                "YOMI.TXT:3:8: error: 読み「シンオオサカ」がひらがなではありません",
+                "YOMI.TXT:4:15: warning: 読み「きょうと」が二度あります",
+                "YOMI.TXT:5:1: warning: 「札幌」という駅は路線データにありません",
+                "YOMI.TXT:6:1: warning: 「東京」は 2 行目にもあります",
+                "YOMI.TXT:7:7: error: 「名古屋」に読みがありません（駅名と読みはタブで区切ります）",
+                "YOMI.TXT:8:1: error: UTF-8 ではありません",
+                "エラー 3 件、警告 4 件（2 線、6 駅、3 列車）",
+            }));
   // Without a dictionary: one note, which is no fault.
   files.add("YOMI.TXT", "東京\tとうきょう\n");
   run = check(files, {}, std::nullopt, false);
@@ -143,7 +150,8 @@ TEST(CheckCommandTest, TheReadingsFileIsCheckedAgainstTheStations) {
   ASSERT_FALSE(run.lines.empty());
   run.lines.erase(run.lines.begin());
   EXPECT_EQ(run.lines, (std::vector<std::string>{
-                           "YOMI.TXT: note: 読みの辞書（MeCab と IPAdic）がないので、駅名の読みはこのファイルのものだけです",
+                           "YOMI.TXT: note: 読みの辞書（MeCab と "
+                           "IPAdic）がないので、駅名の読みはこのファイルのものだけです",
                            "エラー 0 件、警告 1 件（2 線、6 駅、3 列車）",
                        }));
 }
@@ -152,7 +160,8 @@ TEST(CheckCommandTest, UsageErrors) {
   EXPECT_EQ(parseCommandLine({"--check", "--list"}).error,
             "only one of --query, --sweep, --list, --check, --stations, --draw-lines, "
             "--draw-journey, --help, --version may be given (--list)");
-  EXPECT_EQ(parseCommandLine({"--check", "--sjis"}).error, "--check writes UTF-8 only; --sjis does not apply");
+  EXPECT_EQ(parseCommandLine({"--check", "--sjis"}).error,
+            "--check writes UTF-8 only; --sjis does not apply");
   CommandLine cl = parseCommandLine({"--check", "/U", "/Dx.dat"});
   EXPECT_EQ(cl.action, BatchAction::check);
   EXPECT_TRUE(cl.fareEnabled);

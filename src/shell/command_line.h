@@ -6,12 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "text/text.h"
 #include "data/loader.h"
+#include "text/text.h"
 
 namespace senrok {
 
-enum class BatchAction { none, query, sweep, list, check, stations, drawLines, drawJourney, help, version };
+enum class BatchAction {
+  none,
+  query,
+  sweep,
+  list,
+  check,
+  stations,
+  drawLines,
+  drawJourney,
+  help,
+  version
+};
 
 struct CommandLine {
   // The tail: the remaining arguments joined by single blanks, in Shift-JIS,
@@ -20,7 +31,7 @@ struct CommandLine {
   // The same arguments as typed: UTF-8, leading blanks removed, letters as
   // given. Files are opened by it.
   std::string typedTail;
-  bool fareEnabled = false;    // "/U"
+  bool fareEnabled = false;      // "/U"
   bool blackBackground = false;  // "/K"
 
   BatchAction action = BatchAction::none;

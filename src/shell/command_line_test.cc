@@ -57,7 +57,7 @@ TEST(CommandLineTest, AWordThatIsNoSwitchIsAnOperandTooManyInABatchRun) {
       {{"--sweep", "extra", "/U"}, "unexpected operand \"extra\""},
       {{"--query", "東京", "大阪", "/u", "/Dmy", "file.dat"}, ""},  // the name after /D
       {{"--list", "/D", "kansai.dat"}, ""},
-      {{"--list", "x/k"}, ""},  // switches are found anywhere in a word
+      {{"--list", "x/k"}, ""},               // switches are found anywhere in a word
       {{"words", "of", "the", "tail"}, ""},  // the interactive program takes any tail
   };
   for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args.back();

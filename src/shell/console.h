@@ -2,11 +2,11 @@
 // program, the memory screen and a scripted keyboard in tests.
 #pragma once
 
-#include "services/keyboard.h"
-#include "services/timer.h"
 #include "services/console_screen.h"
 #include "services/destinations.h"
+#include "services/keyboard.h"
 #include "services/reading_dictionary.h"
+#include "services/timer.h"
 
 namespace senrok {
 

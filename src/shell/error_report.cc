@@ -1,8 +1,8 @@
 #include "shell/error_report.h"
 
-#include "text/sjis.h"
-#include "services/destinations.h"
 #include "data/load_error_message.h"
+#include "services/destinations.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -28,6 +28,5 @@ void reportMenuCycleError(Screen& screen, Timer& timer, OutputName& output) {
   timer.pause(kPauseSeconds);
   output = OutputName();
 }
-
 
 }  // namespace senrok

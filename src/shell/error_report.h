@@ -2,9 +2,9 @@
 // of two seconds that a key press ends early.
 #pragma once
 
+#include "base/error.h"
 #include "services/console_screen.h"
 #include "services/destinations.h"
-#include "base/error.h"
 #include "services/screen.h"
 #include "services/timer.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
-#include "text/sjis.h"
 #include "support/console_session.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -28,7 +28,8 @@ TEST(FailedOutputTest, AWriteOrCloseThatFailsIsReportedAndThePrinterTakesOver) {
       {"the listing, out of storage", false, [](ScriptedKeyboard& k) { k.press("3"); },
        kOutOfStringSpace},
       {"a query, out of storage", false,
-       [](ScriptedKeyboard& k) { k.press("1").typeLine("東京").typeLine("京都"); }, kOutOfStringSpace},
+       [](ScriptedKeyboard& k) { k.press("1").typeLine("東京").typeLine("京都"); },
+       kOutOfStringSpace},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -45,13 +46,15 @@ TEST(FailedOutputTest, AWriteOrCloseThatFailsIsReportedAndThePrinterTakesOver) {
     ProgramEnd end = session.run();
     EXPECT_EQ(end.errorNumber, 0);
     ASSERT_EQ(session.timer.pauses(), (std::vector<int>{2}));
-    EXPECT_EQ(session.timer.screensAtPauses()[0].row(session.timer.screensAtPauses()[0].cursorRow - 2),
-              "ファイル名が適切ではありません。");
+    EXPECT_EQ(
+        session.timer.screensAtPauses()[0].row(session.timer.screensAtPauses()[0].cursorRow - 2),
+        "ファイル名が適切ではありません。");
     // No Hit any key: the menu follows the report, with the printer again.
     const ScreenShot& menu = session.keyboard.screensAtWaits().back();
     EXPECT_NE(menu.row(21).find("プリンタの電源"), std::string::npos);
     for (const ScreenShot& shot : session.keyboard.screensAtWaits()) {
-      for (const std::string& row : shot.rows) EXPECT_EQ(row.find("Hit any key"), std::string::npos);
+      for (const std::string& row : shot.rows)
+        EXPECT_EQ(row.find("Hit any key"), std::string::npos);
     }
   }
 }
@@ -68,7 +71,8 @@ TEST(FailedOutputTest, AFailedPrintJobIsToldOnTheMenuWithWhatTheSpoolerSaid) {
   const Case cases[] = {
       {"the listing", [](ScriptedKeyboard& k) { k.press("3"); }, true, refused, refused},
       {"the sweep", [](ScriptedKeyboard& k) { k.press("2"); }, true, refused, refused},
-      {"a query", [](ScriptedKeyboard& k) { k.press("1").typeLine("東京").typeLine("京都").typeLine(""); },
+      {"a query",
+       [](ScriptedKeyboard& k) { k.press("1").typeLine("東京").typeLine("京都").typeLine(""); },
        false, refused, refused},
       {"a reason longer than the row", [](ScriptedKeyboard& k) { k.press("3"); }, true, longReason,
        longReason.substr(0, 63)},
@@ -106,7 +110,15 @@ TEST(FailedOutputTest, AFailedPrintJobIsToldOnTheMenuWithWhatTheSpoolerSaid) {
 TEST(FailedOutputTest, NoPrinterSetUpIsToldOnceInARunAndNothingWaits) {
   ConsoleSession session;
   session.destinations.findNoPrinter();
-  session.keyboard.press("3").later().press("x").later().press("3").later().press("x").later().press("q");
+  session.keyboard.press("3")
+      .later()
+      .press("x")
+      .later()
+      .press("3")
+      .later()
+      .press("x")
+      .later()
+      .press("q");
   EXPECT_EQ(session.run().errorNumber, kNoError);
   EXPECT_EQ(session.timer.pauses(), std::vector<int>{});
   EXPECT_EQ(session.screen.beeps(), 0);

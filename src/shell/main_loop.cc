@@ -26,9 +26,7 @@ void runMenuCycle(int choice, const RailwayTables& tables, JourneySearch& search
     case kMajorCitySweep:
       sweepMajorCities(tables, search, sink, console.keyboard, console.buzzer);
       break;
-    case kAllLines:
-      listAllLines(tables, sink, console.keyboard, console.buzzer);
-      break;
+    case kAllLines: listAllLines(tables, sink, console.keyboard, console.buzzer); break;
   }
   // A print job is handed over here and told of on the menu.
   destination->close();

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "services/destinations.h"
+#include "shell/prompt.h"
 #include "text/sjis.h"
 #include "text/utf8.h"
-#include "shell/prompt.h"
 
 namespace senrok {
 namespace {
@@ -42,7 +42,8 @@ void drawMenu(Screen& screen, const Text& asOfText, const Text& outputName) {
   if (outputName == kPrinterName) {
     lineAt(screen, kYellow, 21, 17, sj("プリンタの電源を入れると、プリンタに印字されます"));
   } else {
-    lineAt(screen, kYellow, 21, 19, sj("結果はファイル") + "\"" + outputName + "\"" + sj("に記録されます"));
+    lineAt(screen, kYellow, 21, 19,
+           sj("結果はファイル") + "\"" + outputName + "\"" + sj("に記録されます"));
   }
   lineAt(screen, kYellow, 23, 26, sj("[S]で画面表示が一時停止します"));
   writeAt(screen, kGreen, 25, 60, "[F]:File");
@@ -76,8 +77,9 @@ void askFileName(Screen& screen, Keyboard& keyboard, OutputName& output,
   screen.setColour(kGreen);
   screen.moveTo(21, 17);
   while (true) {
-    TypedLine line = promptForTypedItem(screen, keyboard, sj("書き込むファイル名を入力してください："),
-                                        {LineKind::fileName, nullptr, true});
+    TypedLine line =
+        promptForTypedItem(screen, keyboard, sj("書き込むファイル名を入力してください："),
+                           {LineKind::fileName, nullptr, true});
     if (line.cancelled) break;  // the escape key: the destination stays as it was
     OutputName typed = outputNameOf(line);
     // Results written there would destroy the data the next start reads.

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "text/sjis.h"
 #include "services/destinations.h"
-#include "support/memory_screen.h"
-#include "support/scripted_keyboard.h"
 #include "support/console_session.h"
 #include "support/memory_destinations.h"
+#include "support/memory_screen.h"
+#include "support/scripted_keyboard.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -86,10 +86,10 @@ TEST(MenuTest, FileNamesArePaddedOrCutToEightBytesAndGetDat) {
     const char* typed;
     const char* outputName;
   };
-  for (const Case& c : {Case{"kekka", "kekka   .DAT"}, Case{"abcdefghij", "abcdefgh.DAT"},
-                        Case{"k", "k      .DAT"}, Case{"  kekka  ", "kekka   .DAT"},
-                        Case{"東京大阪駅", "東京大阪.DAT"}, Case{"\" a,b \"", " a,b    .DAT"},
-                        Case{"", "LPT1:"}}) {
+  for (const Case& c :
+       {Case{"kekka", "kekka   .DAT"}, Case{"abcdefghij", "abcdefgh.DAT"}, Case{"k", "k      .DAT"},
+        Case{"  kekka  ", "kekka   .DAT"}, Case{"東京大阪駅", "東京大阪.DAT"},
+        Case{"\" a,b \"", " a,b    .DAT"}, Case{"", "LPT1:"}}) {
     SCOPED_TRACE(c.typed);
     MemoryScreen screen;
     ScriptedKeyboard keyboard(screen);

@@ -4,19 +4,20 @@
 #include <new>
 
 #include "base/error.h"
+#include "data/load_error_message.h"
 #include "data/loader.h"
 #include "data/station_readings.h"
 #include "search/journey_search.h"
 #include "shell/end_program.h"
 #include "shell/error_report.h"
-#include "data/load_error_message.h"
 #include "shell/main_loop.h"
 
 namespace senrok {
 namespace {
 
 void startUpScreen(const CommandLine& commandLine, Console& console) {
-  console.screen.setBackground(commandLine.blackBackground ? Background::black : Background::darkBlue);
+  console.screen.setBackground(commandLine.blackBackground ? Background::black
+                                                           : Background::darkBlue);
   console.screen.setColour(kWhite);
   console.screen.clear();
 }

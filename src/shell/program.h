@@ -7,8 +7,8 @@
 
 #include "base/error.h"
 #include "base/exit_status.h"
-#include "services/file_source.h"
 #include "search/journey_search.h"
+#include "services/file_source.h"
 #include "shell/command_line.h"
 #include "shell/console.h"
 

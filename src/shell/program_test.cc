@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "text/sjis.h"
 #include "support/console_session.h"
 #include "support/network.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -46,7 +46,8 @@ TEST(ProgramTest, HitAnyKeyInRedFollowsModesTwoAndThreeOnly) {
   session.keyboard.press("3").later().press("k");
   session.keyboard.press("2").pressEscape().later().press("k").press("q");
   session.run();
-  EXPECT_EQ(session.keyboard.waitedKeys(), (std::vector<std::string>{"1", "x", "3", "k", "2", "k", "q"}));
+  EXPECT_EQ(session.keyboard.waitedKeys(),
+            (std::vector<std::string>{"1", "x", "3", "k", "2", "k", "q"}));
   const auto& waits = session.keyboard.screensAtWaits();
   for (size_t i : {3, 5}) {
     const ScreenShot& shot = waits[i];
@@ -139,7 +140,7 @@ TEST(ProgramTest, AFileThatCannotBeOpenedIsReportedAndThePrinterTakesOver) {
   ASSERT_EQ(session.timer.pauses(), (std::vector<int>{2}));
   const ScreenShot& pause = session.timer.screensAtPauses()[0];
   EXPECT_EQ(pause.row(1), "ファイル名が適切ではありません。");
-  EXPECT_EQ(pause.cursorRow, 3);  // the message, then an empty line
+  EXPECT_EQ(pause.cursorRow, 3);         // the message, then an empty line
   EXPECT_EQ(session.screen.beeps(), 2);  // the report's, and the later answer's heading
   // The menu came back with the printer notice, and the printer is used.
   EXPECT_NE(session.keyboard.screensAtWaits()[2].row(21).find("プリンタの電源"), std::string::npos);
@@ -155,16 +156,31 @@ TEST(ProgramTest, LoadErrorsAreReportedInGreenWithABeepAndAPauseThenTheProgramEn
   };
   std::string noEnd = kTwoLineNetwork;
   noEnd.resize(noEnd.size() - 4);  // without the end-of-data mark
-  const std::string kPointAtData = "; point DAT at the directory of the data (DAT=examples at the top of the source tree, DAT=/usr/share/senrok/examples for the installed sample) or name the file with /D";
+  const std::string kPointAtData =
+      "; point DAT at the directory of the data (DAT=examples at the top of the source tree, "
+      "DAT=/usr/share/senrok/examples for the installed sample) or name the file with /D";
   for (const Case& c :
-       {Case{{"/u"}, kTwoLineNetwork, "UNCHIN.DATファイルがありません。",
-             "senrok: could not load UNCHIN.DAT: File not found (looked in the current directory)" + kPointAtData},
-        Case{{}, "", "データファイルがありません。",
-             "senrok: could not load SENROK.DAT: File not found (looked in the current directory)" + kPointAtData},
-        Case{{"/dnetwork.dat"}, "", "データファイルがありません。",
-             "senrok: could not load network.dat: File not found (looked in the current directory)" + kPointAtData},
-        Case{{}, noEnd, "ファイルエラーです。( 3:)",
-             "senrok: could not load SENROK.DAT: Input past end in line block 3 (looked in the current "
+       {Case{{"/u"},
+             kTwoLineNetwork,
+             "UNCHIN.DATファイルがありません。",
+             "senrok: could not load UNCHIN.DAT: File not found (looked in the current directory)" +
+                 kPointAtData},
+        Case{{},
+             "",
+             "データファイルがありません。",
+             "senrok: could not load SENROK.DAT: File not found (looked in the current directory)" +
+                 kPointAtData},
+        Case{
+            {"/dnetwork.dat"},
+            "",
+            "データファイルがありません。",
+            "senrok: could not load network.dat: File not found (looked in the current directory)" +
+                kPointAtData},
+        Case{{},
+             noEnd,
+             "ファイルエラーです。( 3:)",
+             "senrok: could not load SENROK.DAT: Input past end in line block 3 (looked in the "
+             "current "
              "directory); senrok --check names every fault"}}) {
     SCOPED_TRACE(c.message);
     ConsoleSession session;

@@ -11,7 +11,8 @@ Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt, const
   return promptForTypedItem(screen, keyboard, prompt, aids).sjis;
 }
 
-TypedLine promptForTypedItem(Screen& screen, Keyboard& keyboard, const Text& prompt, const LineAids& aids) {
+TypedLine promptForTypedItem(Screen& screen, Keyboard& keyboard, const Text& prompt,
+                             const LineAids& aids) {
   static const Text kTypeAgain = sj("再入力してください");
   while (true) {
     screen.write(prompt);

@@ -10,7 +10,8 @@ namespace senrok {
 // kind and its names for Tab. A line with a comma outside double quotes is
 // refused with "再入力してください" on a line of its own, and the prompt is
 // written again at the start of the row below.
-Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt, const LineAids& aids = {});
+Text promptForItem(Screen& screen, Keyboard& keyboard, const Text& prompt,
+                   const LineAids& aids = {});
 
 // The same, with the item in both forms: the item rules read the typed
 // characters as they read the Shift-JIS bytes, since blanks, commas and

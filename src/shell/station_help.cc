@@ -34,7 +34,9 @@ void helpWithUnknownNames(Screen& screen, const QueryAnswer& answer, StationLook
   const std::vector<Text>& stationNames = stations.names();
   if (answer.found() || answer.sameStations) return;
   for (const Text* name : {&answer.departure, &answer.arrival}) {
-    if (name->empty() || std::find(stationNames.begin(), stationNames.end(), *name) != stationNames.end()) continue;
+    if (name->empty() ||
+        std::find(stationNames.begin(), stationNames.end(), *name) != stationNames.end())
+      continue;
     screen.setColour(kHelpColour);
     screen.write(helpLine(*name, stations));
     screen.newline();

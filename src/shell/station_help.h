@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "services/screen.h"
 #include "data/journey.h"
 #include "data/station_lookup.h"
+#include "services/screen.h"
 
 namespace senrok {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "text/sjis.h"
 #include "support/fixed_dictionary.h"
 #include "support/memory_screen.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -19,9 +19,15 @@ TEST(StationHelpTest, OneLineInItsOwnColourForEachNameNoStationHas) {
   };
   const Case cases[] = {
       {"大坂", "東京", false, {"「大坂」という駅はありません　近い駅名：大阪、新大阪"}},
-      {"東京", "札幌", false, {"「札幌」という駅はありません（Tab キーで駅名を読みからも補えます）"}},
-      {"名護屋", "阪", false,
-       {"「名護屋」という駅はありません　近い駅名：名古屋", "「阪」という駅はありません　近い駅名：新大阪、大阪"}},
+      {"東京",
+       "札幌",
+       false,
+       {"「札幌」という駅はありません（Tab キーで駅名を読みからも補えます）"}},
+      {"名護屋",
+       "阪",
+       false,
+       {"「名護屋」という駅はありません　近い駅名：名古屋",
+        "「阪」という駅はありません　近い駅名：新大阪、大阪"}},
       {"東京", "", false, {}},      // an empty name is no name
       {"東京", "大阪", false, {}},  // known names that no train joins
       {"札幌", "札幌", true, {}},   // refused, not searched
@@ -32,7 +38,8 @@ TEST(StationHelpTest, OneLineInItsOwnColourForEachNameNoStationHas) {
     StationLookup stations(names);
     helpWithUnknownNames(screen, answer, stations);
     for (int r = 1; r <= 3; ++r) {
-      std::string expected = r <= static_cast<int>(c.rows.size()) ? c.rows[static_cast<size_t>(r - 1)] : "";
+      std::string expected =
+          r <= static_cast<int>(c.rows.size()) ? c.rows[static_cast<size_t>(r - 1)] : "";
       EXPECT_EQ(screen.row(r), expected) << c.departure << "-" << c.arrival;
       if (!expected.empty()) {
         EXPECT_EQ(screen.colourAt(r, 1), kHelpColour);

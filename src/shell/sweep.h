@@ -3,11 +3,11 @@
 #pragma once
 
 #include "base/function_ref.h"
-#include "services/keyboard.h"
-#include "output/sink.h"
-#include "services/timer.h"
 #include "data/railway_tables.h"
+#include "output/sink.h"
 #include "search/journey_search.h"
+#include "services/keyboard.h"
+#include "services/timer.h"
 
 namespace senrok {
 

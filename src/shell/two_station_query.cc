@@ -1,8 +1,8 @@
 #include "shell/two_station_query.h"
 
-#include "text/sjis.h"
 #include "shell/prompt.h"
 #include "shell/station_help.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "services/keyboard.h"
-#include "output/sink.h"
-#include "services/timer.h"
-#include "services/console_screen.h"
 #include "data/station_lookup.h"
-#include "services/destinations.h"
+#include "output/sink.h"
 #include "search/journey_search.h"
+#include "services/console_screen.h"
+#include "services/destinations.h"
+#include "services/keyboard.h"
+#include "services/timer.h"
 
 namespace senrok {
 
@@ -19,6 +19,7 @@ namespace senrok {
 // what the help after a miss suggests. Each pair asked is noted on
 // `destination`, when given, for its pages' margin.
 void queryTwoStations(ConsoleScreen& screen, Keyboard& keyboard, JourneySearch& search, Sink& sink,
-                      Buzzer& buzzer, StationLookup& stations, OpenDestination* destination = nullptr);
+                      Buzzer& buzzer, StationLookup& stations,
+                      OpenDestination* destination = nullptr);
 
 }  // namespace senrok

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "text/sjis.h"
 #include "data/station_names.h"
 #include "support/console_session.h"
 #include "support/network.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -71,7 +71,11 @@ TEST_F(TwoStationQueryTest, AnEmptyDepartureEndsTheModeAtOnce) {
 }
 
 TEST_F(TwoStationQueryTest, ACommaOutsideQuotesIsRefusedAndThePromptComesAgain) {
-  session.keyboard.typeLine("東京,京都").typeLine("東京").typeLine("京,都").typeLine("京都").typeLine("");
+  session.keyboard.typeLine("東京,京都")
+      .typeLine("東京")
+      .typeLine("京,都")
+      .typeLine("京都")
+      .typeLine("");
   query();
   const MemoryScreen& screen = session.screen;
   EXPECT_EQ(screen.row(1), "駅１：東京,京都");
@@ -83,7 +87,11 @@ TEST_F(TwoStationQueryTest, ACommaOutsideQuotesIsRefusedAndThePromptComesAgain) 
 }
 
 TEST_F(TwoStationQueryTest, AsciiBlanksAroundANameGoButFullWidthBlanksStay) {
-  session.keyboard.typeLine("  東京  ").typeLine("京都").typeLine("東京　").typeLine("京都").typeLine("");
+  session.keyboard.typeLine("  東京  ")
+      .typeLine("京都")
+      .typeLine("東京　")
+      .typeLine("京都")
+      .typeLine("");
   query();
   std::string out = printed();
   EXPECT_NE(out.find("東京－京都間\n＝＝＝　乗換なし"), std::string::npos);

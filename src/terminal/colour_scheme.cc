@@ -44,16 +44,12 @@ CellColours cellColours(ColourDepth depth, Background background, int colour) {
   bool dark = background == Background::darkBlue;
   int c = colour & 7;
   switch (depth) {
-    case ColourDepth::none:
-      break;
-    case ColourDepth::eight:
-      return {kBasic[c], kTerminalBlack, c >= 1 && c <= 3};
+    case ColourDepth::none: break;
+    case ColourDepth::eight: return {kBasic[c], kTerminalBlack, c >= 1 && c <= 3};
     case ColourDepth::sixteen:
       return {c == 0 ? kTerminalBlack : kBasic[c] + kBright, kTerminalBlack, false};
-    case ColourDepth::palette256:
-      return {kPalette256[c], dark ? kDarkBlue256 : kBlack256, false};
-    case ColourDepth::direct:
-      return {kRgb[c], dark ? kDarkBlueRgb : kBlackRgb, false};
+    case ColourDepth::palette256: return {kPalette256[c], dark ? kDarkBlue256 : kBlack256, false};
+    case ColourDepth::direct: return {kRgb[c], dark ? kDarkBlueRgb : kBlackRgb, false};
   }
   return {kBasic[c], kTerminalBlack, false};
 }

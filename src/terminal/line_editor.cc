@@ -29,11 +29,7 @@ std::optional<EditKey> editKeyOfControl(char32_t code) {
 
 LineEditor::LineEditor(ScreenGrid& grid, const std::vector<std::string>* history,
                        NameCompletion* names)
-    : grid_(grid),
-      history_(history),
-      names_(names),
-      start_(markHere()),
-      end_(start_),
+    : grid_(grid), history_(history), names_(names), start_(markHere()), end_(start_),
       recalled_(history ? history->size() : 0) {
   // Nothing left on the row from before may stand beside the cursor, as
   // beside a prompt written again over an older line.
@@ -59,7 +55,8 @@ LineEditor::Characters LineEditor::charactersOfTyped(const std::string& utf8) {
   Characters characters;
   for (char32_t code : codePointsOf(utf8)) {
     std::string typed = utf8Of(code);
-    if (std::optional<Text> sjis = utf8ToSjis(typed); sjis && !sjis->empty()) characters.push_back({*sjis, typed});
+    if (std::optional<Text> sjis = utf8ToSjis(typed); sjis && !sjis->empty())
+      characters.push_back({*sjis, typed});
   }
   return characters;
 }
@@ -104,7 +101,8 @@ bool LineEditor::type(char32_t code) {
   if (code < 0x20 || code == 0x7F) return false;
   std::optional<Text> sjis = utf8ToSjis(utf8Of(code));
   if (!sjis || sjis->empty() || bytes() + sjis->size() > kMaxLineBytes) return false;
-  characters_.insert(characters_.begin() + static_cast<long>(cursor_), Character{*sjis, utf8Of(code)});
+  characters_.insert(characters_.begin() + static_cast<long>(cursor_),
+                     Character{*sjis, utf8Of(code)});
   ++cursor_;
   if (cursor_ == characters_.size()) {
     grid_.write(*sjis);  // at the end of the line nothing else moves
@@ -217,12 +215,8 @@ bool LineEditor::apply(EditKey key) {
     case EditKey::right:
       if (cursor_ < characters_.size()) ++cursor_;
       break;
-    case EditKey::home:
-      cursor_ = 0;
-      break;
-    case EditKey::end:
-      cursor_ = characters_.size();
-      break;
+    case EditKey::home: cursor_ = 0; break;
+    case EditKey::end: cursor_ = characters_.size(); break;
     case EditKey::backspace:
       if (cursor_ == 0) return true;
       characters_.erase(characters_.begin() + static_cast<long>(--cursor_));
@@ -235,9 +229,7 @@ bool LineEditor::apply(EditKey key) {
       characters_.erase(characters_.begin(), characters_.begin() + static_cast<long>(cursor_));
       cursor_ = 0;
       break;
-    case EditKey::killToEnd:
-      characters_.resize(cursor_);
-      break;
+    case EditKey::killToEnd: characters_.resize(cursor_); break;
     case EditKey::killWordBefore: {
       size_t from = cursor_;
       while (from > 0 && isBlank(characters_[from - 1].sjis)) --from;
@@ -247,12 +239,9 @@ bool LineEditor::apply(EditKey key) {
       cursor_ = from;
       break;
     }
-    case EditKey::earlier:
-      return recall(-1);
-    case EditKey::later:
-      return recall(+1);
-    case EditKey::complete:
-      break;
+    case EditKey::earlier: return recall(-1);
+    case EditKey::later: return recall(+1);
+    case EditKey::complete: break;
   }
   redraw();
   return true;

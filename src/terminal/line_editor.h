@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "services/keyboard.h"
-#include "text/text.h"
 #include "terminal/screen_grid.h"
+#include "text/text.h"
 
 namespace senrok {
 
@@ -17,10 +17,17 @@ namespace senrok {
 inline constexpr size_t kMaxLineBytes = 255;
 
 enum class EditKey {
-  left, right, home, end,
-  backspace, deleteForward,
-  killToStart, killToEnd, killWordBefore,
-  earlier, later,  // history
+  left,
+  right,
+  home,
+  end,
+  backspace,
+  deleteForward,
+  killToStart,
+  killToEnd,
+  killWordBefore,
+  earlier,
+  later,  // history
   complete,
 };
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "text/sjis.h"
 #include "data/station_lookup.h"
 #include "services/reading_dictionary.h"
-#include "terminal/line_history.h"
-#include "support/scripted_keyboard.h"
 #include "support/memory_history_store.h"
+#include "support/scripted_keyboard.h"
+#include "terminal/line_history.h"
+#include "text/sjis.h"
 
 namespace senrok {
 namespace {
@@ -36,7 +36,9 @@ TEST(LineEditorTest, BackspaceTakesBackWholeCharactersAlsoAcrossAWrap) {
 TEST(LineEditorTest, CharactersWithoutShiftJisAreRefusedWithABeep) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard(screen);
-  keyboard.typeLine("a\xF0\x9F\x9A\x83" "b");  // U+1F683, a railway car
+  keyboard.typeLine(
+      "a\xF0\x9F\x9A\x83"
+      "b");  // U+1F683, a railway car
   EXPECT_EQ(keyboard.readLine().sjis, "ab");
   EXPECT_EQ(screen.beeps(), 1);
   EXPECT_EQ(screen.row(1), "ab");
@@ -86,8 +88,8 @@ struct Typing {
 };
 
 TEST(LineEditorTest, EditingKeysWorkAtTheCursorOnWholeCharacters) {
-  const std::string kCtrlA = "\x01", kCtrlB = "\x02", kCtrlE = "\x05", kCtrlF = "\x06", kCtrlK = "\x0B",
-                    kCtrlU = "\x15", kCtrlW = "\x17";
+  const std::string kCtrlA = "\x01", kCtrlB = "\x02", kCtrlE = "\x05", kCtrlF = "\x06",
+                    kCtrlK = "\x0B", kCtrlU = "\x15", kCtrlW = "\x17";
   struct Case {
     std::string script, line;
   };
@@ -164,17 +166,12 @@ TEST(LineEditorTest, TabPutsTheNameOfAReadingInItsPlace) {
     std::string script, line;
   };
   const Case cases[] = {
-      {"hakata\t", "博多"},
-      {"はかた\t", "博多"},
-      {"ハカタ\t", "博多"},
-      {"hakata\t\t", "hakata"},  // after the one name, the reading again
-      {"toukyou\t", "東京"},
-      {"shinosaka\t", "新大阪"},
+      {"hakata\t", "博多"},     {"はかた\t", "博多"},
+      {"ハカタ\t", "博多"},     {"hakata\t\t", "hakata"},  // after the one name, the reading again
+      {"toukyou\t", "東京"},    {"shinosaka\t", "新大阪"},
       {"新\t", "新"},  // two names: the line stays, the names are shown
-      {"新\t\t", "新横浜"},
-      {"shin\t", "shin"},
-      {"shin\t\t\t", "新大阪"},
-      {"shin\t\t\t\t", "shin"},
+      {"新\t\t", "新横浜"},     {"shin\t", "shin"},
+      {"shin\t\t\t", "新大阪"}, {"shin\t\t\t\t", "shin"},
   };
   for (const Case& c : cases) {
     Typing typing;
@@ -264,7 +261,8 @@ TEST(LineEditorTest, UpAndDownStepThroughEarlierLinesAndBackToTheTypedOne) {
 TEST(LineEditorTest, TabCompletesTheCommonPrefixThenStepsThroughTheNames) {
   // In the order of the data, a name on two lines listed twice.
   std::vector<Text> names;
-  for (const char* name : {"東京", "名古屋", "東静岡", "東京", "新大阪", "大宮", "東大阪"}) names.push_back(sj(name));
+  for (const char* name : {"東京", "名古屋", "東静岡", "東京", "新大阪", "大宮", "東大阪"})
+    names.push_back(sj(name));
   struct Case {
     std::string script, line;
     int beeps;

@@ -4,15 +4,15 @@
 
 #include <string_view>
 
-#include "text/character_cells.h"
 #include "services/screen.h"
+#include "text/character_cells.h"
 #include "text/sjis.h"
 
 namespace senrok {
 
 struct ScreenCharacter {
   char32_t code = ' ';
-  int columns = 1;      // 1 or 2
+  int columns = 1;        // 1 or 2
   bool cursorUp = false;  // the control 0x1E, which draws nothing
 };
 

@@ -113,7 +113,8 @@ void ScreenGrid::clear() {
 void ScreenGrid::erase(int fromRow, int fromColumn, int toRow, int toColumn) {
   // Positions in reading order, 0 at row 1, column 1.
   auto order = [](int row, int column) {
-    return (std::clamp(row, 1, kScreenRows) - 1) * kScreenColumns + std::clamp(column, 1, kScreenColumns) - 1;
+    return (std::clamp(row, 1, kScreenRows) - 1) * kScreenColumns +
+           std::clamp(column, 1, kScreenColumns) - 1;
   };
   for (int i = order(fromRow, fromColumn); i <= order(toRow, toColumn); ++i) {
     put(i / kScreenColumns + 1, i % kScreenColumns + 1, Cell{' ', colour_, 1});

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "services/screen.h"
-#include "text/text.h"
 #include "terminal/screen_characters.h"
+#include "text/text.h"
 
 namespace senrok {
 
@@ -68,7 +68,9 @@ class ScreenGrid {
   using Row = std::array<Cell, kScreenColumns>;
   size_t scrolledRows() const { return scrolledCount_; }
   // Row i of them, 0 the oldest.
-  const Row& scrolledRow(size_t i) const { return scrolled_[(scrolledStart_ + i) % kScrolledRowsKept]; }
+  const Row& scrolledRow(size_t i) const {
+    return scrolled_[(scrolledStart_ + i) % kScrolledRowsKept];
+  }
 
  private:
   void layCharacter(const ScreenCharacter& character);

@@ -86,7 +86,8 @@ TEST(ScreenGridTest, ColumnsOfEachCharacterAreTheLocalesEveryTime) {
     for (const char* text : {"a", "b", "ｱ", "ｲ", "東", "　", "─", "￢"}) {
       grid.moveTo(1, 1);
       grid.write(sj(text));
-      EXPECT_EQ(grid.cursorColumn() - 1, columnsOf(grid.cell(1, 1).code)) << text << " round " << round;
+      EXPECT_EQ(grid.cursorColumn() - 1, columnsOf(grid.cell(1, 1).code))
+          << text << " round " << round;
     }
   }
 }
@@ -131,7 +132,8 @@ TEST(ScreenGridTest, ManyScrollsKeepEveryRowInPlace) {
   }
   // Lines 37 to 60 above the empty bottom row, after the rows went round
   // more than twice.
-  for (int row = 1; row <= 24; ++row) EXPECT_EQ(grid.rowText(row), "line " + std::to_string(36 + row));
+  for (int row = 1; row <= 24; ++row)
+    EXPECT_EQ(grid.rowText(row), "line " + std::to_string(36 + row));
   EXPECT_EQ(grid.rowText(25), "");
   grid.erase(3, 5, 4, 2);  // across a row end
   EXPECT_EQ(grid.rowText(3), "line");
@@ -141,8 +143,12 @@ TEST(ScreenGridTest, ManyScrollsKeepEveryRowInPlace) {
 
 TEST(ScreenGridTest, InvalidShiftJisAndControlBytesShowAsReplacementCharacters) {
   ScreenGrid grid;
-  grid.write("a\x81!b\x07" "c");  // a lead byte with no trail, a bell
-  EXPECT_EQ(grid.rowText(1), "a\xEF\xBF\xBD!b\xEF\xBF\xBD" "c");
+  grid.write(
+      "a\x81!b\x07"
+      "c");  // a lead byte with no trail, a bell
+  EXPECT_EQ(grid.rowText(1),
+            "a\xEF\xBF\xBD!b\xEF\xBF\xBD"
+            "c");
   grid.clear();
   grid.write("\x86\xA2");  // the menu banner's ornament
   EXPECT_EQ(grid.rowText(1), "\xE3\x80\x93");
@@ -166,13 +172,26 @@ void expectSameScreen(const ScreenGrid& a, const ScreenGrid& b, int step) {
 }
 
 TEST(ScreenGridTest, AWholeTextLeavesWhatItsCharactersOneByOneLeave) {
-  const std::string pieces[] = {"a", " ", "~", sj("東"), sj("ｱ"), sj("─"), "\x1E", "\x07", "\x7F",
-                                "\x80", "\x93", "\x86\xA2", std::string(30, 'x'), sj("東京駅")};
+  const std::string pieces[] = {"a",
+                                " ",
+                                "~",
+                                sj("東"),
+                                sj("ｱ"),
+                                sj("─"),
+                                "\x1E",
+                                "\x07",
+                                "\x7F",
+                                "\x80",
+                                "\x93",
+                                "\x86\xA2",
+                                std::string(30, 'x'),
+                                sj("東京駅")};
   std::mt19937 rng(11);
   ScreenGrid whole, single;
   for (int step = 0; step < 3000; ++step) {
     if (rng() % 5 == 0) {
-      int row = static_cast<int>(rng() % kScreenRows) + 1, column = static_cast<int>(rng() % kScreenColumns) + 1;
+      int row = static_cast<int>(rng() % kScreenRows) + 1,
+          column = static_cast<int>(rng() % kScreenColumns) + 1;
       whole.moveTo(row, column);
       single.moveTo(row, column);
     }
@@ -209,10 +228,10 @@ TEST(ScreenGridTest, LongRowsOfFullWidthTextWrapWhereACharacterNoLongerFits) {
   };
   const Case cases[] = {
       {0, {wide, wide, wide, sj("東東東東東東東東東")}, 1, 79},  // 78 columns
-      {0, {wide, wide, wide, wide}, 2, 1},                   // 80: on to the next row
-      {30, {wide, wide, sj("東東東東")}, 1, 79},              // 78
-      {30, {wide, wide, sj("東東東東東")}, 2, 1},             // 80
-      {31, {wide, wide, sj("東東東東東")}, 2, 3},             // 81: the last one on the next row
+      {0, {wide, wide, wide, wide}, 2, 1},                       // 80: on to the next row
+      {30, {wide, wide, sj("東東東東")}, 1, 79},                 // 78
+      {30, {wide, wide, sj("東東東東東")}, 2, 1},                // 80
+      {31, {wide, wide, sj("東東東東東")}, 2, 3},                // 81: the last one on the next row
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);

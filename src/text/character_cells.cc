@@ -9,7 +9,8 @@ int fixedCellsOf(char32_t code) {
 
 int fixedCellsOfUtf8(std::string_view utf8) {
   int cells = 0;
-  forEachUtf8Character(utf8, [&cells](char32_t code, std::string_view) { cells += fixedCellsOf(code); });
+  forEachUtf8Character(utf8,
+                       [&cells](char32_t code, std::string_view) { cells += fixedCellsOf(code); });
   return cells;
 }
 

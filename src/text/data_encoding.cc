@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "text/sjis.h"
-
 #include "text/utf8.h"
 
 namespace senrok {

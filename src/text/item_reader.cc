@@ -84,9 +84,7 @@ std::string_view ItemReader::itemBytes() const {
   return last == std::string_view::npos ? std::string_view() : raw.substr(0, last + 1);
 }
 
-bool ItemReader::atLineEnd() const {
-  return data_[pos_] == '\r' || data_[pos_] == '\n';
-}
+bool ItemReader::atLineEnd() const { return data_[pos_] == '\r' || data_[pos_] == '\n'; }
 
 void ItemReader::finishItem() {
   skipBlanks();

@@ -42,7 +42,10 @@ TEST(ItemReaderTest, TextItems) {
   // A lone CR or a lone LF ends a line too.
   EXPECT_EQ(textItems("a\rb\nc\r\n", 4), (Items{"a", "b", "c", "!"}));
   // An empty line is an empty item; a Ctrl-Z ends the data.
-  EXPECT_EQ(textItems("a\r\n\r\nb\x1a" "c", 4), (Items{"a", "", "b", "!"}));
+  EXPECT_EQ(textItems("a\r\n\r\nb\x1a"
+                      "c",
+                      4),
+            (Items{"a", "", "b", "!"}));
   // Blanks only: nothing left to read.
   EXPECT_EQ(textItems("   ", 1), (Items{"!"}));
 }
@@ -70,13 +73,30 @@ std::optional<float> cReal(std::string text) {
 
 TEST(ItemReaderTest, RealsAreTheCLibrarysValuesToTheBit) {
   std::vector<std::string> texts = {
-      "0", "-0", "+.5", "5.", "1.e5", "1D2", "-2.5d-3", "0.1", "3.14159265358979323846",
+      "0",
+      "-0",
+      "+.5",
+      "5.",
+      "1.e5",
+      "1D2",
+      "-2.5d-3",
+      "0.1",
+      "3.14159265358979323846",
       "16777217",                    // halfway between two floats: the even one
       "16777219",                    // halfway: the even one is above
       "0.000000059604644775390625",  // exactly 2^-24
-      "3.4028235e38", "3.40282356e38", "3.4028236e38", "1e39", "-1E39",  // the largest float, then beyond
-      "1.4e-45", "7.0064923216240862e-46", "7.1e-46", "1e-50", "-1e-50",  // the smallest, then below
-      "1.17549435e-38", "1.1754942e-38",  // the smallest normal, and a subnormal
+      "3.4028235e38",
+      "3.40282356e38",
+      "3.4028236e38",
+      "1e39",
+      "-1E39",  // the largest float, then beyond
+      "1.4e-45",
+      "7.0064923216240862e-46",
+      "7.1e-46",
+      "1e-50",
+      "-1e-50",  // the smallest, then below
+      "1.17549435e-38",
+      "1.1754942e-38",  // the smallest normal, and a subnormal
       "000000000000000000000000012.5000000000000000000000000000000000001",
   };
   std::mt19937 random(11);
@@ -86,7 +106,10 @@ TEST(ItemReaderTest, RealsAreTheCLibrarysValuesToTheBit) {
     return s;
   };
   for (int i = 0; i < 20000; ++i) {
-    std::string text = std::string(random() % 3 == 0 ? "-" : random() % 5 == 0 ? "+" : "") + digits(random() % 12);
+    std::string text = std::string(random() % 3 == 0   ? "-"
+                                   : random() % 5 == 0 ? "+"
+                                                       : "") +
+                       digits(random() % 12);
     if (random() % 2 == 0) text += "." + digits(random() % 12);
     if (text.find_first_of("0123456789") == std::string::npos) text += "7";
     if (random() % 2 == 0) {
@@ -106,14 +129,17 @@ TEST(ItemReaderTest, RealsAreTheCLibrarysValuesToTheBit) {
       continue;
     }
     float value = reader.readReal();
-    EXPECT_EQ(std::memcmp(&value, &*expected, sizeof value), 0) << value << " against " << *expected;
+    EXPECT_EQ(std::memcmp(&value, &*expected, sizeof value), 0)
+        << value << " against " << *expected;
   }
 }
 
 TEST(ItemReaderTest, WholeNumbersAreTheNearestToTheCLibrarysValue) {
   const std::pair<std::string, int> cases[] = {
-      {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"32767.4999999", 32767}, {"-32768.5", -32768},
-      {"2.50000000000000000001", 2} /* read as 2.5 first */, {"1D3", 1000}, {"+0.5e1", 5},
+      {"2.5", 2},           {"3.5", 4},
+      {"-2.5", -2},         {"32767.4999999", 32767},
+      {"-32768.5", -32768}, {"2.50000000000000000001", 2} /* read as 2.5 first */,
+      {"1D3", 1000},        {"+0.5e1", 5},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -166,7 +192,10 @@ TEST(ItemReaderTest, TypedLines) {
   EXPECT_EQ(typedLineItem("a,b"), std::nullopt);
   EXPECT_EQ(typedLineItem("\"a\",b"), std::nullopt);
   // A full-width blank is no blank of the item rules: it stays.
-  EXPECT_EQ(typedLineItem("\x81\x40" "a"), "\x81\x40" "a");
+  EXPECT_EQ(typedLineItem("\x81\x40"
+                          "a"),
+            "\x81\x40"
+            "a");
   // A Ctrl-Z ends a file, not a typed line (found by fuzzing: it threw).
   EXPECT_EQ(typedLineItem("\x1a 4c"), "\x1a 4c");
 }

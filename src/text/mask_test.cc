@@ -20,11 +20,11 @@ struct MaskCase {
 
 TEST(MaskTest, NumbersInTheMasksInUse) {
   const MaskCase cases[] = {
-      {"####.#km  ", 3.25f, "   3.3km  "},   // halves away from zero
+      {"####.#km  ", 3.25f, "   3.3km  "},  // halves away from zero
       {"####.#km  ", 5.0f, "   5.0km  "},
       {"####.#km  ", 0.0f, "   0.0km  "},
-      {"####.#km  ", 0.05f, "   0.1km  "},   // 0.0500000007... rounds up
-      {"####.#km  ", 0.35f, "   0.3km  "},   // 0.3499999940... stays
+      {"####.#km  ", 0.05f, "   0.1km  "},  // 0.0500000007... rounds up
+      {"####.#km  ", 0.35f, "   0.3km  "},  // 0.3499999940... stays
       {"####.#km  ", 552.6f, " 552.6km  "},
       {"####.#km  ", 1234.5f, "1234.5km  "},
       {"####.#km  ", 9999.96f, "%10000.0km  "},
@@ -38,13 +38,13 @@ TEST(MaskTest, NumbersInTheMasksInUse) {
       {"###", 5, "  5"},
       {"###", 1000, "%1000"},
       {"###", -5, " -5"},
-      {"###", 2.5f, "  3"},     // the mask rounds halves away from zero
-      {"#.#", -0.5f, "-.5"},    // no position left for the 0
+      {"###", 2.5f, "  3"},   // the mask rounds halves away from zero
+      {"#.#", -0.5f, "-.5"},  // no position left for the 0
       {"##.#", -0.5f, "-0.5"},
       {".##", 0.5f, ".50"},
       {"##-", -5, " 5-"},
       {"##-", 5, " 5 "},
-      {"##,", 12, "12,"},       // a comma after the field is literal
+      {"##,", 12, "12,"},  // a comma after the field is literal
   };
   for (const MaskCase& c : cases) {
     EXPECT_EQ(writeMask(c.mask, {c.value}), c.expected) << c.mask << " " << c.value;
@@ -81,11 +81,15 @@ std::string referenceRounding(float value, int decimals) {
   if (text[point + 1 + decimals] >= '5') {
     int k = static_cast<int>(digits.size()) - 1;
     while (k >= 0 && digits[k] == '9') digits[k--] = '0';
-    if (k < 0) digits.insert(digits.begin(), '1'); else ++digits[k];
+    if (k < 0)
+      digits.insert(digits.begin(), '1');
+    else
+      ++digits[k];
   }
   std::string whole = digits.substr(0, digits.size() - decimals);
   whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
-  return (value < 0 ? "-" : "") + whole + (decimals ? "." + digits.substr(digits.size() - decimals) : "");
+  return (value < 0 ? "-" : "") + whole +
+         (decimals ? "." + digits.substr(digits.size() - decimals) : "");
 }
 
 TEST(MaskTest, RoundingMatchesTheExactExpansion) {
@@ -94,7 +98,8 @@ TEST(MaskTest, RoundingMatchesTheExactExpansion) {
   for (int i = 0; i < 20000; ++i) {
     // Values of every scale, and halfway cases such as k + 0.5 and k/4.
     float value = i % 3 == 0 ? static_cast<float>(static_cast<int>(rng() % 20001) - 10000) / 4.0f
-                             : std::ldexp(static_cast<float>(rng() % 16777216), static_cast<int>(rng() % 40) - 40);
+                             : std::ldexp(static_cast<float>(rng() % 16777216),
+                                          static_cast<int>(rng() % 40) - 40);
     int which = i % 4;
     int decimals = which == 0 ? 0 : which == 1 ? 1 : which == 2 ? 3 : 6;
     std::string written = writeMask(masks[which], {value});
@@ -109,7 +114,8 @@ TEST(MaskTest, OneCutMaskServesEveryWriteAndAppends) {
   distance.write(out, {12.25f});
   distance.write(out, {-3.0f, 1.5f});
   EXPECT_EQ(out, "a  12.3km    -3.0km     1.5km  ");
-  EXPECT_EQ(out.substr(1), writeMask(kDistanceMask, {12.25f}) + writeMask(kDistanceMask, {-3.0f, 1.5f}));
+  EXPECT_EQ(out.substr(1),
+            writeMask(kDistanceMask, {12.25f}) + writeMask(kDistanceMask, {-3.0f, 1.5f}));
 }
 
 TEST(MaskTest, TypeMismatch) {

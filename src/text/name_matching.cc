@@ -18,7 +18,8 @@ bool oneEditApart(const Characters& a, const Characters& b) {
   size_t front = 0;
   while (front < shorter.size() && shorter[front] == longer[front]) ++front;
   size_t back = 0;
-  while (back < shorter.size() - front && shorter[shorter.size() - 1 - back] == longer[longer.size() - 1 - back]) {
+  while (back < shorter.size() - front &&
+         shorter[shorter.size() - 1 - back] == longer[longer.size() - 1 - back]) {
     ++back;
   }
   size_t differing = longer.size() - front - back;
@@ -80,7 +81,8 @@ std::vector<Text> closeNames(const Text& typed, const std::vector<Text>& names, 
       containing.push_back(name);
     } else if (oneEditApart(typedCharacters, nameCharacters)) {
       oneEdit.push_back(name);
-    } else if (size_t shared = sharedCharacters(typedCharacters, nameCharacters); shared >= enough) {
+    } else if (size_t shared = sharedCharacters(typedCharacters, nameCharacters);
+               shared >= enough) {
       sharing.push_back({shared, sharing.size(), name});
     }
   }

@@ -23,17 +23,18 @@ TEST(NameMatchingTest, DistinctNamesKeepTheFirstOfEachAndTheCommonPrefixIsOfWhol
 }
 
 TEST(NameMatchingTest, CloseNamesContainTheTextThenAreOneEditAwayThenShareItsCharacters) {
-  std::vector<Text> names = sjs({"東京", "新横浜", "横浜", "札幌", "新大阪", "仙台", "大阪港", "東大阪"});
+  std::vector<Text> names =
+      sjs({"東京", "新横浜", "横浜", "札幌", "新大阪", "仙台", "大阪港", "東大阪"});
   struct Case {
     const char* typed;
     std::vector<Text> close;
   };
   const Case cases[] = {
       {"大阪", sjs({"新大阪", "大阪港", "東大阪"})},
-      {"札晃", sjs({"札幌"})},             // one character changed
-      {"仙台駅", sjs({"仙台"})},           // one too many
+      {"札晃", sjs({"札幌"})},                // one character changed
+      {"仙台駅", sjs({"仙台"})},              // one too many
       {"横浜駅前", sjs({"新横浜", "横浜"})},  // two of its four characters
-      {"東京", sjs({"東大阪"})},           // not the name itself
+      {"東京", sjs({"東大阪"})},              // not the name itself
       {"", sjs({})},
       {"福岡", sjs({})},
   };

@@ -24,9 +24,13 @@ inline int16_t checkedWhole(double whole) {
 // Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4); a result outside
 // -32768..32767 throws SenrokError(kOverflow). Inline: every journey's
 // time goes through both of these.
-inline int16_t realToInt(float value) { return detail::checkedWhole(std::nearbyint(static_cast<double>(value))); }
+inline int16_t realToInt(float value) {
+  return detail::checkedWhole(std::nearbyint(static_cast<double>(value)));
+}
 
 // The whole part of a non-negative real, as a 16-bit integer.
-inline int16_t floorToInt(float value) { return detail::checkedWhole(std::floor(static_cast<double>(value))); }
+inline int16_t floorToInt(float value) {
+  return detail::checkedWhole(std::floor(static_cast<double>(value)));
+}
 
 }  // namespace senrok

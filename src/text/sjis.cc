@@ -22,7 +22,8 @@ std::optional<Text> utf8ToSjis(std::string_view utf8) {
     const SjisCode* first = kSjisByCharacter;
     const SjisCode* last = kSjisByCharacter + kSjisCharacterCount;
     const SjisCode* found = std::lower_bound(
-        first, last, c.code, [](const SjisCode& s, char32_t character) { return s.character < character; });
+        first, last, c.code,
+        [](const SjisCode& s, char32_t character) { return s.character < character; });
     if (found == last || found->character != c.code) return std::nullopt;
     if (found->code >= 0x100) out.push_back(static_cast<char>(found->code >> 8));
     out.push_back(static_cast<char>(found->code & 0xFF));

@@ -21,7 +21,8 @@ inline constexpr char32_t kOrnamentCharacter = 0x3013;
 // The character that begins at `p` (before `end`): its code, U+FFFD for a
 // byte that begins no character, the ornament as U+3013; and its length in
 // bytes, 1 for a byte that begins none, so what follows it is read again.
-inline size_t decodeSjisCharacter(const unsigned char* p, const unsigned char* end, char32_t& code) {
+inline size_t decodeSjisCharacter(const unsigned char* p, const unsigned char* end,
+                                  char32_t& code) {
   unsigned char b = *p;
   if (b < 0x80) {  // ASCII
     code = b;

@@ -48,7 +48,9 @@ inline char32_t sjisSingleByte(unsigned char b) {
 inline constexpr std::array<signed char, 256> kSjisLeadRow = [] {
   std::array<signed char, 256> rows{};
   for (int b = 0; b < 256; ++b) {
-    rows[b] = static_cast<signed char>(b >= 0x81 && b <= 0x9F ? b - 0x81 : b >= 0xE0 && b <= 0xFC ? b - 0xE0 + 31 : -1);
+    rows[b] = static_cast<signed char>(b >= 0x81 && b <= 0x9F   ? b - 0x81
+                                       : b >= 0xE0 && b <= 0xFC ? b - 0xE0 + 31
+                                                                : -1);
   }
   return rows;
 }();

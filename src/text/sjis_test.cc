@@ -152,10 +152,24 @@ TEST(Utf8ToSjis, EncodesEveryCharacterLikeIconv) {
 // Sequences that are not well-formed UTF-8 are refused, as iconv refuses
 // them: the named ones and random strings of the bytes that matter.
 TEST(Utf8ToSjis, RefusesWhatIconvRefuses) {
-  const char* const cases[] = {
-      "\x80", "\xBF", "\xC0\x80", "\xC1\xBF", "\xE0\x80\x80", "\xE0\x9F\xBF", "\xED\xA0\x80",
-      "\xED\xBF\xBF", "\xF0\x80\x80\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF",
-      "\xE6\x9D", "\xE6", "\xE6\x9D\xB1\xE4", "\xE6\x9D\x41", "\xC3", "\xC3\x28"};
+  const char* const cases[] = {"\x80",
+                               "\xBF",
+                               "\xC0\x80",
+                               "\xC1\xBF",
+                               "\xE0\x80\x80",
+                               "\xE0\x9F\xBF",
+                               "\xED\xA0\x80",
+                               "\xED\xBF\xBF",
+                               "\xF0\x80\x80\x80",
+                               "\xF4\x90\x80\x80",
+                               "\xF5\x80\x80\x80",
+                               "\xFF",
+                               "\xE6\x9D",
+                               "\xE6",
+                               "\xE6\x9D\xB1\xE4",
+                               "\xE6\x9D\x41",
+                               "\xC3",
+                               "\xC3\x28"};
   for (const char* c : cases) {
     EXPECT_EQ(utf8ToSjis(c), iconvToSjis(c)) << testing::PrintToString(std::string(c));
     EXPECT_FALSE(utf8ToSjis(c).has_value()) << testing::PrintToString(std::string(c));
@@ -177,7 +191,7 @@ TEST(SjisToUtf8, DecodesLikeIconvAroundBadBytesAndTheOrnament) {
   } cases[] = {
       {"\x93\x8C\x8B\x9E", "東京"},
       {"\x86\xA2\x86\xA2", "〓〓"},
-      {"\x81\x86\xA2", "≧｢"},           // 0x86 is the trail of 0x8186 here
+      {"\x81\x86\xA2", "≧｢"},              // 0x86 is the trail of 0x8186 here
       {"\x85\x86\xA2", "\xEF\xBF\xBD〓"},  // 0x8586 is no character
       {"\x81\x20\x86\xA2", "\xEF\xBF\xBD 〓"},
       {"\x80\xA0\xFD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
@@ -206,7 +220,8 @@ TEST(SjisToUtf8, DecodesLikeIconvAroundBadBytesAndTheOrnament) {
 TEST(SjisToUtf8, DecodesEveryLeadAndFollowerLikeIconv) {
   for (int b = 0x80; b < 256; ++b) {
     for (int t = 0; t < 256; ++t) {
-      std::string text = {'A', static_cast<char>(b), static_cast<char>(t), 'Z', static_cast<char>(b)};
+      std::string text = {'A', static_cast<char>(b), static_cast<char>(t), 'Z',
+                          static_cast<char>(b)};
       ASSERT_EQ(sjisToUtf8(text), referenceDecoding(text)) << "bytes " << b << " " << t;
     }
   }
@@ -218,7 +233,8 @@ TEST(SjisToUtf8, ALongTextEndsWithItsLastCharacter) {
   for (const char* last : {"\x81\x98", "\x93\x8C", "\x86\xA2", "\xB1", "A", "\x93"}) {
     std::string text(5000, 'x');
     text += last;
-    ASSERT_EQ(sjisToUtf8(text), referenceDecoding(text)) << testing::PrintToString(std::string(last));
+    ASSERT_EQ(sjisToUtf8(text), referenceDecoding(text))
+        << testing::PrintToString(std::string(last));
     std::string appended = "pre";
     appendSjisAsUtf8(appended, text);
     EXPECT_EQ(appended, "pre" + referenceDecoding(text));

@@ -21,8 +21,10 @@ inline Utf8Character decodeUtf8(std::string_view bytes) {
   if (bytes.empty()) return {};
   unsigned char lead = static_cast<unsigned char>(bytes[0]);
   if (lead < 0x80) return {lead, 1};
-  size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                  : lead >= 0xE0 && lead <= 0xEF ? 3
+                  : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                 : 0;
   if (length == 0 || bytes.size() < length) return {};
   char32_t code = lead & (0x7F >> length);
   for (size_t k = 1; k < length; ++k) {

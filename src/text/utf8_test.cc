@@ -18,8 +18,8 @@ TEST(FixedCells, FullWidthTakesTwoCellsHalfWidthOne) {
       {"", 0},
       {"abc 12", 6},
       {"東京－秋田間", 12},
-      {"ｱｲｳ", 3},                // half-width katakana
-      {"αβ×→", 8},               // two bytes in Shift-JIS, so full width
+      {"ｱｲｳ", 3},   // half-width katakana
+      {"αβ×→", 8},  // two bytes in Shift-JIS, so full width
       {" 1- 1:   0.0km 東京の　東京駅", 29},
   };
   for (const Case& c : cases) EXPECT_EQ(fixedCellsOfUtf8(c.utf8), c.cells) << c.utf8;
@@ -30,20 +30,26 @@ TEST(Utf8Decoding, EachMalformedByteIsOneReplacementCharacter) {
     std::string utf8;
     std::u32string characters;
   } cases[] = {
-      {"a\xFF" "b", U"a\uFFFDb"},
-      {"\xE6\x9D", U"\uFFFD\uFFFD"},             // cut short
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},             // overlong '/'
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},   // a surrogate
+      {"a\xFF"
+       "b",
+       U"a\uFFFDb"},
+      {"\xE6\x9D", U"\uFFFD\uFFFD"},                      // cut short
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong '/'
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
       {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
-      {"\x80", U"\uFFFD"},                       // a stray continuation byte
+      {"\x80", U"\uFFFD"},                                // a stray continuation byte
       {"\xE6\x9D\xB1x", U"東x"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(codePointsOf(c.utf8), c.characters) << c.utf8;
-    EXPECT_EQ(isWellFormedUtf8(c.utf8), c.characters.find(kReplacementCharacter) == std::u32string::npos);
+    EXPECT_EQ(isWellFormedUtf8(c.utf8),
+              c.characters.find(kReplacementCharacter) == std::u32string::npos);
   }
   EXPECT_EQ(fixedCellsOfUtf8("a\xFF"), 2);
-  EXPECT_EQ(wellFormedUtf8("a\xFF" "東"), "a\xEF\xBF\xBD" "東");
+  EXPECT_EQ(wellFormedUtf8("a\xFF"
+                           "東"),
+            "a\xEF\xBF\xBD"
+            "東");
   EXPECT_EQ(wellFormedUtf8("東京"), "東京");
 }
 

@@ -1,10 +1,10 @@
 #include "support/console_session.h"
 
-#include "text/sjis.h"
 #include "services/destinations.h"
-#include "terminal/screen_characters.h"
-#include "text/utf8.h"
 #include "support/network.h"
+#include "terminal/screen_characters.h"
+#include "text/sjis.h"
+#include "text/utf8.h"
 
 namespace senrok {
 
@@ -29,7 +29,9 @@ std::string readable(const std::string& sjisCrLf) {
   return out;
 }
 
-std::string ConsoleSession::printed() const { return readable(destinations.contents(kPrinterName)); }
+std::string ConsoleSession::printed() const {
+  return readable(destinations.contents(kPrinterName));
+}
 
 std::string ConsoleSession::fileText(const std::string& utf8Name) const {
   return readable(destinations.contents(sj(utf8Name)));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/console.h"
+#include "shell/program.h"
 #include "support/fixed_dictionary.h"
 #include "support/memory_destinations.h"
 #include "support/memory_files.h"
@@ -14,8 +16,6 @@
 #include "support/memory_screen.h"
 #include "support/recording_timer.h"
 #include "support/scripted_keyboard.h"
-#include "shell/console.h"
-#include "shell/program.h"
 
 namespace senrok {
 

@@ -15,8 +15,8 @@ class FakeProcesses : public Processes {
  public:
   struct Run {
     std::vector<std::string> argv;
-    std::string input;  // read from where the descriptor stood
-    int errors = -1;  // a copy of its standard error's descriptor
+    std::string input;          // read from where the descriptor stood
+    int errors = -1;            // a copy of its standard error's descriptor
     std::optional<int> status;  // set by end()
     bool reaped = false;
   };

@@ -34,7 +34,8 @@ void LiteralFinder::fillPositions(const Text& departure, const Text& arrival,
   for (int L = 1; L <= tables_.lineCount; ++L) {
     const Line& line = tables_.line[L];
     for (int s = 1; s <= line.stationCount; ++s) {
-      if (line.station[s].stationName == departure) positions.departure[L] = static_cast<int16_t>(s);
+      if (line.station[s].stationName == departure)
+        positions.departure[L] = static_cast<int16_t>(s);
       if (line.station[s].stationName == arrival) positions.arrival[L] = static_cast<int16_t>(s);
     }
   }

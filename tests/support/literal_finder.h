@@ -17,7 +17,8 @@ class LiteralFinder : public JourneyFinder {
 
   void forEachThroughLine(const Text& departure, const Text& arrival,
                           FunctionRef<void(Leg)> visit) override;
-  void fillPositions(const Text& departure, const Text& arrival, QueryPositions& positions) override;
+  void fillPositions(const Text& departure, const Text& arrival,
+                     QueryPositions& positions) override;
   void forEachOneChange(const Text& departure, const Text& arrival, const QueryPositions& positions,
                         FunctionRef<bool(Leg, Leg)> visit) override;
   void forEachTwoChange(const QueryPositions& positions,

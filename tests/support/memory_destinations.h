@@ -21,9 +21,13 @@ class MemoryDestinations : public Destinations {
   // Writing to `name` fails with SenrokError(number), as on a full disk;
   // with kOutOfStringSpace it throws std::bad_alloc, as storage that runs
   // out does.
-  void failWrites(const Text& name, ErrorNumber number = kDiskFull) { failingWrites_[name] = number; }
+  void failWrites(const Text& name, ErrorNumber number = kDiskFull) {
+    failingWrites_[name] = number;
+  }
   // Closing `name` fails, as when the last buffer cannot be written.
-  void failClose(const Text& name, ErrorNumber number = kDiskFull) { failingCloses_[name] = number; }
+  void failClose(const Text& name, ErrorNumber number = kDiskFull) {
+    failingCloses_[name] = number;
+  }
 
   // Every print job fails once handed over, as one the spooler refuses
   // does after taking all its lines: printNews tells `reason` after its
@@ -41,7 +45,9 @@ class MemoryDestinations : public Destinations {
   PrintNews printNews() override;
   bool printing() const override { return looksLeft_ > 0; }
   // A result file is a data file when its file name is one of them.
-  void keepDataFiles(std::vector<std::string> dataFiles) override { dataFiles_ = std::move(dataFiles); }
+  void keepDataFiles(std::vector<std::string> dataFiles) override {
+    dataFiles_ = std::move(dataFiles);
+  }
   bool isDataFile(const OutputName& output) const override;
   const std::vector<std::string>& dataFiles() const { return dataFiles_; }
 

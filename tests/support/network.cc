@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
-#include "text/sjis.h"
 #include "data/builtin_lists.h"
 #include "data/loader.h"
+#include "text/sjis.h"
 
 namespace senrok {
 

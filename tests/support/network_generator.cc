@@ -7,9 +7,9 @@ namespace senrok {
 namespace {
 
 const char* const kMajorCities[] = {
-    "東京", "大阪", "名古屋", "京都", "横浜", "神戸", "札幌", "仙台", "広島", "博多",
-    "函館", "青森", "新潟", "長野", "宇都宮", "千葉", "大宮", "川崎", "八王子", "金沢",
-    "静岡", "岐阜", "和歌山", "姫路", "岡山", "高松", "松山", "長崎", "熊本", "鹿児島"};
+    "東京", "大阪", "名古屋", "京都", "横浜",   "神戸", "札幌", "仙台", "広島",   "博多",
+    "函館", "青森", "新潟",   "長野", "宇都宮", "千葉", "大宮", "川崎", "八王子", "金沢",
+    "静岡", "岐阜", "和歌山", "姫路", "岡山",   "高松", "松山", "長崎", "熊本",   "鹿児島"};
 
 std::string km(float value) {
   char buffer[32];
@@ -66,7 +66,8 @@ GeneratedNetwork randomNetwork(uint32_t seed) {
     b.kind = pick(1, 5);
     int trains = pick(1, 10);
     for (int k = 0; k < trains; ++k) {
-      b.trains += (k ? "・" : "") + (chance(15) ? std::string() : "列車" + std::to_string(pick(1, 5)));
+      b.trains +=
+          (k ? "・" : "") + (chance(15) ? std::string() : "列車" + std::to_string(pick(1, 5)));
     }
     int stations = chance(10) ? 30 : pick(0, 12);
     int marks = 0;
@@ -81,12 +82,15 @@ GeneratedNetwork randomNetwork(uint32_t seed) {
         ++marks;
       }
       // Mostly growing; now and then a repeated or a falling position.
-      position += chance(10) ? 0.0f : static_cast<float>(pick(-2, 60)) + 0.1f * static_cast<float>(pick(0, 9));
+      position += chance(10)
+                      ? 0.0f
+                      : static_cast<float>(pick(-2, 60)) + 0.1f * static_cast<float>(pick(0, 9));
       stop.km = position;
       b.stops.push_back(stop);
     }
     int sections = marks + 1;
-    for (int k = 0; k < trains; ++k) b.masks.push_back(chance(10) ? 0 : pick(1, (1 << sections) - 1));
+    for (int k = 0; k < trains; ++k)
+      b.masks.push_back(chance(10) ? 0 : pick(1, (1 << sections) - 1));
     for (int n = 0; n < sections; ++n) b.speeds.push_back(pick(1, 320));
     data += b.text();
   }
@@ -178,10 +182,10 @@ GeneratedNetwork worstCaseNetwork() {
     blocks.push_back(fullLine(L, kMajorCities[city], (L * 5) % 30 + 1, 1 + L % 5));
   }
   // The one link: line 99 carries a station of line 12 and one of line 24.
-  blocks[98].stops[0].first = blocks[11].stops[1].first == "東京" ? blocks[11].stops[2].first
-                                                                   : blocks[11].stops[1].first;
-  blocks[98].stops[29].first = blocks[23].stops[3].first == "大阪" ? blocks[23].stops[4].first
-                                                                    : blocks[23].stops[3].first;
+  blocks[98].stops[0].first =
+      blocks[11].stops[1].first == "東京" ? blocks[11].stops[2].first : blocks[11].stops[1].first;
+  blocks[98].stops[29].first =
+      blocks[23].stops[3].first == "大阪" ? blocks[23].stops[4].first : blocks[23].stops[3].first;
   // A through pair: 名古屋 and 京都 on line 25.
   blocks[24].stops[0].first = "名古屋";
   blocks[24].stops[29].first = "京都";
@@ -193,7 +197,8 @@ GeneratedNetwork worstCaseNetwork() {
 
 GeneratedNetwork sharedCitiesNetwork() {
   GeneratedNetwork net;
-  std::string data = "'full capacity with every city of a group on every line of it\n2026年12月1日現在\n";
+  std::string data =
+      "'full capacity with every city of a group on every line of it\n2026年12月1日現在\n";
   int unique = 0;
   for (int L = 1; L <= 99; ++L) {
     int firstCity = L <= 50 ? 0 : 15;
@@ -208,7 +213,8 @@ GeneratedNetwork sharedCitiesNetwork() {
     // different order on every line.
     for (int s = 0; s < 30; ++s) {
       Block::Stop stop;
-      stop.first = s % 2 == 0 ? kMajorCities[firstCity + (s / 2 + L) % 15] : "地" + std::to_string(++unique);
+      stop.first =
+          s % 2 == 0 ? kMajorCities[firstCity + (s / 2 + L) % 15] : "地" + std::to_string(++unique);
       stop.second = s % 3 == 2 && s < 29 ? "*" : "";
       stop.km = static_cast<float>((s + 1) * 7) + 0.3f;
       b.stops.push_back(stop);

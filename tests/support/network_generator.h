@@ -10,7 +10,7 @@
 namespace senrok {
 
 struct GeneratedNetwork {
-  std::string routeData;               // UTF-8, LF line ends
+  std::string routeData;                // UTF-8, LF line ends
   std::vector<std::string> queryNames;  // names worth asking about
 };
 

@@ -32,7 +32,8 @@ std::string unescaped(std::string text) {
 std::string popplerMissing() {
   for (const char* tool : {"pdftotext", "pdffonts"}) {
     std::string probe = std::string("command -v ") + tool + " >/dev/null 2>&1";
-    if (std::system(probe.c_str()) != 0) return std::string(tool) + " not installed (Debian poppler-utils)";
+    if (std::system(probe.c_str()) != 0)
+      return std::string(tool) + " not installed (Debian poppler-utils)";
   }
   return {};
 }

@@ -6,8 +6,8 @@
 
 #include "services/output_destination.h"
 #include "services/screen.h"
-#include "text/sjis.h"
 #include "services/timer.h"
+#include "text/sjis.h"
 
 namespace senrok {
 

@@ -2,14 +2,16 @@
 
 #include <stdexcept>
 
-#include "text/sjis.h"
 #include "terminal/line_editor.h"
+#include "text/sjis.h"
 #include "text/utf8.h"
 
 namespace senrok {
 
 ScriptedKeyboard& ScriptedKeyboard::press(std::string_view keys) {
-  forEachUtf8Character(keys, [this](char32_t, std::string_view key) { script_.push_back({Kind::key, sj(key)}); });
+  forEachUtf8Character(keys, [this](char32_t, std::string_view key) {
+    script_.push_back({Kind::key, sj(key)});
+  });
   return *this;
 }
 
@@ -39,7 +41,8 @@ void ScriptedKeyboard::scriptEnded(const char* what) const {
 
 Text ScriptedKeyboard::waitKey() {
   while (!script_.empty() && script_.front().kind != Kind::key) {
-    if (script_.front().kind == Kind::line) throw std::logic_error("the script types a line where a key is awaited");
+    if (script_.front().kind == Kind::line)
+      throw std::logic_error("the script types a line where a key is awaited");
     script_.pop_front();
   }
   if (script_.empty()) scriptEnded("key");
@@ -89,11 +92,13 @@ std::optional<Text> ScriptedKeyboard::keyWithin(int) {
 }
 
 TypedLine ScriptedKeyboard::readLine(const LineAids& aids) {
-  while (!script_.empty() && (script_.front().kind == Kind::idle || script_.front().kind == Kind::later)) {
+  while (!script_.empty() &&
+         (script_.front().kind == Kind::idle || script_.front().kind == Kind::later)) {
     script_.pop_front();
   }
   if (script_.empty()) scriptEnded("line");
-  if (script_.front().kind != Kind::line) throw std::logic_error("the script presses a key where a line is awaited");
+  if (script_.front().kind != Kind::line)
+    throw std::logic_error("the script presses a key where a line is awaited");
   std::string utf8 = script_.front().text;
   script_.pop_front();
   screensAtLines_.push_back(screen_.shot());

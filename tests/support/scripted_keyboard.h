@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "services/keyboard.h"
-#include "terminal/line_history.h"
 #include "support/memory_screen.h"
+#include "terminal/line_history.h"
 
 namespace senrok {
 

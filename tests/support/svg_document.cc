@@ -57,13 +57,15 @@ bool SvgElement::is(const std::string& groupClass) const {
 
 std::vector<const SvgElement*> SvgElement::groups(const std::string& groupClass) const {
   std::vector<const SvgElement*> out;
-  collect(*this, [&](const SvgElement& e) { return e.is(groupClass); }, out);
+  collect(
+      *this, [&](const SvgElement& e) { return e.is(groupClass); }, out);
   return out;
 }
 
 std::vector<const SvgElement*> SvgElement::elements(const std::string& elementName) const {
   std::vector<const SvgElement*> out;
-  collect(*this, [&](const SvgElement& e) { return e.name == elementName; }, out);
+  collect(
+      *this, [&](const SvgElement& e) { return e.name == elementName; }, out);
   return out;
 }
 
@@ -79,7 +81,8 @@ SvgElement parseSvg(const std::string& document) {
   XML_SetUserData(parser, &b);
   XML_SetElementHandler(parser, start, end);
   XML_SetCharacterDataHandler(parser, characters);
-  bool ok = XML_Parse(parser, document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_OK;
+  bool ok =
+      XML_Parse(parser, document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_OK;
   EXPECT_TRUE(ok) << "not well-formed at line " << XML_GetCurrentLineNumber(parser) << ": "
                   << XML_ErrorString(XML_GetErrorCode(parser));
   XML_ParserFree(parser);
