@@ -17,9 +17,9 @@ cd "$work"
 bash scripts/start.sh --version >"$work/start.log" 2>&1 || { cat "$work/start.log"; fail "start.sh: status $?"; }
 version=$(tail -n 1 "$work/start.log")
 [[ $version == "senrok "* ]] || { cat "$work/start.log"; fail "start.sh started no senrok"; }
-DESTDIR="$work/root" cmake --install build --prefix /usr >"$work/install.log" 2>&1 \
+DESTDIR="$work/staged" cmake --install build --prefix /usr >"$work/install.log" 2>&1 \
   || { cat "$work/install.log"; fail "cmake --install after start.sh"; }
-[ -f "$work/root/usr/share/man/man1/senrok.1.gz" ] || fail "no manual page installed"
+[ -f "$work/staged/usr/share/man/man1/senrok.1.gz" ] || fail "no manual page installed"
 
 # The lines of a block of sh under a heading, each of which must succeed
 # and answer; the program on the terminal is left out (started above).

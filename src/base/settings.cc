@@ -108,8 +108,7 @@ void readConfig(Settings& settings, const ConfigFile& config) {
 std::span<const SettingKey> settingKeys() { return kKeys; }
 
 std::optional<std::string> configFilePath(const char* xdgConfigHome, const char* home) {
-  // A relative XDG_CONFIG_HOME is to be ignored, as the directory
-  // specification says.
+  // A relative XDG_CONFIG_HOME is ignored, as the XDG base directory rules ask.
   if (xdgConfigHome && xdgConfigHome[0] == '/')
     return std::string(xdgConfigHome) + "/senrok/config";
   if (home && *home) return std::string(home) + "/.config/senrok/config";
